@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace ventora {
+
+// The platform's key-value preference store: QSettings in the user's configuration
+// folder, or in a given file.
+class PreferenceStore {
+public:
+    // The user's own store.
+    PreferenceStore();
+    // A store kept in `filePath` (INI format).
+    explicit PreferenceStore(const QString &filePath);
+
+    std::optional<QString> text(const QString &key) const;
+    // Stores `value` and makes it durable; false when the store did not keep it.
+    bool setText(const QString &key, const QString &value);
+
+private:
+    std::unique_ptr<QSettings> _settings;
+};
+
+} // namespace ventora

@@ -1,0 +1,34 @@
+#include "app/app_shell.h"
+#include "features/settings/data/settings_controller.h"
+
+#include <QApplication>
+#include <QCoroTask>
+
+#include <memory>
+
+namespace {
+
+// Stored settings that cannot be read never stop start-up: the defaults stay.
+QCoro::Task<void> loadSettings()
+{
+    try {
+        co_await ventora::SettingsController::instance().load();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Kelmar"));
+    QApplication::setApplicationName(QStringLiteral("Ventora"));
+
+    std::unique_ptr<ventora::AppShell> shell;
+    QCoro::connect(loadSettings(), &application, [&shell] {
+        shell = std::make_unique<ventora::AppShell>();
+        shell->show();
+    });
+    return QApplication::exec();
+}
