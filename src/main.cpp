@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCoroTask>
-
 #include <memory>
 
 namespace {

@@ -11,7 +11,9 @@ constexpr int httpsDefaultPort = 443;
 
 QUrl validatedEndpoint(const QString &text)
 {
-    const auto invalid = [] { return AccessProtocolException(AuthFailureKind::configurationInvalid); };
+    const auto invalid = [] {
+        return AccessProtocolException(AuthFailureKind::configurationInvalid);
+    };
     if (text != text.trimmed()) {
         throw invalid();
     }
@@ -40,8 +42,8 @@ QUrl validatedEndpoint(const QString &text)
 
 AccessConfiguration::AccessConfiguration() : AccessConfiguration(QString::fromUtf8(build::apiUrl)) {}
 
-AccessConfiguration::AccessConfiguration(const QString &endpointText) : _endpoint(validatedEndpoint(endpointText))
-{
-}
+AccessConfiguration::AccessConfiguration(const QString &endpointText)
+    : _endpoint(validatedEndpoint(endpointText))
+{}
 
 } // namespace ventora

@@ -4,7 +4,6 @@
 #include "features/auth/domain/auth_failure_kind.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace ventora {

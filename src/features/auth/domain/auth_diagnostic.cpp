@@ -95,7 +95,8 @@ void AuthDiagnostic::enter(AuthDiagnosticStage stage)
     _datasetDiagnostic.reset();
 }
 
-void AuthDiagnostic::record(AuthDiagnosticStage stage, AuthDiagnosticCategory category, AuthDiagnosticCode code)
+void AuthDiagnostic::record(AuthDiagnosticStage stage, AuthDiagnosticCategory category,
+                            AuthDiagnosticCode code)
 {
     if (_closed) {
         return;

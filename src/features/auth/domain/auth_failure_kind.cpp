@@ -33,7 +33,6 @@ QString authFailureMessage(AuthFailureKind kind)
 
 AccessProtocolException::AccessProtocolException(AuthFailureKind kind)
     : _kind(kind), _what(authFailureMessage(kind).toUtf8())
-{
-}
+{}
 
 } // namespace ventora

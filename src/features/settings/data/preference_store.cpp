@@ -3,15 +3,13 @@
 namespace ventora {
 
 PreferenceStore::PreferenceStore()
-    : _settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelmar"),
-                                            QStringLiteral("Ventora")))
-{
-}
+    : _settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            QStringLiteral("Kelmar"), QStringLiteral("Ventora")))
+{}
 
 PreferenceStore::PreferenceStore(const QString &filePath)
     : _settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
-{
-}
+{}
 
 std::optional<QString> PreferenceStore::text(const QString &key) const
 {

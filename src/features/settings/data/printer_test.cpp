@@ -7,11 +7,9 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <sys/socket.h>
-
 #include <memory>
 #include <optional>
+#include <sys/socket.h>
 
 namespace ventora {
 
@@ -119,9 +117,11 @@ struct DeferredDelete {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
-QCoro::Task<void> deliver(QString host, quint16 port, QByteArray ticket, std::chrono::milliseconds flushTimeout)
+QCoro::Task<void> deliver(QString host, quint16 port, QByteArray ticket,
+                          std::chrono::milliseconds flushTimeout)
 {
-    const std::unique_ptr<TicketDelivery, DeferredDelete> delivery(new TicketDelivery(std::move(ticket), flushTimeout));
+    const std::unique_ptr<TicketDelivery, DeferredDelete> delivery(
+        new TicketDelivery(std::move(ticket), flushTimeout));
     delivery->start(host, port);
     co_await qCoro(delivery.get(), &TicketDelivery::settled);
     if (delivery->error()) {
@@ -133,8 +133,7 @@ QCoro::Task<void> deliver(QString host, quint16 port, QByteArray ticket, std::ch
 
 PrinterTestError::PrinterTestError(Kind kind, const QString &message)
     : std::runtime_error(message.toStdString()), _kind(kind)
-{
-}
+{}
 
 QByteArray printerTestTicket(int paperWidth)
 {
@@ -154,7 +153,8 @@ QCoro::Task<void> printTest(const SettingsController &settings, std::chrono::mil
     QByteArray ticket = printerTestTicket(settings.paperWidth);
     switch (settings.printer) {
     case PrinterConnection::bluetooth:
-        throw PrinterTestError(PrinterTestError::Kind::state, QStringLiteral("Selecione uma impressora Bluetooth."));
+        throw PrinterTestError(PrinterTestError::Kind::state,
+                               QStringLiteral("Selecione uma impressora Bluetooth."));
     case PrinterConnection::system:
         throw PrinterTestError(PrinterTestError::Kind::unsupported,
                                QStringLiteral("Selecione Rede ou Bluetooth para imprimir nesta plataforma."));
@@ -163,7 +163,8 @@ QCoro::Task<void> printTest(const SettingsController &settings, std::chrono::mil
     }
     const QString host = settings.host.trimmed();
     if (host.isEmpty()) {
-        throw PrinterTestError(PrinterTestError::Kind::state, QStringLiteral("Indique o endereço da impressora."));
+        throw PrinterTestError(PrinterTestError::Kind::state,
+                               QStringLiteral("Indique o endereço da impressora."));
     }
     if (settings.port < 1 || settings.port > 65535) {
         throw PrinterTestError(PrinterTestError::Kind::state, QStringLiteral("Indique uma porta válida."));

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QCoroTask>
-
 #include <chrono>
 #include <stdexcept>
 

@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <chrono>
 #include <cmath>
 
@@ -70,8 +69,7 @@ SettingsController &SettingsController::instance()
 
 SettingsController::SettingsController(StoreFactory openStore, QObject *parent)
     : QObject(parent), _openStore(std::move(openStore)), _pendingWrite(std::make_shared<PendingWrite>())
-{
-}
+{}
 
 SettingsController::~SettingsController() = default;
 
@@ -121,11 +119,13 @@ void SettingsController::applyJson(const QString &text)
                     .value_or(ThemeMode::system);
     printer = choiceFromName(printerConnectionNames, textOrEmpty(object.value(QLatin1String("printer"))))
                   .value_or(PrinterConnection::network);
-    paperWidth = jsonInteger(object.value(QLatin1String("paperWidth"))) == narrowPaperWidth ? narrowPaperWidth
-                                                                                            : defaultPaperWidth;
+    paperWidth = jsonInteger(object.value(QLatin1String("paperWidth"))) == narrowPaperWidth
+                     ? narrowPaperWidth
+                     : defaultPaperWidth;
     host = textOrEmpty(object.value(QLatin1String("host")));
     const auto storedPort = jsonInteger(object.value(QLatin1String("port")));
-    port = storedPort && *storedPort >= 1 && *storedPort <= 65535 ? static_cast<int>(*storedPort) : defaultPort;
+    port =
+        storedPort && *storedPort >= 1 && *storedPort <= 65535 ? static_cast<int>(*storedPort) : defaultPort;
     bluetoothAddress = textOrEmpty(object.value(QLatin1String("bluetoothAddress")));
     bluetoothName = textOrEmpty(object.value(QLatin1String("bluetoothName")));
 }
@@ -137,7 +137,8 @@ QString SettingsController::toJson() const
                           R"("bluetoothAddress":%7,"bluetoothName":%8})")
         .arg(jsonString(languageCode), jsonString(choiceName(themeModeNames, themeMode)),
              jsonString(choiceName(printerConnectionNames, printer)), QString::number(paperWidth),
-             jsonString(host), QString::number(port), jsonString(bluetoothAddress), jsonString(bluetoothName));
+             jsonString(host), QString::number(port), jsonString(bluetoothAddress),
+             jsonString(bluetoothName));
 }
 
 QCoro::Task<void> SettingsController::save()

@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>

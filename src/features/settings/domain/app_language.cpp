@@ -10,8 +10,10 @@ QLocale AppLanguage::locale() const
 const QList<AppLanguage> &AppLanguage::all()
 {
     static const QList<AppLanguage> languages{
-        {QStringLiteral("pt-PT"), QStringLiteral("Português de Portugal"), QStringLiteral("pt"), QStringLiteral("PT")},
-        {QStringLiteral("pt-BR"), QStringLiteral("Português do Brasil"), QStringLiteral("pt"), QStringLiteral("BR")},
+        {QStringLiteral("pt-PT"), QStringLiteral("Português de Portugal"), QStringLiteral("pt"),
+         QStringLiteral("PT")},
+        {QStringLiteral("pt-BR"), QStringLiteral("Português do Brasil"), QStringLiteral("pt"),
+         QStringLiteral("BR")},
         {QStringLiteral("gl"), QStringLiteral("Galego"), QStringLiteral("gl"), {}},
         {QStringLiteral("eu"), QStringLiteral("Euskara"), QStringLiteral("eu"), {}},
         {QStringLiteral("ca"), QStringLiteral("Català"), QStringLiteral("ca"), {}},

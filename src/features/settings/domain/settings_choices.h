@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <optional>
 #include <utility>
@@ -38,7 +37,8 @@ QString choiceName(const std::array<std::pair<Enum, const char *>, N> &names, En
 
 // The first value whose name equals `name` exactly, if any.
 template<typename Enum, std::size_t N>
-std::optional<Enum> choiceFromName(const std::array<std::pair<Enum, const char *>, N> &names, const QString &name)
+std::optional<Enum> choiceFromName(const std::array<std::pair<Enum, const char *>, N> &names,
+                                   const QString &name)
 {
     for (const auto &[value, candidate] : names) {
         if (name == QLatin1String(candidate)) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <stdexcept>
+#include <vector>
+
+namespace ventora {
+
+struct XmlAttribute {
+    QString localName;
+    QString prefix;
+    QString namespaceUri;
+    QString value;
+};
+
+struct XmlNamespaceDeclaration {
+    QString prefix; // empty for the default namespace
+    QString namespaceUri;
+};
+
+// One node of a parsed document. Elements carry their resolved name and their
+// children; every other kind carries its text. Text, CDATA, comments and
+// processing instructions are kept apart so that strict readers can tell them apart.
+struct XmlNode {
+    enum class Kind { element, text, cdata, comment, processingInstruction };
+
+    Kind kind = Kind::element;
+    QString localName;    // element; the target of a processing instruction
+    QString prefix;       // element
+    QString namespaceUri; // element
+    QString text;         // text, CDATA, comment; the data of a processing instruction
+    std::vector<XmlAttribute> attributes;
+    std::vector<XmlNamespaceDeclaration> namespaceDeclarations;
+    std::vector<XmlNode> children;
+
+    bool isElement() const { return kind == Kind::element; }
+    // An element with this local name whose resolved namespace is exactly `namespaceUri`.
+    bool isElement(QStringView namespaceUri, QStringView localName) const;
+    std::vector<const XmlNode *> childElements() const;
+    // The concatenated text and CDATA children, untrimmed.
+    QString textContent() const;
+    // True when some text or CDATA child holds more than white space.
+    bool hasNonBlankText() const;
+};
+
+// A whole document: the nodes at its top level (elements, comments, processing
+// instructions; white space between them is dropped).
+struct XmlDocument {
+    std::vector<XmlNode> children;
+
+    std::vector<const XmlNode *> topLevelElements() const;
+};
+
+class XmlSyntaxError : public std::runtime_error {
+public:
+    explicit XmlSyntaxError(const QString &reason);
+};
+
+// Parses `text` with namespaces resolved. Callers refuse declarations and oversize
+// text first (see below); a document type declaration met here is a syntax error.
+// Throws XmlSyntaxError when the text is not well-formed.
+XmlDocument parseXmlDocument(const QString &text);
+
+// True when the text holds "<!" followed by optional white space and DOCTYPE or
+// ENTITY, in any letter case, anywhere. Checked on the raw text, before parsing.
+bool containsXmlDeclarationOfTypeOrEntity(const QString &text);
+
+} // namespace ventora
