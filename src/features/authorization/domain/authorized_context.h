@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace ventora {
+
+// The operational profiles, in the order the screens compare them by position.
+enum class AuthorizedProfile { producer, transporter, recipient };
+
+// "PRODUCER", "TRANSPORTER", "RECIPIENT".
+QString authorizedProfileCode(AuthorizedProfile profile);
+// "P", "T", "D".
+QString authorizedProfileRoleCode(AuthorizedProfile profile);
+// The profile whose code equals `profileCode` exactly, if any.
+std::optional<AuthorizedProfile> authorizedProfileFromCode(const QString &profileCode);
+
+// One profile in which the signed-in user may act for the selected company.
+// Immutable; shared as std::shared_ptr<const AuthorizedContext> and compared by identity.
+class AuthorizedContext {
+public:
+    AuthorizedContext(int sequence, QString contextId, AuthorizedProfile profile, QString profileDescription,
+                      std::optional<QString> functionCode);
+
+    int sequence() const { return _sequence; }
+    const QString &contextId() const { return _contextId; }
+    AuthorizedProfile profile() const { return _profile; }
+    const QString &profileDescription() const { return _profileDescription; }
+    const std::optional<QString> &functionCode() const { return _functionCode; }
+
+    bool isTransporterManager() const;
+    bool isSupportedOperational() const;
+
+private:
+    int _sequence;
+    QString _contextId;
+    AuthorizedProfile _profile;
+    QString _profileDescription;
+    std::optional<QString> _functionCode;
+};
+
+} // namespace ventora
