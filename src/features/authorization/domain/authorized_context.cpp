@@ -45,7 +45,7 @@ std::optional<AuthorizedProfile> authorizedProfileFromCode(const QString &profil
     return std::nullopt;
 }
 
-AuthorizedContext::AuthorizedContext(int sequence, QString contextId, AuthorizedProfile profile,
+AuthorizedContext::AuthorizedContext(qint64 sequence, QString contextId, AuthorizedProfile profile,
                                      QString profileDescription, std::optional<QString> functionCode)
     : _sequence(sequence), _contextId(std::move(contextId)), _profile(profile),
       _profileDescription(std::move(profileDescription)), _functionCode(std::move(functionCode))

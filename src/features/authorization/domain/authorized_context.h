@@ -19,10 +19,10 @@ std::optional<AuthorizedProfile> authorizedProfileFromCode(const QString &profil
 // Immutable; shared as std::shared_ptr<const AuthorizedContext> and compared by identity.
 class AuthorizedContext {
 public:
-    AuthorizedContext(int sequence, QString contextId, AuthorizedProfile profile, QString profileDescription,
-                      std::optional<QString> functionCode);
+    AuthorizedContext(qint64 sequence, QString contextId, AuthorizedProfile profile,
+                      QString profileDescription, std::optional<QString> functionCode);
 
-    int sequence() const { return _sequence; }
+    qint64 sequence() const { return _sequence; }
     const QString &contextId() const { return _contextId; }
     AuthorizedProfile profile() const { return _profile; }
     const QString &profileDescription() const { return _profileDescription; }
@@ -32,7 +32,7 @@ public:
     bool isSupportedOperational() const;
 
 private:
-    int _sequence;
+    qint64 _sequence;
     QString _contextId;
     AuthorizedProfile _profile;
     QString _profileDescription;
