@@ -21,6 +21,9 @@ public:
     bool setText(const QString &key, const QString &value);
 
 private:
+    std::unique_ptr<QSettings> open() const;
+
+    QString _filePath; // empty for the user's own store
     std::unique_ptr<QSettings> _settings;
 };
 
