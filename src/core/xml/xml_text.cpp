@@ -1,0 +1,78 @@
+#include "core/xml/xml_text.h"
+
+#include <QChar>
+
+namespace ventora {
+
+namespace {
+
+bool isXmlValidScalar(char32_t value)
+{
+    return value == 0x9 || value == 0xA || value == 0xD || (value >= 0x20 && value <= 0xD7FF) ||
+           (value >= 0xE000 && value <= 0xFFFD) || (value >= 0x10000 && value <= 0x10FFFF);
+}
+
+} // namespace
+
+bool isXmlValidText(QStringView text)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit)) {
+            if (i + 1 >= size || !QChar::isLowSurrogate(text[i + 1].unicode())) {
+                return false;
+            }
+            ++i; // a paired supplementary character is always valid
+            continue;
+        }
+        if (QChar::isLowSurrogate(unit) || !isXmlValidScalar(unit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype countCodePoints(QStringView text)
+{
+    qsizetype count = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (QChar::isHighSurrogate(text[i].unicode()) && i + 1 < size &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+        }
+        ++count;
+    }
+    return count;
+}
+
+qsizetype utf8Length(QStringView text)
+{
+    qsizetype length = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            length += 1;
+        } else if (unit < 0x800) {
+            length += 2;
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            length += 4;
+            ++i;
+        } else {
+            length += 3;
+        }
+    }
+    return length;
+}
+
+bool fitsTextLimit(QStringView text, qsizetype limit)
+{
+    // A UTF-8 encoding is never shorter than its UTF-16 unit count, so the second test
+    // alone decides; the first keeps huge texts from being scanned.
+    return text.size() <= limit && utf8Length(text) <= limit;
+}
+
+} // namespace ventora
