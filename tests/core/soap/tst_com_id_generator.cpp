@@ -111,6 +111,15 @@ void TestComIdGenerator::checksVersion4CorrelationIds_data()
     QTest::newRow("misplaced hyphen") << QStringLiteral("0b7e5c9-a3d21-4f60-a8c4-5e9d2b1f7a30") << false;
     QTest::newRow("non-hex digit") << QStringLiteral("0b7e5c9a-3d21-4f60-a8c4-5e9d2b1f7a3g") << false;
     QTest::newRow("empty") << QString() << false;
+    QTest::newRow("variant 8 (form)") << QStringLiteral("0f1e2d3c-4b5a-4978-8a9b-acbdcedf0011") << true;
+    QTest::newRow("variant 9 (form)") << QStringLiteral("0f1e2d3c-4b5a-4978-9a9b-acbdcedf0011") << true;
+    QTest::newRow("variant a") << QStringLiteral("0f1e2d3c-4b5a-4978-aa9b-acbdcedf0011") << true;
+    QTest::newRow("variant B") << QStringLiteral("0F1E2D3C-4B5A-4978-BA9B-ACBDCEDF0011") << true;
+    QTest::newRow("variant c (form)") << QStringLiteral("0f1e2d3c-4b5a-4978-ca9b-acbdcedf0011") << false;
+    QTest::newRow("variant 7 (form)") << QStringLiteral("0f1e2d3c-4b5a-4978-7a9b-acbdcedf0011") << false;
+    QTest::newRow("version 1 (form)") << QStringLiteral("0f1e2d3c-4b5a-1978-8a9b-acbdcedf0011") << false;
+    QTest::newRow("version 4 but a group too long")
+        << QStringLiteral("0f1e2d3c-4b5a-4978-8a9b-acbdcedf00110") << false;
 }
 
 void TestComIdGenerator::checksVersion4CorrelationIds()
@@ -132,6 +141,27 @@ void TestComIdGenerator::checksIdentifierText_data()
     QTest::newRow("surrounding spaces") << QStringLiteral(" 3f2504e0-4f89-11d3-9a0c-0305e82c3301") << false;
     QTest::newRow("one digit short") << QStringLiteral("3f2504e0-4f89-11d3-9a0c-0305e82c330") << false;
     QTest::newRow("full-width digit") << QStringLiteral("3f2504e0-4f89-11d3-9a0c-0305e82c330\uFF11") << false;
+    QTest::newRow("lower case") << QStringLiteral("0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011") << true;
+    QTest::newRow("upper case") << QStringLiteral("0F1E2D3C-4B5A-6978-8A9B-ACBDCEDF0011") << true;
+    QTest::newRow("mixed case (form)") << QStringLiteral("0f1E2d3C-4b5A-6978-8a9B-aCbDcEdF0011") << true;
+    QTest::newRow("only the last digit set")
+        << QStringLiteral("00000000-0000-0000-0000-000000000001") << true;
+    QTest::newRow("all zero (form)") << QStringLiteral("00000000-0000-0000-0000-000000000000") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("first group of 9") << QStringLiteral("0f1e2d3c4-b5a-6978-8a9b-acbdcedf0011") << false;
+    QTest::newRow("last group of 11") << QStringLiteral("0f1e2d3c-4b5a-6978-8a9b-acbdcedf001") << false;
+    QTest::newRow("last group of 13") << QStringLiteral("0f1e2d3c-4b5a-6978-8a9b-acbdcedf00112") << false;
+    QTest::newRow("groups 4-4 swapped to 5-3")
+        << QStringLiteral("0f1e2d3c-4b5a6-978-8a9b-acbdcedf0011") << false;
+    QTest::newRow("without hyphens") << QStringLiteral("0f1e2d3c4b5a69788a9bacbdcedf0011") << false;
+    QTest::newRow("not hexadecimal") << QStringLiteral("0f1e2d3c-4b5a-6978-8a9b-acbdcedf001g") << false;
+    QTest::newRow("braces") << QStringLiteral("{0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011}") << false;
+    QTest::newRow("leading space") << QStringLiteral(" 0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011") << false;
+    QTest::newRow("trailing newline") << QStringLiteral("0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011\n") << false;
+    QTest::newRow("full-width digit (form)")
+        << QStringLiteral("0f1e2d3c-4b5a-6978-8a9b-acbdcedf001\uff11") << false;
+    QTest::newRow("underscores for hyphens")
+        << QStringLiteral("0f1e2d3c_4b5a_6978_8a9b_acbdcedf0011") << false;
 }
 
 void TestComIdGenerator::checksIdentifierText()

@@ -1,7 +1,6 @@
 #include "features/auth/domain/access_context.h"
 #include "features/auth/domain/access_result.h"
 #include "features/auth/domain/auth_session.h"
-#include "features/auth/domain/uuid_text.h"
 
 #include <QtTest>
 #include <stdexcept>
@@ -31,10 +30,6 @@ class AccessRecordsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void identifierForm_data();
-    void identifierForm();
-    void version4Form_data();
-    void version4Form();
     void sessionTrimsAndKeepsCase();
     void sessionRefusesInvalidText_data();
     void sessionRefusesInvalidText();
@@ -47,59 +42,6 @@ private Q_SLOTS:
     void successRefusesEmptyOrNullLists();
     void refusalCarriesCredentialsRejected();
 };
-
-void AccessRecordsTest::identifierForm_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-
-    QTest::newRow("lower case") << u"0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011"_s << true;
-    QTest::newRow("upper case") << u"0F1E2D3C-4B5A-6978-8A9B-ACBDCEDF0011"_s << true;
-    QTest::newRow("mixed case") << u"0f1E2d3C-4b5A-6978-8a9B-aCbDcEdF0011"_s << true;
-    QTest::newRow("only the last digit set") << u"00000000-0000-0000-0000-000000000001"_s << true;
-    QTest::newRow("all zero") << u"00000000-0000-0000-0000-000000000000"_s << false;
-    QTest::newRow("empty") << QString() << false;
-    QTest::newRow("first group of 9") << u"0f1e2d3c4-b5a-6978-8a9b-acbdcedf0011"_s << false;
-    QTest::newRow("last group of 11") << u"0f1e2d3c-4b5a-6978-8a9b-acbdcedf001"_s << false;
-    QTest::newRow("last group of 13") << u"0f1e2d3c-4b5a-6978-8a9b-acbdcedf00112"_s << false;
-    QTest::newRow("groups 4-4 swapped to 5-3") << u"0f1e2d3c-4b5a6-978-8a9b-acbdcedf0011"_s << false;
-    QTest::newRow("without hyphens") << u"0f1e2d3c4b5a69788a9bacbdcedf0011"_s << false;
-    QTest::newRow("not hexadecimal") << u"0f1e2d3c-4b5a-6978-8a9b-acbdcedf001g"_s << false;
-    QTest::newRow("braces") << u"{0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011}"_s << false;
-    QTest::newRow("leading space") << u" 0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011"_s << false;
-    QTest::newRow("trailing newline") << u"0f1e2d3c-4b5a-6978-8a9b-acbdcedf0011\n"_s << false;
-    QTest::newRow("full-width digit") << u"0f1e2d3c-4b5a-6978-8a9b-acbdcedf001\uff11"_s << false;
-    QTest::newRow("underscores for hyphens") << u"0f1e2d3c_4b5a_6978_8a9b_acbdcedf0011"_s << false;
-}
-
-void AccessRecordsTest::identifierForm()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QCOMPARE(isValidUuidText(text), valid);
-}
-
-void AccessRecordsTest::version4Form_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-
-    QTest::newRow("variant 8") << u"0f1e2d3c-4b5a-4978-8a9b-acbdcedf0011"_s << true;
-    QTest::newRow("variant 9") << u"0f1e2d3c-4b5a-4978-9a9b-acbdcedf0011"_s << true;
-    QTest::newRow("variant a") << u"0f1e2d3c-4b5a-4978-aa9b-acbdcedf0011"_s << true;
-    QTest::newRow("variant B") << u"0F1E2D3C-4B5A-4978-BA9B-ACBDCEDF0011"_s << true;
-    QTest::newRow("variant c") << u"0f1e2d3c-4b5a-4978-ca9b-acbdcedf0011"_s << false;
-    QTest::newRow("variant 7") << u"0f1e2d3c-4b5a-4978-7a9b-acbdcedf0011"_s << false;
-    QTest::newRow("version 1") << u"0f1e2d3c-4b5a-1978-8a9b-acbdcedf0011"_s << false;
-    QTest::newRow("version 4 but a group too long") << u"0f1e2d3c-4b5a-4978-8a9b-acbdcedf00110"_s << false;
-}
-
-void AccessRecordsTest::version4Form()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QCOMPARE(isVersion4UuidText(text), valid);
-}
 
 void AccessRecordsTest::sessionTrimsAndKeepsCase()
 {

@@ -1,6 +1,6 @@
 #include "features/auth/domain/auth_session.h"
 
-#include "features/auth/domain/uuid_text.h"
+#include "core/soap/identifier_text.h"
 
 #include <stdexcept>
 
@@ -8,7 +8,7 @@ namespace ventora {
 
 AuthSession::AuthSession(const QString &text) : _id(text.trimmed())
 {
-    if (!isValidUuidText(_id)) {
+    if (!isIdentifierText(_id)) {
         throw std::invalid_argument("Identificador de sessão inválido.");
     }
 }

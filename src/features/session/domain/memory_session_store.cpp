@@ -1,6 +1,6 @@
 #include "features/session/domain/memory_session_store.h"
 
-#include "features/auth/domain/uuid_text.h"
+#include "core/soap/identifier_text.h"
 
 #include <stdexcept>
 
@@ -86,7 +86,7 @@ bool MemorySessionStore::isSelectable(const std::shared_ptr<const AuthorizedCont
     if (description.trimmed().isEmpty() || description.size() > maxProfileDescriptionLength) {
         return false;
     }
-    return isValidUuidText(context->contextId());
+    return isIdentifierText(context->contextId());
 }
 
 void MemorySessionStore::clearAuthorization()
