@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/auth/domain/access_result.h"
+#include "features/auth/domain/auth_failure_kind.h"
+#include "features/auth/domain/auth_session.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ventora {
+
+// What one sign-in attempt ends in; the login screen shows it.
+struct AuthResult {
+    bool success = false;
+    std::optional<AccessResult> accessResult;
+    std::optional<QString> message;
+    std::optional<AuthSession> session; // only after a success with exactly one company
+    std::optional<AuthFailureKind> failureKind;
+
+    static AuthResult access(const AccessResult &result);
+    static AuthResult failed(AuthFailureKind kind);
+};
+
+} // namespace ventora
