@@ -1,0 +1,592 @@
+#include "core/net/https_exchange.h"
+#include "support/fake_https_service.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+using namespace ventora;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ventora::FakeHttpsResponse)
+
+namespace {
+
+constexpr qint64 cap = HttpsRequest::defaultBodyCap;
+
+// Either the response or the failure, so a mismatch shows what happened instead.
+// QCoro::waitFor never returns from a task that throws, so every failure is caught here.
+struct Outcome {
+    std::optional<HttpsResponse> response;
+    QString failure;
+};
+
+QString kindName(HttpsExchangeError::Kind kind)
+{
+    switch (kind) {
+    case HttpsExchangeError::Kind::timeLimit:
+        return QStringLiteral("timeLimit");
+    case HttpsExchangeError::Kind::tooLarge:
+        return QStringLiteral("tooLarge");
+    case HttpsExchangeError::Kind::notUtf8:
+        return QStringLiteral("notUtf8");
+    case HttpsExchangeError::Kind::certificate:
+        return QStringLiteral("certificate");
+    case HttpsExchangeError::Kind::connection:
+        return QStringLiteral("connection");
+    }
+    return QStringLiteral("?");
+}
+
+QCoro::Task<Outcome> capture(HttpsRequest request, HttpsExchangeHooks hooks)
+{
+    Outcome outcome;
+    try {
+        outcome.response = co_await exchangeHttps(std::move(request), std::move(hooks));
+    } catch (const HttpsExchangeError &error) {
+        outcome.failure = kindName(error.kind());
+    } catch (const std::invalid_argument &error) {
+        outcome.failure = QStringLiteral("invalid argument: ") + QString::fromUtf8(error.what());
+    } catch (const std::exception &error) {
+        outcome.failure = QStringLiteral("exception: ") + QString::fromUtf8(error.what());
+    }
+    co_return outcome;
+}
+
+Outcome exchange(HttpsRequest request, HttpsExchangeHooks hooks = {})
+{
+    return QCoro::waitFor(capture(std::move(request), std::move(hooks)));
+}
+
+QString outcomeName(const Outcome &outcome)
+{
+    return outcome.response ? QStringLiteral("ok") : outcome.failure;
+}
+
+HttpsRequest requestTo(const QUrl &endpoint, std::chrono::milliseconds timeLimit = 10s)
+{
+    HttpsRequest request;
+    request.endpoint = endpoint;
+    request.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"urn:test/Mob\""}};
+    request.body = "<x/>";
+    request.timeLimit = timeLimit;
+    request.extraCaCertificates = FakeHttpsService::testCaCertificates();
+    return request;
+}
+
+FakeHttpsResponse answer(int status, QList<QByteArray> chunks,
+                         FakeHttpsResponse::Framing framing = FakeHttpsResponse::Framing::contentLength)
+{
+    FakeHttpsResponse response;
+    response.status = status;
+    response.chunks = std::move(chunks);
+    response.framing = framing;
+    return response;
+}
+
+// `total` bytes of 'a' in pieces of at most 64 KiB, the way a large body arrives.
+QList<QByteArray> bodyOf(qint64 total)
+{
+    QList<QByteArray> chunks;
+    for (qint64 sent = 0; sent < total;) {
+        const qint64 size = std::min<qint64>(65536, total - sent);
+        chunks.append(QByteArray(size, 'a'));
+        sent += size;
+    }
+    return chunks;
+}
+
+} // namespace
+
+class TestHttpsExchange : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sendsExactlyTheGivenRequest();
+    void passesTheStatusThrough_data();
+    void passesTheStatusThrough();
+    void enforcesTheBodyCap_data();
+    void enforcesTheBodyCap();
+    void refusesADeclaredLengthOverTheCapAtTheHead();
+    void decodesStrictUtf8_data();
+    void decodesStrictUtf8();
+    void refusesMalformedUtf8_data();
+    void refusesMalformedUtf8();
+    void refusesAnUntrustedServer_data();
+    void refusesAnUntrustedServer();
+    void reportsConnectionFailures_data();
+    void reportsConnectionFailures();
+    void boundsTheWholeExchangeByTheTimeLimit_data();
+    void boundsTheWholeExchangeByTheTimeLimit();
+    void callsTheHooksInOrder_data();
+    void callsTheHooksInOrder();
+    void endsWithTheExceptionOfAHook();
+    void refusesAnEndpointThatIsNotHttps();
+    void runsToItsEndWhenTheCallerDropsIt();
+    void loadsExtraCaCertificates_data();
+    void loadsExtraCaCertificates();
+    void takesAnEmptyPathAsNoneAndRefusesAMissingFile();
+    void keepsTheSystemAnchorsBesideExtraOnes();
+};
+
+void TestHttpsExchange::initTestCase()
+{
+    // The first exchange that trusts an extra anchor reads the system's trust store,
+    // which is slow under the sanitizers; it is done here so no time limit pays for it.
+    QVERIFY(
+        !httpsExchangeTlsConfiguration(FakeHttpsService::testCaCertificates()).caCertificates().isEmpty());
+}
+
+void TestHttpsExchange::sendsExactlyTheGivenRequest()
+{
+    FakeHttpsService service;
+    QVERIFY(service.isListening());
+    service.setResponse(answer(200, {"ok"}));
+
+    HttpsRequest request = requestTo(service.url(QStringLiteral("/ventora/Servico.asmx")));
+    request.headers = {{"Content-Type", "text/xml; charset=utf-8"},
+                       {"SOAPAction", "\"https://guias.example.com/ventora/Access\""}};
+    request.body = QStringLiteral("<a>Jo\u00e3o &amp; ]]&gt; \u20ac</a>").toUtf8();
+    const Outcome outcome = exchange(request);
+    QCOMPARE(outcomeName(outcome), QStringLiteral("ok"));
+
+    QCOMPARE(service.requests().size(), 1);
+    const FakeHttpsRequest &received = service.requests().first();
+    QCOMPARE(received.method, QByteArray("POST"));
+    QCOMPARE(received.path, QByteArray("/ventora/Servico.asmx"));
+    QCOMPARE(received.body, request.body);
+    QCOMPARE(received.headerCount("Content-Type"), 1);
+    QCOMPARE(received.header("Content-Type"), QByteArray("text/xml; charset=utf-8"));
+    QCOMPARE(received.headerCount("SOAPAction"), 1);
+    QCOMPARE(received.header("SOAPAction"), QByteArray("\"https://guias.example.com/ventora/Access\""));
+    QCOMPARE(received.header("Content-Length"), QByteArray::number(request.body.size()));
+    // Beside ours, only what Qt's HTTP stack sends on its own: no cookie, no authorization.
+    const QSet<QByteArray> protocolHeaders = {
+        "host", "content-length", "connection", "accept-encoding", "accept-language", "user-agent"};
+    for (const auto &[name, value] : received.headers) {
+        const QByteArray lower = name.toLower();
+        QVERIFY2(lower == "content-type" || lower == "soapaction" || protocolHeaders.contains(lower),
+                 name.constData());
+    }
+}
+
+void TestHttpsExchange::passesTheStatusThrough_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("200") << 200 << QByteArray("<ok/>");
+    QTest::newRow("302, not followed") << 302 << QByteArray("moved");
+    QTest::newRow("400") << 400 << QByteArray("bad request");
+    QTest::newRow("404") << 404 << QByteArray();
+    QTest::newRow("500 with a fault") << 500 << QByteArray("<soap:Fault/>");
+    QTest::newRow("503") << 503 << QByteArray("busy");
+}
+
+void TestHttpsExchange::passesTheStatusThrough()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+
+    FakeHttpsService service;
+    FakeHttpsResponse script = answer(status, {body});
+    script.headers = {{"Location", service.url(QStringLiteral("/elsewhere")).toEncoded()}};
+    service.setResponse(script);
+
+    const Outcome outcome = exchange(requestTo(service.url(QStringLiteral("/service"))));
+    QCOMPARE(outcomeName(outcome), QStringLiteral("ok"));
+    QCOMPARE(outcome.response->statusCode, status);
+    QCOMPARE(outcome.response->body, QString::fromUtf8(body));
+    QCOMPARE(service.requests().size(), 1);
+    QCOMPARE(service.requests().first().path, QByteArray("/service"));
+}
+
+void TestHttpsExchange::enforcesTheBodyCap_data()
+{
+    using Framing = FakeHttpsResponse::Framing;
+    QTest::addColumn<FakeHttpsResponse>("script");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("declared, at the cap")
+        << answer(200, bodyOf(cap), Framing::contentLength) << QStringLiteral("ok");
+    QTest::newRow("declared, one byte over")
+        << answer(200, bodyOf(cap + 1), Framing::contentLength) << QStringLiteral("tooLarge");
+    QTest::newRow("chunked, at the cap")
+        << answer(200, bodyOf(cap), Framing::chunked) << QStringLiteral("ok");
+    QTest::newRow("until close, at the cap")
+        << answer(200, bodyOf(cap), Framing::none) << QStringLiteral("ok");
+    QTest::newRow("empty") << answer(200, {}, Framing::chunked) << QStringLiteral("ok");
+
+    // These never end their body: a client that counted only at the end would run
+    // into the time limit instead of stopping as soon as the cap is crossed.
+    FakeHttpsResponse chunkedOver = answer(200, bodyOf(cap + 1), Framing::chunked);
+    chunkedOver.ending = FakeHttpsResponse::Ending::stall;
+    QTest::newRow("chunked, one byte over") << chunkedOver << QStringLiteral("tooLarge");
+    FakeHttpsResponse undeclaredOver = answer(200, bodyOf(cap + 1), Framing::none);
+    undeclaredOver.ending = FakeHttpsResponse::Ending::stall;
+    QTest::newRow("undeclared, one byte over") << undeclaredOver << QStringLiteral("tooLarge");
+    FakeHttpsResponse lastByteOver = answer(200, {QByteArray(cap, 'a'), "b"}, Framing::chunked);
+    lastByteOver.ending = FakeHttpsResponse::Ending::stall;
+    lastByteOver.chunkDelay = 50ms;
+    QTest::newRow("chunked, the crossing byte alone") << lastByteOver << QStringLiteral("tooLarge");
+}
+
+void TestHttpsExchange::enforcesTheBodyCap()
+{
+    QFETCH(FakeHttpsResponse, script);
+    QFETCH(QString, expected);
+
+    FakeHttpsService service;
+    service.setResponse(script);
+    const Outcome outcome = exchange(requestTo(service.url(), 30s));
+    QCOMPARE(outcomeName(outcome), expected);
+    if (outcome.response) {
+        QByteArray sent;
+        for (const QByteArray &chunk : script.chunks) {
+            sent += chunk;
+        }
+        QCOMPARE(outcome.response->body.size(), sent.size());
+        QCOMPARE(outcome.response->body, QString::fromUtf8(sent));
+    }
+}
+
+void TestHttpsExchange::refusesADeclaredLengthOverTheCapAtTheHead()
+{
+    // Only the head arrives: the refusal can come from the declared length alone.
+    FakeHttpsService service;
+    FakeHttpsResponse script = answer(200, {"a"}, FakeHttpsResponse::Framing::none);
+    script.headers = {{"Content-Length", QByteArray::number(cap + 1)}};
+    script.chunkDelay = 60s;
+    service.setResponse(script);
+
+    QCOMPARE(outcomeName(exchange(requestTo(service.url(), 30s))), QStringLiteral("tooLarge"));
+
+    script.headers = {{"Content-Length", QByteArray::number(cap)}};
+    script.chunkDelay = 0ms;
+    script.ending = FakeHttpsResponse::Ending::stall;
+    service.setResponse(script);
+    QCOMPARE(outcomeName(exchange(requestTo(service.url(), 1s))), QStringLiteral("timeLimit"));
+}
+
+void TestHttpsExchange::decodesStrictUtf8_data()
+{
+    QTest::addColumn<FakeHttpsResponse>("script");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray text = QStringLiteral("a\u00e7\u00e3o \u20ac \U0001D11E z").toUtf8();
+    QList<QByteArray> bytewise;
+    for (char byte : text) {
+        bytewise.append(QByteArray(1, byte));
+    }
+    FakeHttpsResponse split = answer(200, bytewise, FakeHttpsResponse::Framing::chunked);
+    split.chunkDelay = 5ms;
+    QTest::newRow("chunks split inside characters")
+        << split << QStringLiteral("a\u00e7\u00e3o \u20ac \U0001D11E z");
+    QTest::newRow("several chunks, in order")
+        << answer(200, {"<a>", "<b>1</b>", "<c/>", "</a>"}, FakeHttpsResponse::Framing::chunked)
+        << QStringLiteral("<a><b>1</b><c/></a>");
+    QTest::newRow("byte order mark kept")
+        << answer(200, {"\xEF\xBB\xBF<a/>"}) << QString(QChar(0xFEFF)) + QStringLiteral("<a/>");
+}
+
+void TestHttpsExchange::decodesStrictUtf8()
+{
+    QFETCH(FakeHttpsResponse, script);
+    QFETCH(QString, expected);
+
+    FakeHttpsService service;
+    service.setResponse(script);
+    const Outcome outcome = exchange(requestTo(service.url()));
+    QCOMPARE(outcomeName(outcome), QStringLiteral("ok"));
+    QCOMPARE(outcome.response->body, expected);
+}
+
+void TestHttpsExchange::refusesMalformedUtf8_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("lone continuation byte") << QByteArray("<a>\x80</a>");
+    QTest::newRow("sequence cut at the end") << QByteArray("<a/>\xC3");
+    QTest::newRow("overlong slash") << QByteArray("<a>\xC0\xAF</a>");
+    QTest::newRow("encoded surrogate") << QByteArray("<a>\xED\xA0\x80</a>");
+    QTest::newRow("above U+10FFFF") << QByteArray("<a>\xF4\x90\x80\x80</a>");
+    QTest::newRow("byte never used") << QByteArray("<a>\xFF</a>");
+    QTest::newRow("Latin-1 text") << QByteArray("<a>Jo\xE3o</a>");
+}
+
+void TestHttpsExchange::refusesMalformedUtf8()
+{
+    QFETCH(QByteArray, body);
+
+    FakeHttpsService service;
+    service.setResponse(answer(200, {body}));
+    QCOMPARE(outcomeName(exchange(requestTo(service.url()))), QStringLiteral("notUtf8"));
+}
+
+void TestHttpsExchange::refusesAnUntrustedServer_data()
+{
+    QTest::addColumn<bool>("selfSigned");
+    QTest::addColumn<bool>("trustTestCa");
+
+    QTest::newRow("self-signed certificate") << true << true;
+    QTest::newRow("issuer not among the anchors") << false << false;
+}
+
+void TestHttpsExchange::refusesAnUntrustedServer()
+{
+    QFETCH(bool, selfSigned);
+    QFETCH(bool, trustTestCa);
+
+    FakeHttpsService service(selfSigned ? FakeHttpsService::Certificate::untrusted
+                                        : FakeHttpsService::Certificate::trusted);
+    service.setResponse(answer(200, {"<a/>"}));
+    HttpsRequest request = requestTo(service.url());
+    if (!trustTestCa) {
+        request.extraCaCertificates.clear();
+    }
+    QCOMPARE(outcomeName(exchange(request)), QStringLiteral("certificate"));
+    QTRY_COMPARE(service.failedHandshakes(), 1);
+    QVERIFY(service.requests().isEmpty());
+}
+
+void TestHttpsExchange::reportsConnectionFailures_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<FakeHttpsResponse>("script");
+
+    FakeHttpsResponse closes;
+    closes.behaviour = FakeHttpsResponse::Behaviour::close;
+    FakeHttpsResponse cutShort = answer(200, {"<a>"}, FakeHttpsResponse::Framing::none);
+    cutShort.headers = {{"Content-Length", "100"}};
+
+    QTest::newRow("nothing listening") << false << FakeHttpsResponse();
+    QTest::newRow("closed without an answer") << true << closes;
+    QTest::newRow("closed before the declared length") << true << cutShort;
+}
+
+void TestHttpsExchange::reportsConnectionFailures()
+{
+    QFETCH(bool, listening);
+    QFETCH(FakeHttpsResponse, script);
+
+    FakeHttpsService service;
+    service.setResponse(script);
+    const QUrl endpoint = listening ? service.url() : FakeHttpsService::unusedUrl();
+    QCOMPARE(outcomeName(exchange(requestTo(endpoint))), QStringLiteral("connection"));
+    QCOMPARE(service.requests().size(), listening ? 1 : 0);
+}
+
+void TestHttpsExchange::boundsTheWholeExchangeByTheTimeLimit_data()
+{
+    QTest::addColumn<FakeHttpsResponse>("script");
+
+    FakeHttpsResponse silent;
+    silent.behaviour = FakeHttpsResponse::Behaviour::neverAnswer;
+    FakeHttpsResponse trickle =
+        answer(200, QList<QByteArray>(20, "<a/>"), FakeHttpsResponse::Framing::chunked);
+    trickle.chunkDelay = 100ms;
+    FakeHttpsResponse headOnly = answer(200, {"<a>"}, FakeHttpsResponse::Framing::chunked);
+    headOnly.ending = FakeHttpsResponse::Ending::stall;
+
+    QTest::newRow("never answers") << silent;
+    QTest::newRow("body trickles past the limit") << trickle;
+    QTest::newRow("body never ends") << headOnly;
+}
+
+void TestHttpsExchange::boundsTheWholeExchangeByTheTimeLimit()
+{
+    QFETCH(FakeHttpsResponse, script);
+
+    FakeHttpsService service;
+    service.setResponse(script);
+    QCOMPARE(outcomeName(exchange(requestTo(service.url(), 1s))), QStringLiteral("timeLimit"));
+    QCOMPARE(service.requests().size(), 1);
+}
+
+void TestHttpsExchange::callsTheHooksInOrder_data()
+{
+    QTest::addColumn<FakeHttpsService::Certificate>("certificate");
+    QTest::addColumn<FakeHttpsResponse>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("events");
+
+    FakeHttpsResponse overCap = answer(500, {"a"}, FakeHttpsResponse::Framing::none);
+    overCap.headers = {{"Content-Length", QByteArray::number(cap + 1)}};
+    overCap.ending = FakeHttpsResponse::Ending::stall;
+    FakeHttpsResponse silent;
+    silent.behaviour = FakeHttpsResponse::Behaviour::neverAnswer;
+
+    const auto trusted = FakeHttpsService::Certificate::trusted;
+    const QString dispatchedFirst = QStringLiteral("dispatched before sending");
+    QTest::newRow("answered") << trusted << answer(302, {"<a/>"}) << QStringLiteral("ok")
+                              << QStringList{dispatchedFirst, QStringLiteral("head 302")};
+    QTest::newRow("refused at the head") << trusted << overCap << QStringLiteral("tooLarge")
+                                         << QStringList{dispatchedFirst, QStringLiteral("head 500")};
+    QTest::newRow("never answered") << trusted << silent << QStringLiteral("timeLimit")
+                                    << QStringList{dispatchedFirst};
+    QTest::newRow("untrusted") << FakeHttpsService::Certificate::untrusted << answer(200, {"<a/>"})
+                               << QStringLiteral("certificate") << QStringList{dispatchedFirst};
+}
+
+void TestHttpsExchange::callsTheHooksInOrder()
+{
+    QFETCH(FakeHttpsService::Certificate, certificate);
+    QFETCH(FakeHttpsResponse, script);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, events);
+
+    FakeHttpsService service(certificate);
+    service.setResponse(script);
+    const auto seen = std::make_shared<QStringList>();
+    HttpsExchangeHooks hooks;
+    hooks.dispatched = [seen, &service] {
+        seen->append(service.requests().isEmpty() ? QStringLiteral("dispatched before sending")
+                                                  : QStringLiteral("dispatched after sending"));
+    };
+    hooks.headReceived = [seen](int statusCode) {
+        seen->append(QStringLiteral("head %1").arg(statusCode));
+    };
+
+    QCOMPARE(outcomeName(exchange(requestTo(service.url(), 2s), hooks)), expected);
+    QCOMPARE(*seen, events);
+}
+
+void TestHttpsExchange::endsWithTheExceptionOfAHook()
+{
+    FakeHttpsService service;
+    FakeHttpsResponse script = answer(200, {"<a/>"}, FakeHttpsResponse::Framing::chunked);
+    script.ending = FakeHttpsResponse::Ending::stall;
+    service.setResponse(script);
+    HttpsExchangeHooks hooks;
+    hooks.headReceived = [](int) {
+        throw std::runtime_error("recording failed");
+    };
+
+    QCOMPARE(outcomeName(exchange(requestTo(service.url(), 10s), hooks)),
+             QStringLiteral("exception: recording failed"));
+}
+
+void TestHttpsExchange::refusesAnEndpointThatIsNotHttps()
+{
+    FakeHttpsService service;
+    QUrl plain = service.url();
+    plain.setScheme(QStringLiteral("http"));
+    bool dispatched = false;
+    HttpsExchangeHooks hooks;
+    hooks.dispatched = [&dispatched] {
+        dispatched = true;
+    };
+
+    QCOMPARE(outcomeName(exchange(requestTo(plain), hooks)),
+             QStringLiteral("invalid argument: The endpoint of an HTTPS exchange must be an https address."));
+    QVERIFY(!dispatched);
+    QVERIFY(service.requests().isEmpty());
+}
+
+void TestHttpsExchange::runsToItsEndWhenTheCallerDropsIt()
+{
+    FakeHttpsService service;
+    FakeHttpsResponse script = answer(200, {"<a>", "</a>"}, FakeHttpsResponse::Framing::chunked);
+    script.chunkDelay = 100ms;
+    service.setResponse(script);
+    const auto seen = std::make_shared<QStringList>();
+    {
+        HttpsExchangeHooks hooks;
+        hooks.headReceived = [seen](int statusCode) {
+            seen->append(QString::number(statusCode));
+        };
+        auto dropped = exchangeHttps(requestTo(service.url(), 5s), std::move(hooks));
+    }
+    QTRY_COMPARE(*seen, QStringList{QStringLiteral("200")});
+    // The hooks go with the exchange once it has ended: nothing is left behind.
+    QTRY_COMPARE(seen.use_count(), 1L);
+}
+
+void TestHttpsExchange::loadsExtraCaCertificates_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("count");
+
+    QFile testCa(QString::fromUtf8(VTA_TEST_SUPPORT_DIR "/certs/test-ca.pem"));
+    QVERIFY(testCa.open(QIODevice::ReadOnly));
+    const QByteArray ca = testCa.readAll();
+    QByteArray broken = ca;
+    broken.replace(100, 8, "!!!!!!!!");
+
+    QTest::newRow("one certificate") << ca << 1;
+    QTest::newRow("two certificates") << ca + ca << 2;
+    QTest::newRow("empty file") << QByteArray() << -1;
+    QTest::newRow("not PEM") << QByteArray("just some text\n") << -1;
+    QTest::newRow("a damaged certificate beside a good one") << ca + broken << -1;
+}
+
+void TestHttpsExchange::loadsExtraCaCertificates()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, count);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("extra.pem"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    if (count < 0) {
+        try {
+            loadExtraCaCertificates(path);
+            QFAIL("the file was accepted");
+        } catch (const HttpsExchangeError &error) {
+            QCOMPARE(kindName(error.kind()), QStringLiteral("certificate"));
+        }
+        return;
+    }
+    const QList<QSslCertificate> certificates = loadExtraCaCertificates(path);
+    QCOMPARE(certificates.size(), count);
+    QCOMPARE(certificates.first(), FakeHttpsService::testCaCertificates().first());
+
+    // What was loaded is what makes the test service trusted.
+    FakeHttpsService service;
+    service.setResponse(answer(200, {"<a/>"}));
+    HttpsRequest request = requestTo(service.url());
+    request.extraCaCertificates = certificates;
+    QCOMPARE(outcomeName(exchange(request)), QStringLiteral("ok"));
+}
+
+void TestHttpsExchange::takesAnEmptyPathAsNoneAndRefusesAMissingFile()
+{
+    QCOMPARE(loadExtraCaCertificates(QString()), QList<QSslCertificate>());
+    QTemporaryDir folder;
+    try {
+        loadExtraCaCertificates(folder.filePath(QStringLiteral("missing.pem")));
+        QFAIL("a missing file was accepted");
+    } catch (const HttpsExchangeError &error) {
+        QCOMPARE(kindName(error.kind()), QStringLiteral("certificate"));
+    }
+}
+
+void TestHttpsExchange::keepsTheSystemAnchorsBesideExtraOnes()
+{
+    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    if (system.isEmpty()) {
+        QSKIP("this machine has no system trust anchors");
+    }
+    const QList<QSslCertificate> extra = FakeHttpsService::testCaCertificates();
+    const QSslConfiguration configuration = httpsExchangeTlsConfiguration(extra);
+    QCOMPARE(configuration.peerVerifyMode(), QSslSocket::VerifyPeer);
+    const QList<QSslCertificate> anchors = configuration.caCertificates();
+    QVERIFY(anchors.contains(extra.first()));
+    for (const QSslCertificate &anchor : system) {
+        QVERIFY(anchors.contains(anchor));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHttpsExchange)
+
+#include "tst_https_exchange.moc"

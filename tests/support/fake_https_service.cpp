@@ -1,0 +1,268 @@
+#include "support/fake_https_service.h"
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTimer>
+#include <stdexcept>
+
+namespace ventora {
+
+namespace {
+
+QString certificatePath(const char *fileName)
+{
+    return QString::fromUtf8(VTA_TEST_SUPPORT_DIR "/certs/") + QString::fromUtf8(fileName);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read test file " + path.toStdString());
+    }
+    return file.readAll();
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+QByteArray FakeHttpsRequest::header(const QByteArray &name) const
+{
+    for (const auto &[headerName, value] : headers) {
+        if (headerName.compare(name, Qt::CaseInsensitive) == 0) {
+            return value;
+        }
+    }
+    return {};
+}
+
+int FakeHttpsRequest::headerCount(const QByteArray &name) const
+{
+    int count = 0;
+    for (const auto &header : headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// One accepted, encrypted connection: reads requests and plays the script for each.
+class FakeHttpsService::Connection : public QObject {
+public:
+    Connection(FakeHttpsService *service, QSslSocket *socket)
+        : QObject(service), _service(service), _socket(socket)
+    {
+        _socket->setParent(this);
+        connect(_socket, &QSslSocket::readyRead, this, &Connection::readRequests);
+        connect(_socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
+        readRequests();
+    }
+
+private:
+    void readRequests()
+    {
+        _buffer.append(_socket->readAll());
+        while (!_answering) {
+            const qsizetype headEnd = _buffer.indexOf("\r\n\r\n");
+            if (headEnd < 0) {
+                return;
+            }
+            FakeHttpsRequest request;
+            const QList<QByteArray> lines = _buffer.left(headEnd).split('\n');
+            const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+            request.method = requestLine.value(0);
+            request.path = requestLine.value(1);
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines.at(i).trimmed();
+                const qsizetype colon = line.indexOf(':');
+                if (colon > 0) {
+                    request.headers.append({line.left(colon), line.mid(colon + 1).trimmed()});
+                }
+            }
+            const qsizetype bodyLength = request.header("Content-Length").toLongLong();
+            const qsizetype bodyStart = headEnd + 4;
+            if (_buffer.size() < bodyStart + bodyLength) {
+                return;
+            }
+            request.body = _buffer.mid(bodyStart, bodyLength);
+            _buffer.remove(0, bodyStart + bodyLength);
+            _service->record(std::move(request));
+            Q_EMIT _service->requestReceived();
+            answer(_service->_response);
+        }
+    }
+
+    void answer(const FakeHttpsResponse &response)
+    {
+        _response = response;
+        switch (_response.behaviour) {
+        case FakeHttpsResponse::Behaviour::neverAnswer:
+            _answering = true;
+            return;
+        case FakeHttpsResponse::Behaviour::close:
+            _answering = true;
+            _socket->disconnectFromHost();
+            return;
+        case FakeHttpsResponse::Behaviour::answer:
+            break;
+        }
+        _answering = true;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(_response.status) + ' ' +
+                          reasonPhrase(_response.status) + "\r\n";
+        for (const auto &[name, value] : _response.headers) {
+            head += name + ": " + value + "\r\n";
+        }
+        switch (_response.framing) {
+        case FakeHttpsResponse::Framing::contentLength: {
+            qsizetype total = 0;
+            for (const QByteArray &chunk : _response.chunks) {
+                total += chunk.size();
+            }
+            head += "Content-Length: " + QByteArray::number(total) + "\r\n";
+            break;
+        }
+        case FakeHttpsResponse::Framing::chunked:
+            head += "Transfer-Encoding: chunked\r\n";
+            break;
+        case FakeHttpsResponse::Framing::none:
+            break;
+        }
+        head += "\r\n";
+        _socket->write(head);
+        _nextChunk = 0;
+        scheduleNextChunk();
+    }
+
+    void scheduleNextChunk()
+    {
+        if (_nextChunk == _response.chunks.size()) {
+            endBody();
+            return;
+        }
+        QTimer::singleShot(_response.chunkDelay, this, [this] {
+            const QByteArray &chunk = _response.chunks.at(_nextChunk++);
+            if (_response.framing == FakeHttpsResponse::Framing::chunked) {
+                if (!chunk.isEmpty()) {
+                    _socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+                }
+            } else {
+                _socket->write(chunk);
+            }
+            scheduleNextChunk();
+        });
+    }
+
+    void endBody()
+    {
+        if (_response.ending == FakeHttpsResponse::Ending::stall) {
+            return;
+        }
+        switch (_response.framing) {
+        case FakeHttpsResponse::Framing::chunked:
+            _socket->write("0\r\n\r\n");
+            break;
+        case FakeHttpsResponse::Framing::none:
+            _socket->disconnectFromHost();
+            return;
+        case FakeHttpsResponse::Framing::contentLength:
+            break;
+        }
+        // The connection stays open for the client's next request.
+        _answering = false;
+        readRequests();
+    }
+
+    FakeHttpsService *_service;
+    QSslSocket *_socket;
+    QByteArray _buffer;
+    FakeHttpsResponse _response;
+    qsizetype _nextChunk = 0;
+    bool _answering = false;
+};
+
+FakeHttpsService::FakeHttpsService(Certificate certificate, QObject *parent) : QObject(parent)
+{
+    const bool trusted = certificate == Certificate::trusted;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(
+        QSslCertificate(readFile(certificatePath(trusted ? "server.pem" : "untrusted.pem")), QSsl::Pem));
+    configuration.setPrivateKey(
+        QSslKey(readFile(certificatePath(trusted ? "server.key" : "untrusted.key")), QSsl::Rsa, QSsl::Pem));
+    _server.setSslConfiguration(configuration);
+    connect(&_server, &QSslServer::pendingConnectionAvailable, this, &FakeHttpsService::accept);
+    connect(&_server, &QSslServer::errorOccurred, this, [this](QSslSocket *socket) {
+        if (!socket->isEncrypted()) {
+            ++_failedHandshakes;
+        }
+    });
+    _server.listen(QHostAddress::LocalHost, 0);
+}
+
+FakeHttpsService::~FakeHttpsService()
+{
+    _server.close();
+    // Connections call back into the service, so they go while it is still whole.
+    const QObjectList owned = children();
+    for (QObject *child : owned) {
+        delete dynamic_cast<Connection *>(child);
+    }
+}
+
+QUrl FakeHttpsService::url(const QString &path) const
+{
+    QUrl address;
+    address.setScheme(QStringLiteral("https"));
+    address.setHost(QStringLiteral("127.0.0.1"));
+    address.setPort(port());
+    address.setPath(path);
+    return address;
+}
+
+void FakeHttpsService::accept()
+{
+    while (QTcpSocket *socket = _server.nextPendingConnection()) {
+        new Connection(this, static_cast<QSslSocket *>(socket));
+    }
+}
+
+QList<QSslCertificate> FakeHttpsService::testCaCertificates()
+{
+    return QSslCertificate::fromData(readFile(certificatePath("test-ca.pem")), QSsl::Pem);
+}
+
+QUrl FakeHttpsService::unusedUrl()
+{
+    // The port is free once this server is gone; nothing else in the test binds it.
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    QUrl address;
+    address.setScheme(QStringLiteral("https"));
+    address.setHost(QStringLiteral("127.0.0.1"));
+    address.setPort(probe.serverPort());
+    address.setPath(QStringLiteral("/"));
+    return address;
+}
+
+} // namespace ventora

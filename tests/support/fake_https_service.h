@@ -1,0 +1,124 @@
+#pragma once
+
+// An HTTPS service inside the test process, on 127.0.0.1 and a free port, scripted per
+// test. It answers every request with the current script and records what it received.
+//
+//     FakeHttpsService service;                  // serves certs/server.pem (test CA)
+//     QVERIFY(service.isListening());
+//     FakeHttpsResponse script;
+//     script.status = 500;
+//     script.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+//     script.chunks = {"<a>", "</a>"};            // sent one by one
+//     script.chunkDelay = std::chrono::milliseconds(20);
+//     service.setResponse(script);
+//
+//     HttpsRequest request;
+//     request.endpoint = service.url(QStringLiteral("/Servico.asmx"));
+//     request.extraCaCertificates = FakeHttpsService::testCaCertificates();
+//     ... exchange ...
+//     QCOMPARE(service.requests().size(), 1);
+//     QCOMPARE(service.requests().first().header("SOAPAction"), ...);
+//
+// Request bodies are read by their Content-Length (what Qt's HTTP stack sends).
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSslServer>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <utility>
+
+namespace ventora {
+
+// One request as the service read it off the wire.
+struct FakeHttpsRequest {
+    QByteArray method;
+    QByteArray path;
+    // In the order received, names as sent.
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    // The value of the header `name` (any letter case); empty when absent.
+    QByteArray header(const QByteArray &name) const;
+    // How many times the header `name` (any letter case) was sent.
+    int headerCount(const QByteArray &name) const;
+};
+
+// How the service answers.
+struct FakeHttpsResponse {
+    // How the end of the body is told to the client.
+    enum class Framing {
+        contentLength, // a Content-Length header with the total of the chunks is added
+        chunked,       // Transfer-Encoding: chunked is added, each chunk is one HTTP chunk
+        none,          // nothing is added: the body ends when the service closes the connection
+    };
+    // What the service does after the head.
+    enum class Ending {
+        finish, // sends every chunk and ends the body as the framing says
+        stall,  // sends every chunk, then nothing more, and keeps the connection open
+    };
+    // What the service does once the request is read.
+    enum class Behaviour {
+        answer,      // sends the head and the body
+        neverAnswer, // sends nothing and keeps the connection open
+        close,       // closes the connection without a word
+    };
+
+    int status = 200;
+    // Sent as given, after the status line and before the framing header.
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QList<QByteArray> chunks;
+    // The pause before each chunk.
+    std::chrono::milliseconds chunkDelay{0};
+    Framing framing = Framing::contentLength;
+    Ending ending = Ending::finish;
+    Behaviour behaviour = Behaviour::answer;
+};
+
+class FakeHttpsService : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Certificate {
+        trusted,   // certs/server.pem, signed by the test CA
+        untrusted, // certs/untrusted.pem, self-signed and trusted by nobody
+    };
+
+    explicit FakeHttpsService(Certificate certificate = Certificate::trusted, QObject *parent = nullptr);
+    ~FakeHttpsService() override;
+
+    bool isListening() const { return _server.isListening(); }
+    quint16 port() const { return _server.serverPort(); }
+    // https://127.0.0.1:<port><path>
+    QUrl url(const QString &path = QStringLiteral("/")) const;
+
+    // Used for every request from now on; the default answers 200 with an empty body.
+    void setResponse(FakeHttpsResponse response) { _response = std::move(response); }
+    // Every request read so far, in the order they arrived.
+    const QList<FakeHttpsRequest> &requests() const { return _requests; }
+    // Connections that never completed the TLS handshake.
+    int failedHandshakes() const { return _failedHandshakes; }
+
+    // The test CA, to be trusted as an extra anchor by the client under test.
+    static QList<QSslCertificate> testCaCertificates();
+    // An https address on 127.0.0.1 where nothing listens.
+    static QUrl unusedUrl();
+
+Q_SIGNALS:
+    void requestReceived();
+
+private:
+    class Connection;
+
+    void accept();
+    void record(FakeHttpsRequest request) { _requests.append(std::move(request)); }
+
+    QSslServer _server;
+    FakeHttpsResponse _response;
+    QList<FakeHttpsRequest> _requests;
+    int _failedHandshakes = 0;
+};
+
+} // namespace ventora
