@@ -48,6 +48,19 @@ XmlNode leafFrom(const QXmlStreamReader &reader)
 
 } // namespace
 
+XmlNode::~XmlNode()
+{
+    std::vector<XmlNode> pending = std::move(children);
+    while (!pending.empty()) {
+        XmlNode node = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : node.children) {
+            pending.push_back(std::move(child));
+        }
+        node.children.clear();
+    }
+}
+
 bool XmlNode::isElement(QStringView uri, QStringView name) const
 {
     return kind == Kind::element && localName == name && namespaceUri == uri;

@@ -34,6 +34,15 @@ struct XmlNode {
     std::vector<XmlNamespaceDeclaration> namespaceDeclarations;
     std::vector<XmlNode> children;
 
+    XmlNode() = default;
+    XmlNode(const XmlNode &) = default;
+    XmlNode(XmlNode &&) noexcept = default;
+    XmlNode &operator=(const XmlNode &) = default;
+    XmlNode &operator=(XmlNode &&) noexcept = default;
+    // Tears the subtree down without recursion: a document within the size limits
+    // may still nest deep enough to exhaust the stack.
+    ~XmlNode();
+
     bool isElement() const { return kind == Kind::element; }
     // An element with this local name whose resolved namespace is exactly `namespaceUri`.
     bool isElement(QStringView namespaceUri, QStringView localName) const;

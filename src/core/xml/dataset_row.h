@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/xml/dataset_diagnostic.h"
+#include "core/xml/dataset_values.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace ventora {
+
+// Whether a row is the result record or an item record; it decides which code a
+// required field with no value fails with.
+enum class DatasetRowRole { result, item };
+
+// How a result row's "Page", "PageSize" and "TotalRecords" fail when they have no value:
+// with the pagination codes (the generic rule) or like any other result field.
+enum class DatasetPagingAbsence { paginationCodes, resultCodes };
+
+// One row's fields, name to trimmed value, read by the shared value rules. Every
+// reader throws DatasetParseException (contract) with the rule's code.
+class DatasetRow {
+public:
+    DatasetRow(DatasetRowRole role, QHash<QString, QString> values,
+               DatasetPagingAbsence pagingAbsence = DatasetPagingAbsence::paginationCodes);
+
+    DatasetRowRole role() const { return _role; }
+    // The trimmed value; none when the field is absent. An empty value is returned as such.
+    std::optional<QString> value(const QString &name) const;
+    // True when the field is present with a non-empty value.
+    bool hasValue(const QString &name) const;
+
+    QString requiredText(const QString &name) const;
+    // None when the field is absent or empty.
+    std::optional<QString> optionalText(const QString &name) const;
+    bool boolean(const QString &name) const;
+    qint64 requiredInteger(const QString &name) const;
+    // None when absent; a present but empty value still fails as an empty field.
+    std::optional<qint64> optionalInteger(const QString &name) const;
+    DatasetDateTime requiredDateTime(const QString &name) const;
+    // None when absent or empty.
+    std::optional<DatasetDateTime> optionalDateTime(const QString &name) const;
+
+    // The codes a required field with no value fails with: absent, present but empty.
+    DatasetDiagnosticCode missingCode(const QString &name) const;
+    DatasetDiagnosticCode emptyCode(const QString &name) const;
+
+private:
+    // The non-empty value of a required field.
+    QString required(const QString &name) const;
+    bool isPagingField(const QString &name) const;
+
+    DatasetRowRole _role;
+    QHash<QString, QString> _values;
+    DatasetPagingAbsence _pagingAbsence;
+};
+
+} // namespace ventora
