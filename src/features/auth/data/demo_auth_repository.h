@@ -25,8 +25,9 @@ public:
     QCoro::Task<AuthResult> signIn(QString username, QString password) override;
 
 private:
-    static QCoro::Task<AuthResult> attempt(std::shared_ptr<MemorySessionStore> sessions, DemoCredentials credentials,
-                                           std::chrono::milliseconds delay, QString username, QString password);
+    static QCoro::Task<AuthResult> attempt(std::shared_ptr<MemorySessionStore> sessions,
+                                           DemoCredentials credentials, std::chrono::milliseconds delay,
+                                           QString username, QString password);
 
     std::shared_ptr<MemorySessionStore> _sessions;
     DemoCredentials _credentials;

@@ -17,17 +17,17 @@ MissingPluginError::MissingPluginError(const QString &method)
     : std::runtime_error(QStringLiteral("No handler for %1 on %2")
                              .arg(method, QString::fromLatin1(DeviceIdentityChannel::name))
                              .toStdString())
-{
-}
+{}
 
 DesktopDeviceIdentityChannel::DesktopDeviceIdentityChannel(MachineIdSource machineId)
     : _machineId(std::move(machineId))
-{
-}
+{}
 
 DesktopDeviceIdentityChannel::MachineIdSource DesktopDeviceIdentityChannel::defaultMachineId()
 {
-    return [] { return QSysInfo::machineUniqueId(); };
+    return [] {
+        return QSysInfo::machineUniqueId();
+    };
 }
 
 QCoro::Task<std::optional<QString>> DesktopDeviceIdentityChannel::invokeMethod(QString method)
@@ -48,8 +48,7 @@ QCoro::Task<std::optional<QString>> DesktopDeviceIdentityChannel::invokeMethod(Q
 
 AndroidDeviceIdentityProvider::AndroidDeviceIdentityProvider(std::shared_ptr<DeviceIdentityChannel> channel)
     : _channel(std::move(channel))
-{
-}
+{}
 
 QCoro::Task<QString> AndroidDeviceIdentityProvider::getCellularId() const
 {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <optional>

@@ -5,7 +5,6 @@
 #include "features/auth/domain/auth_session.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace ventora {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "features/auth/data/auth_mode_configuration.h"
+#include "features/auth/domain/auth_diagnostic.h"
+#include "features/auth/domain/auth_repository.h"
+#include "features/session/domain/memory_session_store.h"
+
+#include <memory>
+
+namespace ventora {
+
+class DeviceIdentityChannel;
+
+// Chooses the sign-in repository for the authentication mode, once, at start-up.
+class AuthRepositoryFactory {
+public:
+    static std::shared_ptr<AuthRepository> create(const AuthModeConfiguration &configuration,
+                                                  std::shared_ptr<AuthDiagnostic> diagnostic,
+                                                  std::shared_ptr<MemorySessionStore> sessions);
+    // As above, with the platform channel that answers the device identifier.
+    static std::shared_ptr<AuthRepository> create(const AuthModeConfiguration &configuration,
+                                                  std::shared_ptr<AuthDiagnostic> diagnostic,
+                                                  std::shared_ptr<MemorySessionStore> sessions,
+                                                  std::shared_ptr<DeviceIdentityChannel> deviceChannel);
+};
+
+} // namespace ventora
