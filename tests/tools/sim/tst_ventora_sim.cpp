@@ -960,8 +960,8 @@ void TestVentoraSim::guideDetailMatchesTheList()
         QCOMPARE(detail.items.size(), 1);
         const Row &guide = detail.items.first();
         QCOMPARE(guide.value("Sequence"), QString("1"));
-        for (const char *field : {"GuideId", "StateCode", "StateDescription", "StateAtUtc",
-                                     "OfficialNumber", "WasteCode", "WasteDescription", "Quantity"}) {
+        for (const char *field : {"GuideId", "StateCode", "StateDescription", "StateAtUtc", "OfficialNumber",
+                                  "WasteCode", "WasteDescription", "Quantity"}) {
             QCOMPARE(guide.value(field), summary.value(field));
         }
         // A producer's guides leave its own establishment.
