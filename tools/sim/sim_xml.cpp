@@ -1,0 +1,145 @@
+#include "sim_xml.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace ventora::sim {
+
+QList<std::shared_ptr<SimXmlElement>> SimXmlElement::elementsOnly() const
+{
+    QList<std::shared_ptr<SimXmlElement>> result;
+    for (const SimXmlNode &child : children) {
+        if (child.kind == SimXmlNode::Kind::element) {
+            result.append(child.element);
+        } else if (child.kind != SimXmlNode::Kind::text || !child.text.trimmed().isEmpty()) {
+            throw SimRequestError(QStringLiteral("Unexpected content in element %1.").arg(localName));
+        }
+    }
+    return result;
+}
+
+QString SimXmlElement::textOnly() const
+{
+    QString result;
+    for (const SimXmlNode &child : children) {
+        if (child.kind != SimXmlNode::Kind::text && child.kind != SimXmlNode::Kind::cdata) {
+            throw SimRequestError(QStringLiteral("Element %1 must hold text only.").arg(localName));
+        }
+        result += child.text;
+    }
+    return result;
+}
+
+SimXmlDocument parseSimXml(const QString &text)
+{
+    static const QRegularExpression declaration(QStringLiteral("<!\\s*(DOCTYPE|ENTITY)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (declaration.match(text).hasMatch()) {
+        throw SimRequestError(QStringLiteral("Document type and entity declarations are not accepted."));
+    }
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(true);
+    SimXmlDocument document;
+    QList<std::shared_ptr<SimXmlElement>> open;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            auto element = std::make_shared<SimXmlElement>();
+            element->namespaceUri = reader.namespaceUri().toString();
+            element->prefix = reader.prefix().toString();
+            element->localName = reader.name().toString();
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                element->attributes.append({attribute.qualifiedName().toString(),
+                                            attribute.namespaceUri().toString(),
+                                            attribute.value().toString()});
+            }
+            for (const QXmlStreamNamespaceDeclaration &entry : reader.namespaceDeclarations()) {
+                element->namespaceDeclarations.append(
+                    {entry.prefix().toString(), entry.namespaceUri().toString()});
+            }
+            if (open.isEmpty()) {
+                if (document.root) {
+                    throw SimRequestError(QStringLiteral("The document holds more than one element."));
+                }
+                document.root = element;
+            } else {
+                open.last()->children.append({SimXmlNode::Kind::element, {}, element});
+            }
+            open.append(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            if (open.isEmpty()) {
+                if (!reader.isWhitespace()) {
+                    throw SimRequestError(QStringLiteral("Text outside the document element."));
+                }
+            } else {
+                open.last()->children.append(
+                    {reader.isCDATA() ? SimXmlNode::Kind::cdata : SimXmlNode::Kind::text,
+                     reader.text().toString(),
+                     {}});
+            }
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (open.isEmpty()) {
+                throw SimRequestError(
+                    QStringLiteral("Only the XML declaration may precede the document element."));
+            }
+            open.last()->children.append({token == QXmlStreamReader::Comment
+                                              ? SimXmlNode::Kind::comment
+                                              : SimXmlNode::Kind::processingInstruction,
+                                          reader.text().toString(),
+                                          {}});
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            throw SimRequestError(QStringLiteral("Document type and entity declarations are not accepted."));
+        default:
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        throw SimRequestError(
+            QStringLiteral("The request is not well-formed XML: %1").arg(reader.errorString()));
+    }
+    if (!document.root) {
+        throw SimRequestError(QStringLiteral("The request holds no document element."));
+    }
+    return document;
+}
+
+QString escapeXmlText(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar character : text) {
+        switch (character.unicode()) {
+        case '&':
+            result += QStringLiteral("&amp;");
+            break;
+        case '<':
+            result += QStringLiteral("&lt;");
+            break;
+        case '>':
+            result += QStringLiteral("&gt;");
+            break;
+        default:
+            result += character;
+        }
+    }
+    return result;
+}
+
+QString escapeXmlAttribute(const QString &text)
+{
+    QString result = escapeXmlText(text);
+    result.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return result;
+}
+
+} // namespace ventora::sim
