@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Registos por página</source>
-        <translation>Erregistroak orriko</translation>
+        <translation>Orriko erregistroak</translation>
     </message>
     <message>
         <source>Remetente</source>
@@ -1001,15 +1001,15 @@
     </message>
     <message>
         <source>É necessário selecionar um contexto Destinatário válido.</source>
-        <translation>Hartzailea testuinguru baliozko bat hautatu behar duzu.</translation>
+        <translation>Hartzaile-testuinguru baliozko bat hautatu behar duzu.</translation>
     </message>
     <message>
         <source>É necessário selecionar um contexto Produtor válido.</source>
-        <translation>Ekoizlea testuinguru baliozko bat hautatu behar duzu.</translation>
+        <translation>Ekoizle-testuinguru baliozko bat hautatu behar duzu.</translation>
     </message>
     <message>
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
-        <translation>Garraiolaria — Kudeatzailea testuinguru baliozko bat hautatu behar duzu.</translation>
+        <translation>Garraiolaria — Kudeatzailea motako testuinguru baliozko bat hautatu behar duzu.</translation>
     </message>
 </context>
 </TS>

@@ -179,12 +179,13 @@ std::optional<QString> compose(const TranslationTable &table, QStringView source
 
     constexpr QStringView pageHead = u"Página ";
     if (source.startsWith(pageHead)) {
-        QString result = joined({valueOr(table, key.page), source.sliced(key.page.size())});
-        const qsizetype total = result.indexOf(u"Total:");
-        if (total >= 0) {
-            result.replace(total, key.total.size(), valueOr(table, key.total));
+        const QStringView rest = source.sliced(key.page.size());
+        const qsizetype total = rest.indexOf(u"Total:");
+        if (total < 0) {
+            return joined({valueOr(table, key.page), rest});
         }
-        return result;
+        return joined({valueOr(table, key.page), rest.first(total), valueOr(table, key.total),
+                       rest.sliced(total + key.total.size())});
     }
 
     return std::nullopt;
