@@ -1,8 +1,197 @@
 #include "core/localization/app_translations.h"
 
 #include "features/settings/data/settings_controller.h"
+#include "features/settings/domain/app_language.h"
+
+#include <QFile>
+#include <array>
+#include <initializer_list>
+#include <unordered_map>
+#include <utility>
 
 namespace ventora {
+
+namespace {
+
+constexpr QStringView placeholder = u"{value}";
+constexpr QStringView defaultLanguage = u"pt-PT";
+
+QString filled(QString pattern, QStringView value)
+{
+    return pattern.replace(placeholder.constData(), placeholder.size(), value.constData(), value.size());
+}
+
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts) {
+        size += part.size();
+    }
+    QString result;
+    result.reserve(size);
+    for (const QStringView part : parts) {
+        result.append(part);
+    }
+    return result;
+}
+
+// The rows the composition rules read. They are marked like any screen text so that
+// lupdate keeps them in every .ts file; built once.
+struct CompositionKeys {
+    QString versionTemplate = AppTranslations::mark("Versão {value}");
+    QString optionTemplate = AppTranslations::mark("Opção {value}");
+    QString tapToStartTemplate = AppTranslations::mark("Toque em {value} para iniciar a consulta.");
+    QString stateDate = AppTranslations::mark("Data do estado");
+    QString from = AppTranslations::mark("de");
+    QString to = AppTranslations::mark("até");
+    QString noRecords = AppTranslations::mark("Nenhum registo encontrado.");
+    QString page = AppTranslations::mark("Página");
+    QString total = AppTranslations::mark("Total");
+};
+
+const CompositionKeys &keys()
+{
+    static const CompositionKeys compositionKeys;
+    return compositionKeys;
+}
+
+struct CodeHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView code) const noexcept { return qHash(code); }
+};
+
+using Catalog = std::unordered_map<QString, TranslationTable, CodeHash, std::equal_to<>>;
+
+Catalog loadCatalog()
+{
+    Catalog catalog;
+    for (const auto &language : AppLanguage::all()) {
+        QString fileName = language.code;
+        fileName.replace(u'-', u'_');
+        QFile file(joined({u":/translations/ventora_", fileName, u".qm"}));
+        if (file.open(QIODevice::ReadOnly)) {
+            catalog.emplace(language.code, TranslationTable::fromCompiled(file.readAll()));
+        }
+    }
+    return catalog;
+}
+
+const Catalog &catalog()
+{
+    static const Catalog tables = loadCatalog();
+    return tables;
+}
+
+const TranslationTable &tableFor(QStringView languageCode)
+{
+    if (const auto *table = AppTranslations::table(languageCode)) {
+        return *table;
+    }
+    if (const auto *table = AppTranslations::table(defaultLanguage)) {
+        return *table;
+    }
+    static const TranslationTable empty;
+    return empty;
+}
+
+QString valueOr(const TranslationTable &table, const QString &key)
+{
+    const QString *value = table.find(key);
+    return value ? *value : key;
+}
+
+bool isOneLine(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QString> compose(const TranslationTable &table, QStringView source);
+
+QString translated(const TranslationTable &table, QStringView source)
+{
+    auto result = compose(table, source);
+    return result ? *std::move(result) : source.toString();
+}
+
+// The steps after the language and its table, in their order; empty when none applies
+// and the source is to be shown as written.
+std::optional<QString> compose(const TranslationTable &table, QStringView source)
+{
+    const CompositionKeys &key = keys();
+
+    if (const QString *value = table.find(source)) {
+        return *value;
+    }
+
+    const std::array<std::pair<QStringView, const QString *>, 2> prefixTemplates{{
+        {u"Versão ", &key.versionTemplate},
+        {u"Opção ", &key.optionTemplate},
+    }};
+    for (const auto &[prefix, templateKey] : prefixTemplates) {
+        if (source.startsWith(prefix)) {
+            const QString *pattern = table.find(*templateKey);
+            return filled(pattern ? *pattern : source.toString(), source.sliced(prefix.size()));
+        }
+    }
+
+    // A text shorter than prefix and suffix together would have them overlap; the screens
+    // never produce one, and it is not this rule's shape.
+    constexpr QStringView tapPrefix = u"Toque em ";
+    constexpr QStringView tapSuffix = u" para iniciar a consulta.";
+    if (source.size() >= tapPrefix.size() + tapSuffix.size() && source.startsWith(tapPrefix) &&
+        source.endsWith(tapSuffix)) {
+        const QStringView inner =
+            source.sliced(tapPrefix.size(), source.size() - tapPrefix.size() - tapSuffix.size());
+        const QString *pattern = table.find(key.tapToStartTemplate);
+        return filled(pattern ? *pattern : source.toString(), translated(table, inner));
+    }
+
+    constexpr QStringView stateDateHead = u"Data do estado — ";
+    if (source.startsWith(stateDateHead)) {
+        const QStringView rest = source.sliced(stateDateHead.size());
+        const QString *bound = rest.startsWith(u"de: ")    ? &key.from
+                               : rest.startsWith(u"até: ") ? &key.to
+                                                           : nullptr;
+        if (bound) {
+            const QStringView date = rest.sliced(bound->size() + 2);
+            if (!date.isEmpty() && isOneLine(date)) {
+                return joined({valueOr(table, key.stateDate), u" — ", valueOr(table, *bound), u": ",
+                               translated(table, date)});
+            }
+        }
+    }
+
+    if (source.startsWith(u"Não foram encontrados ")) {
+        return valueOr(table, key.noRecords);
+    }
+
+    const qsizetype separator = source.indexOf(u": ");
+    if (separator > 0) {
+        if (const QString *label = table.find(source.first(separator))) {
+            return joined({*label, u": ", source.sliced(separator + 2)});
+        }
+    }
+
+    constexpr QStringView pageHead = u"Página ";
+    if (source.startsWith(pageHead)) {
+        const QStringView rest = source.sliced(key.page.size());
+        const qsizetype total = rest.indexOf(u"Total:");
+        if (total < 0) {
+            return joined({valueOr(table, key.page), rest});
+        }
+        return joined({valueOr(table, key.page), rest.first(total), valueOr(table, key.total),
+                       rest.sliced(total + key.total.size())});
+    }
+
+    return std::nullopt;
+}
+
+} // namespace
 
 QString AppTranslations::text(const QString &source)
 {
@@ -11,10 +200,8 @@ QString AppTranslations::text(const QString &source)
 
 QString AppTranslations::text(const QString &source, const QString &languageCode)
 {
-    // The translation table and its composition rules are not in yet: every language
-    // shows the source text until they are.
-    Q_UNUSED(languageCode);
-    return source;
+    auto result = compose(tableFor(languageCode), source);
+    return result ? *std::move(result) : source;
 }
 
 std::optional<QString> AppTranslations::maybe(const std::optional<QString> &source)
@@ -23,6 +210,13 @@ std::optional<QString> AppTranslations::maybe(const std::optional<QString> &sour
         return std::nullopt;
     }
     return text(*source);
+}
+
+const TranslationTable *AppTranslations::table(QStringView languageCode)
+{
+    const Catalog &tables = catalog();
+    const auto table = tables.find(languageCode);
+    return table == tables.end() ? nullptr : &table->second;
 }
 
 } // namespace ventora

@@ -1,15 +1,46 @@
 #pragma once
 
-#include <QString>
+#include "core/localization/translation_table.h"
 
+#include <QString>
+#include <QStringView>
+#include <cstddef>
 #include <optional>
 
 namespace ventora {
 
 // Translates the European Portuguese source texts of the screens into the language
 // chosen in the settings, at display time.
+//
+// The table is the set of Qt Linguist files translations/ventora_<language>.ts, one per
+// language, whose sources are the European Portuguese texts exactly as the code writes
+// them; lrelease compiles them into the program.
+//
+// Every visible text is written where it is used as AppTranslations::mark("…"), a plain
+// narrow string literal in European Portuguese, and is translated only when shown:
+//
+//     auto *title = new Text(AppTranslations::mark("Carregar guias"));            // a Text label
+//     button->setToolTip(AppTranslations::text(AppTranslations::mark("Menu")));   // other widgets
+//
+// mark() hands the text back unchanged; it is there so that `update_translations` (lupdate)
+// finds the text and files it, under the one context "Ventora", into every .ts file.
+// Texts assembled at run time ("Total: " + count) keep their fixed part marked on its own
+// ("Total"); the composition rules of text() translate such a label.
 class AppTranslations {
+#ifdef VENTORA_LUPDATE_ONLY
+    // Never compiled: lupdate reads this line (it does not evaluate preprocessor
+    // conditions) and so files every mark() text under the context "Ventora", without
+    // a tr() that someone could mistake for the lookup.
+    Q_DECLARE_TR_FUNCTIONS(Ventora)
+#endif
+
 public:
+    // The source text itself, as a QString; see above.
+    template<std::size_t N> static QString mark(const char (&source)[N])
+    {
+        return QString::fromUtf8(source, static_cast<qsizetype>(N) - 1);
+    }
+
     // The text to show for `source` in the settings' current language.
     static QString text(const QString &source);
     // The text to show for `source` in the language with code `languageCode`; an
@@ -17,6 +48,10 @@ public:
     static QString text(const QString &source, const QString &languageCode);
     // Absent stays absent; otherwise text(source).
     static std::optional<QString> maybe(const std::optional<QString> &source);
+
+    // The compiled table of `languageCode` exactly (no fallback), or nullptr when the
+    // program carries none for that code.
+    static const TranslationTable *table(QStringView languageCode);
 };
 
 } // namespace ventora

@@ -1,0 +1,1015 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_PT">
+<context>
+    <name>Ventora</name>
+    <message>
+        <source>A alteração de idioma é aplicada imediatamente em toda a aplicação.</source>
+        <translation>The language change applies immediately throughout the application.</translation>
+    </message>
+    <message>
+        <source>A carregar estados</source>
+        <translation>Loading statuses</translation>
+    </message>
+    <message>
+        <source>A consulta de guias demorou demasiado.</source>
+        <translation>The waste guide query took too long.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado.</source>
+        <translation>The query took too long.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado. Tente novamente.</source>
+        <translation>The query took too long. Please try again.</translation>
+    </message>
+    <message>
+        <source>A consulta do detalhe demorou demasiado.</source>
+        <translation>The detail query took too long.</translation>
+    </message>
+    <message>
+        <source>A consulta não está disponível nesta configuração.</source>
+        <translation>The query is not available in this configuration.</translation>
+    </message>
+    <message>
+        <source>A consultar catálogo</source>
+        <translation>Querying catalogue</translation>
+    </message>
+    <message>
+        <source>A criação local da guia está em preparação.</source>
+        <translation>Creating waste guides locally is in preparation.</translation>
+    </message>
+    <message>
+        <source>A entrar…</source>
+        <translation>Signing in…</translation>
+    </message>
+    <message>
+        <source>A guia não está disponível para este contexto.</source>
+        <translation>The waste guide is not available for this context.</translation>
+    </message>
+    <message>
+        <source>A iniciar sessão</source>
+        <translation>Signing in</translation>
+    </message>
+    <message>
+        <source>A resposta das guias não corresponde ao contrato esperado.</source>
+        <translation>The waste guide response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta de acesso não corresponde ao contrato esperado.</source>
+        <translation>The sign-in response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta de validação não corresponde ao contrato esperado.</source>
+        <translation>The validation response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta do detalhe da guia não corresponde ao contrato esperado.</source>
+        <translation>The waste guide detail response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta dos contextos autorizados não corresponde ao contrato esperado.</source>
+        <translation>The authorized contexts response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta dos estados não corresponde ao contrato esperado.</source>
+        <translation>The statuses response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta não corresponde ao contrato esperado.</source>
+        <translation>The response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A sessão não está válida. Entre novamente.</source>
+        <translation>The session is no longer valid. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>A validação da sessão demorou demasiado.</source>
+        <translation>Session validation took too long.</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Acessar demonstração</source>
+        <translation>Open demo</translation>
+    </message>
+    <message>
+        <source>Acesso ao sistema</source>
+        <translation>System sign-in</translation>
+    </message>
+    <message>
+        <source>Acessos disponíveis</source>
+        <translation>Available access options</translation>
+    </message>
+    <message>
+        <source>Acompanha a receção dos resíduos e o seu encaminhamento.</source>
+        <translation>Tracks the receipt of waste and where it goes next.</translation>
+    </message>
+    <message>
+        <source>Acompanha os resíduos desde a sua origem e prepara sua gestão.</source>
+        <translation>Tracks waste from its source and prepares its management.</translation>
+    </message>
+    <message>
+        <source>Acompanhe as guias vinculadas ao transporte.</source>
+        <translation>Follow the waste guides linked to transport.</translation>
+    </message>
+    <message>
+        <source>Ambiente de teste</source>
+        <translation>Test environment</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Aparência</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Aplicar filtros</source>
+        <translation>Apply filters</translation>
+    </message>
+    <message>
+        <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
+        <translation>Supports integrated management through authorized delegation and context.</translation>
+    </message>
+    <message>
+        <source>Atribuições</source>
+        <translation>Assignments</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Atualizar guias</source>
+        <translation>Refresh waste guides</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Até 200 caracteres. Pesquisa vazia permitida.</source>
+        <translation>Up to 200 characters. An empty search is allowed.</translation>
+    </message>
+    <message>
+        <source>Auditoria</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <source>Bem-vindo. Explore as opções do painel.</source>
+        <translation>Welcome. Explore the dashboard options.</translation>
+    </message>
+    <message>
+        <source>Bluetooth está disponível na aplicação Android.</source>
+        <translation>Bluetooth is available in the Android app.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Carregar contextos autorizados</source>
+        <translation>Load authorized contexts</translation>
+    </message>
+    <message>
+        <source>Carregar estados</source>
+        <translation>Load statuses</translation>
+    </message>
+    <message>
+        <source>Carregar grupos e fluxos</source>
+        <translation>Load groups and streams</translation>
+    </message>
+    <message>
+        <source>Carregar guias</source>
+        <translation>Load waste guides</translation>
+    </message>
+    <message>
+        <source>Carregar operações</source>
+        <translation>Load operations</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Configurações guardadas.</source>
+        <translation>Settings saved.</translation>
+    </message>
+    <message>
+        <source>Conhecer perfis</source>
+        <translation>Discover profiles</translation>
+    </message>
+    <message>
+        <source>Conheça os perfis</source>
+        <translation>Get to know the profiles</translation>
+    </message>
+    <message>
+        <source>Consulte as guias destinadas à entidade.</source>
+        <translation>View the waste guides addressed to the organization.</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas à produção.</source>
+        <translation>View the waste guides related to production.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento disponíveis.</source>
+        <translation>View the available treatment operations.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento.</source>
+        <translation>View the treatment operations.</translation>
+    </message>
+    <message>
+        <source>Consulte as situações disponíveis para as guias.</source>
+        <translation>View the statuses available for waste guides.</translation>
+    </message>
+    <message>
+        <source>Consulte as tabelas fixas ou selecione um perfil autorizado.</source>
+        <translation>View the reference tables or select an authorized profile.</translation>
+    </message>
+    <message>
+        <source>Consulte grupos e fluxos nas suas coleções independentes.</source>
+        <translation>View groups and streams in their separate collections.</translation>
+    </message>
+    <message>
+        <source>Consulte os catálogos utilizados nas guias de reciclagem.</source>
+        <translation>View the catalogues used in recycling waste guides.</translation>
+    </message>
+    <message>
+        <source>Consulte os grupos e fluxos disponíveis.</source>
+        <translation>View the available groups and streams.</translation>
+    </message>
+    <message>
+        <source>Contextos</source>
+        <translation>Contexts</translation>
+    </message>
+    <message>
+        <source>Contextos disponíveis</source>
+        <translation>Available contexts</translation>
+    </message>
+    <message>
+        <source>Correções</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Criar guia</source>
+        <translation>Create waste guide</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Códigos LER</source>
+        <translation>EWC codes</translation>
+    </message>
+    <message>
+        <source>Dados demonstrativos</source>
+        <translation>Sample data</translation>
+    </message>
+    <message>
+        <source>Dados do ambiente de teste</source>
+        <translation>Test environment data</translation>
+    </message>
+    <message>
+        <source>Data do estado</source>
+        <translation>Status date</translation>
+    </message>
+    <message>
+        <source>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</source>
+        <translation>Local status date; time zone not confirmed. Tap a waste guide to see its details.</translation>
+    </message>
+    <message>
+        <source>Datas locais recebidas; fuso não confirmado.</source>
+        <translation>Local dates as received; time zone not confirmed.</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>Delegações</source>
+        <translation>Branches</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição da operação</source>
+        <translation>Operation description</translation>
+    </message>
+    <message>
+        <source>Descrição do grupo</source>
+        <translation>Group description</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
+        <translation>Local detail, read-only. No query to APA.</translation>
+    </message>
+    <message>
+        <source>Detalhes da guia</source>
+        <translation>Waste guide details</translation>
+    </message>
+    <message>
+        <source>Em preparação</source>
+        <translation>In preparation</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora</source>
+        <translation>Printer address</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa para continuar</source>
+        <translation>Choose the company to continue</translation>
+    </message>
+    <message>
+        <source>Escolha a função no Transportador</source>
+        <translation>Choose the role at the carrier</translation>
+    </message>
+    <message>
+        <source>Escuro</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Esta página não está disponível no protótipo.</source>
+        <translation>This page is not available in the prototype.</translation>
+    </message>
+    <message>
+        <source>Esta área está preparada para as próximas etapas.</source>
+        <translation>This area is ready for the next stages.</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Establishment</translation>
+    </message>
+    <message>
+        <source>Estabelecimentos</source>
+        <translation>Establishments</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Estado local</source>
+        <translation>Local status</translation>
+    </message>
+    <message>
+        <source>Estados das guias</source>
+        <translation>Waste guide statuses</translation>
+    </message>
+    <message>
+        <source>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</source>
+        <translation>This is the first prototype of the app. Meet the four profiles of connected waste management, from source to destination.</translation>
+    </message>
+    <message>
+        <source>Explore os painéis dos quatro perfis com dados demonstrativos.</source>
+        <translation>Explore the dashboards of the four profiles with sample data.</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Filtros ativos</source>
+        <translation>Active filters</translation>
+    </message>
+    <message>
+        <source>Fim do transporte</source>
+        <translation>End of transport</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Fluxos</source>
+        <translation>Streams</translation>
+    </message>
+    <message>
+        <source>Funções internas do Transportador</source>
+        <translation>Internal roles at the carrier</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Gestão integrada de resíduos</source>
+        <translation>Integrated waste management</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos</source>
+        <translation>Groups and streams</translation>
+    </message>
+    <message>
+        <source>Grupos e Fluxos</source>
+        <translation>Groups and streams</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Waste guide</translation>
+    </message>
+    <message>
+        <source>Guia local</source>
+        <translation>Local waste guide</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Waste guides</translation>
+    </message>
+    <message>
+        <source>Guias locais. A consulta não utiliza APA.</source>
+        <translation>Local waste guides. The query does not use APA.</translation>
+    </message>
+    <message>
+        <source>Guias pendentes</source>
+        <translation>Pending waste guides</translation>
+    </message>
+    <message>
+        <source>Guias recebidas</source>
+        <translation>Received waste guides</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Idioma da aplicação</source>
+        <translation>App language</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Indique o endereço da impressora.</source>
+        <translation>Enter the printer address.</translation>
+    </message>
+    <message>
+        <source>Indique uma porta válida.</source>
+        <translation>Enter a valid port.</translation>
+    </message>
+    <message>
+        <source>Informe a senha.</source>
+        <translation>Enter the password.</translation>
+    </message>
+    <message>
+        <source>Informe o utilizador.</source>
+        <translation>Enter the username.</translation>
+    </message>
+    <message>
+        <source>Itens em acompanhamento</source>
+        <translation>Items being tracked</translation>
+    </message>
+    <message>
+        <source>Largura do papel</source>
+        <translation>Paper width</translation>
+    </message>
+    <message>
+        <source>Lembrar utilizador</source>
+        <translation>Remember username</translation>
+    </message>
+    <message>
+        <source>Ligação</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Limpar data final</source>
+        <translation>Clear end date</translation>
+    </message>
+    <message>
+        <source>Limpar data inicial</source>
+        <translation>Clear start date</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Clear search</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Locality</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minhas guias</source>
+        <translation>My waste guides</translation>
+    </message>
+    <message>
+        <source>Mostrar senha</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Motoristas</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Nenhum registo encontrado.</source>
+        <translation>No records found.</translation>
+    </message>
+    <message>
+        <source>Nova guia</source>
+        <translation>New waste guide</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Não definida</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>Não existem contextos autorizados.</source>
+        <translation>There are no authorized contexts.</translation>
+    </message>
+    <message>
+        <source>Não existem guias locais nesta página.</source>
+        <translation>There are no local waste guides on this page.</translation>
+    </message>
+    <message>
+        <source>Não existem perfis autorizados.</source>
+        <translation>There are no authorized profiles.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta de estados.</source>
+        <translation>The status query could not be completed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta.</source>
+        <translation>The query could not be completed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar as guias locais.</source>
+        <translation>The local waste guides could not be retrieved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar este catálogo.</source>
+        <translation>This catalogue could not be retrieved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar o detalhe local da guia.</source>
+        <translation>The local waste guide detail could not be retrieved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os contextos autorizados.</source>
+        <translation>The authorized contexts could not be retrieved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os estados.</source>
+        <translation>The statuses could not be retrieved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
+        <translation>Could not connect to the sign-in service.</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar as configurações.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir. Verifique a impressora e as permissões.</source>
+        <translation>Could not print. Check the printer and the permissions.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar sessão. Verifique os dados informados.</source>
+        <translation>Could not sign in. Check the details you entered.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de acesso.</source>
+        <translation>The sign-in response could not be read.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de validação.</source>
+        <translation>The validation response could not be read.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar o XML recebido.</source>
+        <translation>The XML received could not be read.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de estados.</source>
+        <translation>Could not connect to the status service.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de validação.</source>
+        <translation>Could not connect to the validation service.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço.</source>
+        <translation>Could not connect to the service.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa.</source>
+        <translation>Could not switch company.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</source>
+        <translation>Could not switch company. The previous company has been restored.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a ligação segura.</source>
+        <translation>The secure connection could not be verified.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a sessão. Inicie sessão novamente.</source>
+        <translation>The session could not be validated. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>Não foram encontradas operações.</source>
+        <translation>No operations found.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados códigos LER.</source>
+        <translation>No records found.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados estados.</source>
+        <translation>No records found.</translation>
+    </message>
+    <message>
+        <source>O catálogo não está disponível nesta configuração.</source>
+        <translation>The catalogue is not available in this configuration.</translation>
+    </message>
+    <message>
+        <source>O contexto não está autorizado. Escolha novamente o perfil.</source>
+        <translation>The context is not authorized. Choose the profile again.</translation>
+    </message>
+    <message>
+        <source>O mapa será apresentado numa próxima fase.</source>
+        <translation>The map will be shown in a later phase.</translation>
+    </message>
+    <message>
+        <source>O serviço de acesso não respondeu com sucesso.</source>
+        <translation>The sign-in service did not respond successfully.</translation>
+    </message>
+    <message>
+        <source>O serviço de estados não respondeu com sucesso.</source>
+        <translation>The status service did not respond successfully.</translation>
+    </message>
+    <message>
+        <source>O serviço de validação não respondeu com sucesso.</source>
+        <translation>The validation service did not respond successfully.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu concluir o acesso.</source>
+        <translation>The service could not complete the sign-in.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de estados.</source>
+        <translation>The service could not process the status query.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de guias.</source>
+        <translation>The service could not process the waste guide query.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta.</source>
+        <translation>The service could not process the query.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar o detalhe da guia.</source>
+        <translation>The service could not process the waste guide detail.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu validar a sessão.</source>
+        <translation>The service could not validate the session.</translation>
+    </message>
+    <message>
+        <source>O serviço não respondeu com sucesso.</source>
+        <translation>The service did not respond successfully.</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Incidents</translation>
+    </message>
+    <message>
+        <source>Ocultar senha</source>
+        <translation>Hide password</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Opção {value}</source>
+        <translation>Option {value}</translation>
+    </message>
+    <message>
+        <source>Opções do painel</source>
+        <translation>Dashboard options</translation>
+    </message>
+    <message>
+        <source>Organiza o transporte e acompanha as operações de recolha e entrega.</source>
+        <translation>Organizes transport and tracks collection and delivery operations.</translation>
+    </message>
+    <message>
+        <source>Pedido de impressão enviado.</source>
+        <translation>Print request sent.</translation>
+    </message>
+    <message>
+        <source>Pendências</source>
+        <translation>Pending items</translation>
+    </message>
+    <message>
+        <source>Perfis autorizados</source>
+        <translation>Authorized profiles</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Pesquise a classificação dos resíduos.</source>
+        <translation>Search the waste classification.</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Protótipo</source>
+        <translation>Prototype</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Próximos serviços</source>
+        <translation>Upcoming jobs</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Página não encontrada</source>
+        <translation>Page not found</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Rede (IP)</source>
+        <translation>Network (IP)</translation>
+    </message>
+    <message>
+        <source>Registos demonstrativos</source>
+        <translation>Sample records</translation>
+    </message>
+    <message>
+        <source>Registos por página</source>
+        <translation>Records per page</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Resíduo</source>
+        <translation>Waste</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>Selecionar empresa</source>
+        <translation>Select company</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Destinatário.</source>
+        <translation>Select a waste guide from the valid Recipient list.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Produtor.</source>
+        <translation>Select a waste guide from the valid Producer list.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Transportador — Gestor.</source>
+        <translation>Select a waste guide from the valid Carrier — Manager list.</translation>
+    </message>
+    <message>
+        <source>Sem filtros aplicados</source>
+        <translation>No filters applied</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Serviço atual</source>
+        <translation>Current job</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Sistema / navegador</source>
+        <translation>System / browser</translation>
+    </message>
+    <message>
+        <source>Só existe uma empresa disponível neste acesso.</source>
+        <translation>Only one company is available with this sign-in.</translation>
+    </message>
+    <message>
+        <source>Tabelas fixas</source>
+        <translation>Reference tables</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Tentar novamente</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Testar impressão</source>
+        <translation>Test print</translation>
+    </message>
+    <message>
+        <source>Toque em {value} para iniciar a consulta.</source>
+        <translation>Tap {value} to start the query.</translation>
+    </message>
+    <message>
+        <source>Toque no botão para iniciar a consulta.</source>
+        <translation>Tap the button to start the query.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Transportador</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Transportador — Gestor</source>
+        <translation>Carrier — Manager</translation>
+    </message>
+    <message>
+        <source>Transportador — Motorista</source>
+        <translation>Carrier — Driver</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Trocar empresa</source>
+        <translation>Switch company</translation>
+    </message>
+    <message>
+        <source>Trocar perfil</source>
+        <translation>Switch profile</translation>
+    </message>
+    <message>
+        <source>Um aplicativo, quatro perfis</source>
+        <translation>One app, four profiles</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Ventora</source>
+        <translation>Ventora</translation>
+    </message>
+    <message>
+        <source>Ver detalhes</source>
+        <translation>View details</translation>
+    </message>
+    <message>
+        <source>Ver guias</source>
+        <translation>View waste guides</translation>
+    </message>
+    <message>
+        <source>Versão {value}</source>
+        <translation>Version {value}</translation>
+    </message>
+    <message>
+        <source>Viaturas</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>Visão geral</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Voltar ao início</source>
+        <translation>Back to start</translation>
+    </message>
+    <message>
+        <source>Voltar ao login</source>
+        <translation>Back to sign-in</translation>
+    </message>
+    <message>
+        <source>Voltar ao painel</source>
+        <translation>Back to dashboard</translation>
+    </message>
+    <message>
+        <source>Você poderá trocar de perfil depois.</source>
+        <translation>You can switch profile later.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar este catálogo.</source>
+        <translation>You need to sign in again to view this catalogue.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar os estados.</source>
+        <translation>You need to sign in again to view the statuses.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente.</source>
+        <translation>You need to sign in again.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Destinatário válido.</source>
+        <translation>You need to select a valid Recipient context.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Produtor válido.</source>
+        <translation>You need to select a valid Producer context.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
+        <translation>You need to select a valid Carrier — Manager context.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1015 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>Ventora</name>
+    <message>
+        <source>A alteração de idioma é aplicada imediatamente em toda a aplicação.</source>
+        <translation>El cambio de idioma se aplica de inmediato en toda la aplicación.</translation>
+    </message>
+    <message>
+        <source>A carregar estados</source>
+        <translation>Cargando estados</translation>
+    </message>
+    <message>
+        <source>A consulta de guias demorou demasiado.</source>
+        <translation>La consulta de guías ha tardado demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado.</source>
+        <translation>La consulta ha tardado demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado. Tente novamente.</source>
+        <translation>La consulta ha tardado demasiado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A consulta do detalhe demorou demasiado.</source>
+        <translation>La consulta del detalle ha tardado demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta não está disponível nesta configuração.</source>
+        <translation>La consulta no está disponible en esta configuración.</translation>
+    </message>
+    <message>
+        <source>A consultar catálogo</source>
+        <translation>Consultando el catálogo</translation>
+    </message>
+    <message>
+        <source>A criação local da guia está em preparação.</source>
+        <translation>La creación local de la guía está en preparación.</translation>
+    </message>
+    <message>
+        <source>A entrar…</source>
+        <translation>Iniciando sesión…</translation>
+    </message>
+    <message>
+        <source>A guia não está disponível para este contexto.</source>
+        <translation>La guía no está disponible para este contexto.</translation>
+    </message>
+    <message>
+        <source>A iniciar sessão</source>
+        <translation>Iniciando sesión</translation>
+    </message>
+    <message>
+        <source>A resposta das guias não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de las guías no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de acesso não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de acceso no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de validação não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de validación no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta do detalhe da guia não corresponde ao contrato esperado.</source>
+        <translation>La respuesta del detalle de la guía no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta dos contextos autorizados não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de los contextos autorizados no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta dos estados não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de los estados no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta não corresponde ao contrato esperado.</source>
+        <translation>La respuesta no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A sessão não está válida. Entre novamente.</source>
+        <translation>La sesión no es válida. Vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>A validação da sessão demorou demasiado.</source>
+        <translation>La validación de la sesión ha tardado demasiado.</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Acessar demonstração</source>
+        <translation>Acceder a la demostración</translation>
+    </message>
+    <message>
+        <source>Acesso ao sistema</source>
+        <translation>Acceso al sistema</translation>
+    </message>
+    <message>
+        <source>Acessos disponíveis</source>
+        <translation>Accesos disponibles</translation>
+    </message>
+    <message>
+        <source>Acompanha a receção dos resíduos e o seu encaminhamento.</source>
+        <translation>Sigue la recepción de los residuos y su destino posterior.</translation>
+    </message>
+    <message>
+        <source>Acompanha os resíduos desde a sua origem e prepara sua gestão.</source>
+        <translation>Sigue los residuos desde su origen y prepara su gestión.</translation>
+    </message>
+    <message>
+        <source>Acompanhe as guias vinculadas ao transporte.</source>
+        <translation>Siga las guías vinculadas al transporte.</translation>
+    </message>
+    <message>
+        <source>Ambiente de teste</source>
+        <translation>Entorno de pruebas</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Aparência</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Aplicar filtros</source>
+        <translation>Aplicar filtros</translation>
+    </message>
+    <message>
+        <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
+        <translation>Apoya la gestión integrada mediante delegación y contexto autorizados.</translation>
+    </message>
+    <message>
+        <source>Atribuições</source>
+        <translation>Asignaciones</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Atualizar guias</source>
+        <translation>Actualizar guías</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Até 200 caracteres. Pesquisa vazia permitida.</source>
+        <translation>Hasta 200 caracteres. Se permite la búsqueda vacía.</translation>
+    </message>
+    <message>
+        <source>Auditoria</source>
+        <translation>Auditoría</translation>
+    </message>
+    <message>
+        <source>Bem-vindo. Explore as opções do painel.</source>
+        <translation>Bienvenido. Explore las opciones del panel.</translation>
+    </message>
+    <message>
+        <source>Bluetooth está disponível na aplicação Android.</source>
+        <translation>El Bluetooth está disponible en la aplicación para Android.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Carregar contextos autorizados</source>
+        <translation>Cargar contextos autorizados</translation>
+    </message>
+    <message>
+        <source>Carregar estados</source>
+        <translation>Cargar estados</translation>
+    </message>
+    <message>
+        <source>Carregar grupos e fluxos</source>
+        <translation>Cargar grupos y flujos</translation>
+    </message>
+    <message>
+        <source>Carregar guias</source>
+        <translation>Cargar guías</translation>
+    </message>
+    <message>
+        <source>Carregar operações</source>
+        <translation>Cargar operaciones</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Configurações guardadas.</source>
+        <translation>Configuración guardada.</translation>
+    </message>
+    <message>
+        <source>Conhecer perfis</source>
+        <translation>Conocer los perfiles</translation>
+    </message>
+    <message>
+        <source>Conheça os perfis</source>
+        <translation>Conozca los perfiles</translation>
+    </message>
+    <message>
+        <source>Consulte as guias destinadas à entidade.</source>
+        <translation>Consulte las guías destinadas a la entidad.</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas à produção.</source>
+        <translation>Consulte las guías relacionadas con la producción.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento disponíveis.</source>
+        <translation>Consulte las operaciones de tratamiento disponibles.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento.</source>
+        <translation>Consulte las operaciones de tratamiento.</translation>
+    </message>
+    <message>
+        <source>Consulte as situações disponíveis para as guias.</source>
+        <translation>Consulte las situaciones disponibles para las guías.</translation>
+    </message>
+    <message>
+        <source>Consulte as tabelas fixas ou selecione um perfil autorizado.</source>
+        <translation>Consulte las tablas fijas o seleccione un perfil autorizado.</translation>
+    </message>
+    <message>
+        <source>Consulte grupos e fluxos nas suas coleções independentes.</source>
+        <translation>Consulte grupos y flujos en sus colecciones independientes.</translation>
+    </message>
+    <message>
+        <source>Consulte os catálogos utilizados nas guias de reciclagem.</source>
+        <translation>Consulte los catálogos utilizados en las guías de reciclaje.</translation>
+    </message>
+    <message>
+        <source>Consulte os grupos e fluxos disponíveis.</source>
+        <translation>Consulte los grupos y flujos disponibles.</translation>
+    </message>
+    <message>
+        <source>Contextos</source>
+        <translation>Contextos</translation>
+    </message>
+    <message>
+        <source>Contextos disponíveis</source>
+        <translation>Contextos disponibles</translation>
+    </message>
+    <message>
+        <source>Correções</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>Criar guia</source>
+        <translation>Crear guía</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Códigos LER</source>
+        <translation>Códigos LER</translation>
+    </message>
+    <message>
+        <source>Dados demonstrativos</source>
+        <translation>Datos de demostración</translation>
+    </message>
+    <message>
+        <source>Dados do ambiente de teste</source>
+        <translation>Datos del entorno de pruebas</translation>
+    </message>
+    <message>
+        <source>Data do estado</source>
+        <translation>Fecha del estado</translation>
+    </message>
+    <message>
+        <source>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</source>
+        <translation>Fecha del estado local; zona horaria no confirmada. Pulse una guía para ver los detalles.</translation>
+    </message>
+    <message>
+        <source>Datas locais recebidas; fuso não confirmado.</source>
+        <translation>Fechas locales recibidas; zona horaria no confirmada.</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>Delegações</source>
+        <translation>Delegaciones</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição da operação</source>
+        <translation>Descripción de la operación</translation>
+    </message>
+    <message>
+        <source>Descrição do grupo</source>
+        <translation>Descripción del grupo</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
+        <translation>Detalle local, solo de lectura. Sin consulta a la APA.</translation>
+    </message>
+    <message>
+        <source>Detalhes da guia</source>
+        <translation>Detalles de la guía</translation>
+    </message>
+    <message>
+        <source>Em preparação</source>
+        <translation>En preparación</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora</source>
+        <translation>Dirección de la impresora</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa para continuar</source>
+        <translation>Elija la empresa para continuar</translation>
+    </message>
+    <message>
+        <source>Escolha a função no Transportador</source>
+        <translation>Elija la función en el Transportista</translation>
+    </message>
+    <message>
+        <source>Escuro</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Esta página não está disponível no protótipo.</source>
+        <translation>Esta página no está disponible en el prototipo.</translation>
+    </message>
+    <message>
+        <source>Esta área está preparada para as próximas etapas.</source>
+        <translation>Esta área está preparada para las próximas etapas.</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Establecimiento</translation>
+    </message>
+    <message>
+        <source>Estabelecimentos</source>
+        <translation>Establecimientos</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Estado local</source>
+        <translation>Estado local</translation>
+    </message>
+    <message>
+        <source>Estados das guias</source>
+        <translation>Estados de las guías</translation>
+    </message>
+    <message>
+        <source>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</source>
+        <translation>Este es el prototipo inicial de la aplicación. Conozca los cuatro perfiles de una gestión conectada, desde el origen hasta el destino de los residuos.</translation>
+    </message>
+    <message>
+        <source>Explore os painéis dos quatro perfis com dados demonstrativos.</source>
+        <translation>Explore los paneles de los cuatro perfiles con datos de demostración.</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Filtros ativos</source>
+        <translation>Filtros activos</translation>
+    </message>
+    <message>
+        <source>Fim do transporte</source>
+        <translation>Fin del transporte</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Fluxos</source>
+        <translation>Flujos</translation>
+    </message>
+    <message>
+        <source>Funções internas do Transportador</source>
+        <translation>Funciones internas del Transportista</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Gestor</translation>
+    </message>
+    <message>
+        <source>Gestão integrada de resíduos</source>
+        <translation>Gestión integrada de residuos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos</source>
+        <translation>Grupos y flujos</translation>
+    </message>
+    <message>
+        <source>Grupos e Fluxos</source>
+        <translation>Grupos y flujos</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Guia local</source>
+        <translation>Guía local</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Guias locais. A consulta não utiliza APA.</source>
+        <translation>Guías locales. La consulta no utiliza la APA.</translation>
+    </message>
+    <message>
+        <source>Guias pendentes</source>
+        <translation>Guías pendientes</translation>
+    </message>
+    <message>
+        <source>Guias recebidas</source>
+        <translation>Guías recibidas</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Idioma da aplicação</source>
+        <translation>Idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Indique o endereço da impressora.</source>
+        <translation>Indique la dirección de la impresora.</translation>
+    </message>
+    <message>
+        <source>Indique uma porta válida.</source>
+        <translation>Indique un puerto válido.</translation>
+    </message>
+    <message>
+        <source>Informe a senha.</source>
+        <translation>Introduzca la contraseña.</translation>
+    </message>
+    <message>
+        <source>Informe o utilizador.</source>
+        <translation>Introduzca el usuario.</translation>
+    </message>
+    <message>
+        <source>Itens em acompanhamento</source>
+        <translation>Elementos en seguimiento</translation>
+    </message>
+    <message>
+        <source>Largura do papel</source>
+        <translation>Ancho del papel</translation>
+    </message>
+    <message>
+        <source>Lembrar utilizador</source>
+        <translation>Recordar usuario</translation>
+    </message>
+    <message>
+        <source>Ligação</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Limpar data final</source>
+        <translation>Borrar fecha final</translation>
+    </message>
+    <message>
+        <source>Limpar data inicial</source>
+        <translation>Borrar fecha inicial</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Minhas guias</source>
+        <translation>Mis guías</translation>
+    </message>
+    <message>
+        <source>Mostrar senha</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Motoristas</source>
+        <translation>Conductores</translation>
+    </message>
+    <message>
+        <source>Nenhum registo encontrado.</source>
+        <translation>No se encontraron registros.</translation>
+    </message>
+    <message>
+        <source>Nova guia</source>
+        <translation>Nueva guía</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Não definida</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Não existem contextos autorizados.</source>
+        <translation>No hay contextos autorizados.</translation>
+    </message>
+    <message>
+        <source>Não existem guias locais nesta página.</source>
+        <translation>No hay guías locales en esta página.</translation>
+    </message>
+    <message>
+        <source>Não existem perfis autorizados.</source>
+        <translation>No hay perfiles autorizados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta de estados.</source>
+        <translation>No se pudo completar la consulta de estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta.</source>
+        <translation>No se pudo completar la consulta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar as guias locais.</source>
+        <translation>No se pudieron consultar las guías locales.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar este catálogo.</source>
+        <translation>No se pudo consultar este catálogo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar o detalhe local da guia.</source>
+        <translation>No se pudo consultar el detalle local de la guía.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os contextos autorizados.</source>
+        <translation>No se pudieron consultar los contextos autorizados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os estados.</source>
+        <translation>No se pudieron consultar los estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
+        <translation>No se pudo conectar con el servicio de acceso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar as configurações.</source>
+        <translation>No se pudo guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir. Verifique a impressora e as permissões.</source>
+        <translation>No se pudo imprimir. Compruebe la impresora y los permisos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar sessão. Verifique os dados informados.</source>
+        <translation>No se pudo iniciar sesión. Compruebe los datos introducidos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de acesso.</source>
+        <translation>No se pudo interpretar la respuesta de acceso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de validação.</source>
+        <translation>No se pudo interpretar la respuesta de validación.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar o XML recebido.</source>
+        <translation>No se pudo interpretar el XML recibido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de estados.</source>
+        <translation>No se pudo conectar con el servicio de estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de validação.</source>
+        <translation>No se pudo conectar con el servicio de validación.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço.</source>
+        <translation>No se pudo conectar con el servicio.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa.</source>
+        <translation>No se pudo cambiar de empresa.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</source>
+        <translation>No se pudo cambiar de empresa. Se ha restaurado la empresa anterior.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a ligação segura.</source>
+        <translation>No se pudo validar la conexión segura.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a sessão. Inicie sessão novamente.</source>
+        <translation>No se pudo validar la sesión. Vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Não foram encontradas operações.</source>
+        <translation>No se encontraron operaciones.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados códigos LER.</source>
+        <translation>No se encontraron registros.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados estados.</source>
+        <translation>No se encontraron registros.</translation>
+    </message>
+    <message>
+        <source>O catálogo não está disponível nesta configuração.</source>
+        <translation>El catálogo no está disponible en esta configuración.</translation>
+    </message>
+    <message>
+        <source>O contexto não está autorizado. Escolha novamente o perfil.</source>
+        <translation>El contexto no está autorizado. Vuelva a elegir el perfil.</translation>
+    </message>
+    <message>
+        <source>O mapa será apresentado numa próxima fase.</source>
+        <translation>El mapa se mostrará en una próxima fase.</translation>
+    </message>
+    <message>
+        <source>O serviço de acesso não respondeu com sucesso.</source>
+        <translation>El servicio de acceso no respondió correctamente.</translation>
+    </message>
+    <message>
+        <source>O serviço de estados não respondeu com sucesso.</source>
+        <translation>El servicio de estados no respondió correctamente.</translation>
+    </message>
+    <message>
+        <source>O serviço de validação não respondeu com sucesso.</source>
+        <translation>El servicio de validación no respondió correctamente.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu concluir o acesso.</source>
+        <translation>El servicio no pudo completar el acceso.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de estados.</source>
+        <translation>El servicio no pudo procesar la consulta de estados.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de guias.</source>
+        <translation>El servicio no pudo procesar la consulta de guías.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta.</source>
+        <translation>El servicio no pudo procesar la consulta.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar o detalhe da guia.</source>
+        <translation>El servicio no pudo procesar el detalle de la guía.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu validar a sessão.</source>
+        <translation>El servicio no pudo validar la sesión.</translation>
+    </message>
+    <message>
+        <source>O serviço não respondeu com sucesso.</source>
+        <translation>El servicio no respondió correctamente.</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Ocultar senha</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Opção {value}</source>
+        <translation>Opción {value}</translation>
+    </message>
+    <message>
+        <source>Opções do painel</source>
+        <translation>Opciones del panel</translation>
+    </message>
+    <message>
+        <source>Organiza o transporte e acompanha as operações de recolha e entrega.</source>
+        <translation>Organiza el transporte y sigue las operaciones de recogida y entrega.</translation>
+    </message>
+    <message>
+        <source>Pedido de impressão enviado.</source>
+        <translation>Solicitud de impresión enviada.</translation>
+    </message>
+    <message>
+        <source>Pendências</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Perfis autorizados</source>
+        <translation>Perfiles autorizados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Pesquise a classificação dos resíduos.</source>
+        <translation>Busque la clasificación de los residuos.</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Productor</translation>
+    </message>
+    <message>
+        <source>Protótipo</source>
+        <translation>Prototipo</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Próximos serviços</source>
+        <translation>Próximos servicios</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Página não encontrada</source>
+        <translation>Página no encontrada</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Rede (IP)</source>
+        <translation>Red (IP)</translation>
+    </message>
+    <message>
+        <source>Registos demonstrativos</source>
+        <translation>Registros de demostración</translation>
+    </message>
+    <message>
+        <source>Registos por página</source>
+        <translation>Registros por página</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Resíduo</source>
+        <translation>Residuo</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Selecionar empresa</source>
+        <translation>Seleccionar empresa</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Destinatário.</source>
+        <translation>Seleccione una guía de la lista válida del Destinatario.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Produtor.</source>
+        <translation>Seleccione una guía de la lista válida del Productor.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Transportador — Gestor.</source>
+        <translation>Seleccione una guía de la lista válida del Transportista — Gestor.</translation>
+    </message>
+    <message>
+        <source>Sem filtros aplicados</source>
+        <translation>Sin filtros aplicados</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Serviço atual</source>
+        <translation>Servicio actual</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Sistema / navegador</source>
+        <translation>Sistema / navegador</translation>
+    </message>
+    <message>
+        <source>Só existe uma empresa disponível neste acesso.</source>
+        <translation>Solo hay una empresa disponible en este acceso.</translation>
+    </message>
+    <message>
+        <source>Tabelas fixas</source>
+        <translation>Tablas fijas</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Tentar novamente</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Testar impressão</source>
+        <translation>Probar impresión</translation>
+    </message>
+    <message>
+        <source>Toque em {value} para iniciar a consulta.</source>
+        <translation>Pulse {value} para iniciar la consulta.</translation>
+    </message>
+    <message>
+        <source>Toque no botão para iniciar a consulta.</source>
+        <translation>Pulse el botón para iniciar la consulta.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Transportador</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Transportador — Gestor</source>
+        <translation>Transportista — Gestor</translation>
+    </message>
+    <message>
+        <source>Transportador — Motorista</source>
+        <translation>Transportista — Conductor</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transportes</translation>
+    </message>
+    <message>
+        <source>Trocar empresa</source>
+        <translation>Cambiar empresa</translation>
+    </message>
+    <message>
+        <source>Trocar perfil</source>
+        <translation>Cambiar perfil</translation>
+    </message>
+    <message>
+        <source>Um aplicativo, quatro perfis</source>
+        <translation>Una aplicación, cuatro perfiles</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Ventora</source>
+        <translation>Ventora</translation>
+    </message>
+    <message>
+        <source>Ver detalhes</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Ver guias</source>
+        <translation>Ver guías</translation>
+    </message>
+    <message>
+        <source>Versão {value}</source>
+        <translation>Versión {value}</translation>
+    </message>
+    <message>
+        <source>Viaturas</source>
+        <translation>Vehículos</translation>
+    </message>
+    <message>
+        <source>Visão geral</source>
+        <translation>Visión general</translation>
+    </message>
+    <message>
+        <source>Voltar ao início</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message>
+        <source>Voltar ao login</source>
+        <translation>Volver al inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Voltar ao painel</source>
+        <translation>Volver al panel</translation>
+    </message>
+    <message>
+        <source>Você poderá trocar de perfil depois.</source>
+        <translation>Podrá cambiar de perfil más tarde.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar este catálogo.</source>
+        <translation>Es necesario volver a iniciar sesión para consultar este catálogo.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar os estados.</source>
+        <translation>Es necesario volver a iniciar sesión para consultar los estados.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente.</source>
+        <translation>Es necesario volver a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Destinatário válido.</source>
+        <translation>Es necesario seleccionar un contexto Destinatario válido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Produtor válido.</source>
+        <translation>Es necesario seleccionar un contexto Productor válido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
+        <translation>Es necesario seleccionar un contexto Transportista — Gestor válido.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1015 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eu" sourcelanguage="pt_PT">
+<context>
+    <name>Ventora</name>
+    <message>
+        <source>A alteração de idioma é aplicada imediatamente em toda a aplicação.</source>
+        <translation>Hizkuntza-aldaketa berehala aplikatzen da aplikazio osoan.</translation>
+    </message>
+    <message>
+        <source>A carregar estados</source>
+        <translation>Egoerak kargatzen</translation>
+    </message>
+    <message>
+        <source>A consulta de guias demorou demasiado.</source>
+        <translation>Giden kontsultak gehiegi iraun du.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado.</source>
+        <translation>Kontsultak gehiegi iraun du.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado. Tente novamente.</source>
+        <translation>Kontsultak gehiegi iraun du. Saiatu berriro.</translation>
+    </message>
+    <message>
+        <source>A consulta do detalhe demorou demasiado.</source>
+        <translation>Xehetasunen kontsultak gehiegi iraun du.</translation>
+    </message>
+    <message>
+        <source>A consulta não está disponível nesta configuração.</source>
+        <translation>Kontsulta ez dago erabilgarri konfigurazio honetan.</translation>
+    </message>
+    <message>
+        <source>A consultar catálogo</source>
+        <translation>Katalogoa kontsultatzen</translation>
+    </message>
+    <message>
+        <source>A criação local da guia está em preparação.</source>
+        <translation>Gida lokalki sortzeko aukera prestatzen ari gara.</translation>
+    </message>
+    <message>
+        <source>A entrar…</source>
+        <translation>Saioa hasten…</translation>
+    </message>
+    <message>
+        <source>A guia não está disponível para este contexto.</source>
+        <translation>Gida ez dago erabilgarri testuinguru honetarako.</translation>
+    </message>
+    <message>
+        <source>A iniciar sessão</source>
+        <translation>Saioa hasten</translation>
+    </message>
+    <message>
+        <source>A resposta das guias não corresponde ao contrato esperado.</source>
+        <translation>Giden erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta de acesso não corresponde ao contrato esperado.</source>
+        <translation>Sarbide-erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta de validação não corresponde ao contrato esperado.</source>
+        <translation>Balidazio-erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta do detalhe da guia não corresponde ao contrato esperado.</source>
+        <translation>Gidaren xehetasunen erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta dos contextos autorizados não corresponde ao contrato esperado.</source>
+        <translation>Baimendutako testuinguruen erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta dos estados não corresponde ao contrato esperado.</source>
+        <translation>Egoeren erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta não corresponde ao contrato esperado.</source>
+        <translation>Erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A sessão não está válida. Entre novamente.</source>
+        <translation>Saioa ez da baliozkoa. Hasi saioa berriro.</translation>
+    </message>
+    <message>
+        <source>A validação da sessão demorou demasiado.</source>
+        <translation>Saioaren balidazioak gehiegi iraun du.</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Irekia</translation>
+    </message>
+    <message>
+        <source>Acessar demonstração</source>
+        <translation>Sartu demora</translation>
+    </message>
+    <message>
+        <source>Acesso ao sistema</source>
+        <translation>Sistemarako sarbidea</translation>
+    </message>
+    <message>
+        <source>Acessos disponíveis</source>
+        <translation>Sarbide erabilgarriak</translation>
+    </message>
+    <message>
+        <source>Acompanha a receção dos resíduos e o seu encaminhamento.</source>
+        <translation>Hondakinen harrera eta haien bideratzea jarraitzen ditu.</translation>
+    </message>
+    <message>
+        <source>Acompanha os resíduos desde a sua origem e prepara sua gestão.</source>
+        <translation>Hondakinak jatorritik jarraitzen ditu eta haien kudeaketa prestatzen du.</translation>
+    </message>
+    <message>
+        <source>Acompanhe as guias vinculadas ao transporte.</source>
+        <translation>Jarraitu garraioari lotutako gidak.</translation>
+    </message>
+    <message>
+        <source>Ambiente de teste</source>
+        <translation>Proba-ingurunea</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Aurrekoa</translation>
+    </message>
+    <message>
+        <source>Aparência</source>
+        <translation>Itxura</translation>
+    </message>
+    <message>
+        <source>Aplicar filtros</source>
+        <translation>Aplikatu iragazkiak</translation>
+    </message>
+    <message>
+        <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
+        <translation>Kudeaketa integratua bultzatzen du baimendutako ordezkaritza eta testuinguruaren bidez.</translation>
+    </message>
+    <message>
+        <source>Atribuições</source>
+        <translation>Esleipenak</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Eguneratu</translation>
+    </message>
+    <message>
+        <source>Atualizar guias</source>
+        <translation>Eguneratu gidak</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>arte</translation>
+    </message>
+    <message>
+        <source>Até 200 caracteres. Pesquisa vazia permitida.</source>
+        <translation>Gehienez 200 karaktere. Bilaketa hutsa onartzen da.</translation>
+    </message>
+    <message>
+        <source>Auditoria</source>
+        <translation>Auditoria</translation>
+    </message>
+    <message>
+        <source>Bem-vindo. Explore as opções do painel.</source>
+        <translation>Ongi etorri. Arakatu panelaren aukerak.</translation>
+    </message>
+    <message>
+        <source>Bluetooth está disponível na aplicação Android.</source>
+        <translation>Bluetootha Android aplikazioan dago erabilgarri.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Utzi</translation>
+    </message>
+    <message>
+        <source>Carregar contextos autorizados</source>
+        <translation>Kargatu baimendutako testuinguruak</translation>
+    </message>
+    <message>
+        <source>Carregar estados</source>
+        <translation>Kargatu egoerak</translation>
+    </message>
+    <message>
+        <source>Carregar grupos e fluxos</source>
+        <translation>Kargatu taldeak eta fluxuak</translation>
+    </message>
+    <message>
+        <source>Carregar guias</source>
+        <translation>Kargatu gidak</translation>
+    </message>
+    <message>
+        <source>Carregar operações</source>
+        <translation>Kargatu eragiketak</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Zentrala</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Argia</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Ezarpenak</translation>
+    </message>
+    <message>
+        <source>Configurações guardadas.</source>
+        <translation>Ezarpenak gorde dira.</translation>
+    </message>
+    <message>
+        <source>Conhecer perfis</source>
+        <translation>Ezagutu profilak</translation>
+    </message>
+    <message>
+        <source>Conheça os perfis</source>
+        <translation>Ezagutu profilak</translation>
+    </message>
+    <message>
+        <source>Consulte as guias destinadas à entidade.</source>
+        <translation>Kontsultatu erakundeari zuzendutako gidak.</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas à produção.</source>
+        <translation>Kontsultatu ekoizpenarekin lotutako gidak.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento disponíveis.</source>
+        <translation>Kontsultatu tratamendu-eragiketa erabilgarriak.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento.</source>
+        <translation>Kontsultatu tratamendu-eragiketak.</translation>
+    </message>
+    <message>
+        <source>Consulte as situações disponíveis para as guias.</source>
+        <translation>Kontsultatu gidetarako egoera erabilgarriak.</translation>
+    </message>
+    <message>
+        <source>Consulte as tabelas fixas ou selecione um perfil autorizado.</source>
+        <translation>Kontsultatu taula finkoak edo hautatu baimendutako profil bat.</translation>
+    </message>
+    <message>
+        <source>Consulte grupos e fluxos nas suas coleções independentes.</source>
+        <translation>Kontsultatu taldeak eta fluxuak beren bilduma independenteetan.</translation>
+    </message>
+    <message>
+        <source>Consulte os catálogos utilizados nas guias de reciclagem.</source>
+        <translation>Kontsultatu birziklatze-gidetan erabiltzen diren katalogoak.</translation>
+    </message>
+    <message>
+        <source>Consulte os grupos e fluxos disponíveis.</source>
+        <translation>Kontsultatu talde eta fluxu erabilgarriak.</translation>
+    </message>
+    <message>
+        <source>Contextos</source>
+        <translation>Testuinguruak</translation>
+    </message>
+    <message>
+        <source>Contextos disponíveis</source>
+        <translation>Testuinguru erabilgarriak</translation>
+    </message>
+    <message>
+        <source>Correções</source>
+        <translation>Zuzenketak</translation>
+    </message>
+    <message>
+        <source>Criar guia</source>
+        <translation>Sortu gida</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Kodea</translation>
+    </message>
+    <message>
+        <source>Códigos LER</source>
+        <translation>LER kodeak</translation>
+    </message>
+    <message>
+        <source>Dados demonstrativos</source>
+        <translation>Erakusketa-datuak</translation>
+    </message>
+    <message>
+        <source>Dados do ambiente de teste</source>
+        <translation>Proba-inguruneko datuak</translation>
+    </message>
+    <message>
+        <source>Data do estado</source>
+        <translation>Egoeraren data</translation>
+    </message>
+    <message>
+        <source>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</source>
+        <translation>Egoeraren tokiko data; ordu-eremua berretsi gabe. Sakatu gida bat xehetasunak ikusteko.</translation>
+    </message>
+    <message>
+        <source>Datas locais recebidas; fuso não confirmado.</source>
+        <translation>Jasotako tokiko datak; ordu-eremua berretsi gabe.</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>hasieratik</translation>
+    </message>
+    <message>
+        <source>Delegações</source>
+        <translation>Ordezkaritzak</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Deskribapena</translation>
+    </message>
+    <message>
+        <source>Descrição da operação</source>
+        <translation>Eragiketaren deskribapena</translation>
+    </message>
+    <message>
+        <source>Descrição do grupo</source>
+        <translation>Taldearen deskribapena</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Hartzailea</translation>
+    </message>
+    <message>
+        <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
+        <translation>Tokiko xehetasuna, irakurtzeko soilik. APAri kontsultatu gabe.</translation>
+    </message>
+    <message>
+        <source>Detalhes da guia</source>
+        <translation>Gidaren xehetasunak</translation>
+    </message>
+    <message>
+        <source>Em preparação</source>
+        <translation>Prestatzen</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora</source>
+        <translation>Inprimagailuaren helbidea</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Sartu</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa para continuar</source>
+        <translation>Aukeratu enpresa jarraitzeko</translation>
+    </message>
+    <message>
+        <source>Escolha a função no Transportador</source>
+        <translation>Aukeratu garraiolariaren barneko funtzioa</translation>
+    </message>
+    <message>
+        <source>Escuro</source>
+        <translation>Iluna</translation>
+    </message>
+    <message>
+        <source>Esta página não está disponível no protótipo.</source>
+        <translation>Orri hau ez dago erabilgarri prototipoan.</translation>
+    </message>
+    <message>
+        <source>Esta área está preparada para as próximas etapas.</source>
+        <translation>Eremu hau hurrengo faseetarako prestatuta dago.</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Establezimendua</translation>
+    </message>
+    <message>
+        <source>Estabelecimentos</source>
+        <translation>Establezimenduak</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Egoera</translation>
+    </message>
+    <message>
+        <source>Estado local</source>
+        <translation>Tokiko egoera</translation>
+    </message>
+    <message>
+        <source>Estados das guias</source>
+        <translation>Giden egoerak</translation>
+    </message>
+    <message>
+        <source>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</source>
+        <translation>Hau aplikazioaren hasierako prototipoa da. Ezagutu kudeaketa konektatu baten lau profilak, hondakinen jatorritik helmugaraino.</translation>
+    </message>
+    <message>
+        <source>Explore os painéis dos quatro perfis com dados demonstrativos.</source>
+        <translation>Arakatu lau profilen panelak erakusketa-datuekin.</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Iragazkiak</translation>
+    </message>
+    <message>
+        <source>Filtros ativos</source>
+        <translation>Iragazki aktiboak</translation>
+    </message>
+    <message>
+        <source>Fim do transporte</source>
+        <translation>Garraioaren amaiera</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Azkena</translation>
+    </message>
+    <message>
+        <source>Fluxos</source>
+        <translation>Fluxuak</translation>
+    </message>
+    <message>
+        <source>Funções internas do Transportador</source>
+        <translation>Garraiolariaren barne-funtzioak</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Kudeatzailea</translation>
+    </message>
+    <message>
+        <source>Gestão integrada de resíduos</source>
+        <translation>Hondakinen kudeaketa integratua</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Taldea</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Taldeak</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos</source>
+        <translation>Taldeak eta fluxuak</translation>
+    </message>
+    <message>
+        <source>Grupos e Fluxos</source>
+        <translation>Taldeak eta fluxuak</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gorde</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Gida</translation>
+    </message>
+    <message>
+        <source>Guia local</source>
+        <translation>Tokiko gida</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Gidak</translation>
+    </message>
+    <message>
+        <source>Guias locais. A consulta não utiliza APA.</source>
+        <translation>Tokiko gidak. Kontsultak ez du APA erabiltzen.</translation>
+    </message>
+    <message>
+        <source>Guias pendentes</source>
+        <translation>Zain dauden gidak</translation>
+    </message>
+    <message>
+        <source>Guias recebidas</source>
+        <translation>Jasotako gidak</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identifikazioa</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Hizkuntza</translation>
+    </message>
+    <message>
+        <source>Idioma da aplicação</source>
+        <translation>Aplikazioaren hizkuntza</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Inprimagailua</translation>
+    </message>
+    <message>
+        <source>Indique o endereço da impressora.</source>
+        <translation>Idatzi inprimagailuaren helbidea.</translation>
+    </message>
+    <message>
+        <source>Indique uma porta válida.</source>
+        <translation>Idatzi ataka baliozko bat.</translation>
+    </message>
+    <message>
+        <source>Informe a senha.</source>
+        <translation>Idatzi pasahitza.</translation>
+    </message>
+    <message>
+        <source>Informe o utilizador.</source>
+        <translation>Idatzi erabiltzailea.</translation>
+    </message>
+    <message>
+        <source>Itens em acompanhamento</source>
+        <translation>Jarraipenean dauden elementuak</translation>
+    </message>
+    <message>
+        <source>Largura do papel</source>
+        <translation>Paperaren zabalera</translation>
+    </message>
+    <message>
+        <source>Lembrar utilizador</source>
+        <translation>Gogoratu erabiltzailea</translation>
+    </message>
+    <message>
+        <source>Ligação</source>
+        <translation>Konexioa</translation>
+    </message>
+    <message>
+        <source>Limpar data final</source>
+        <translation>Garbitu amaiera-data</translation>
+    </message>
+    <message>
+        <source>Limpar data inicial</source>
+        <translation>Garbitu hasiera-data</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Garbitu iragazkiak</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Garbitu bilaketa</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Herria</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menua</translation>
+    </message>
+    <message>
+        <source>Minhas guias</source>
+        <translation>Nire gidak</translation>
+    </message>
+    <message>
+        <source>Mostrar senha</source>
+        <translation>Erakutsi pasahitza</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Gidaria</translation>
+    </message>
+    <message>
+        <source>Motoristas</source>
+        <translation>Gidariak</translation>
+    </message>
+    <message>
+        <source>Nenhum registo encontrado.</source>
+        <translation>Ez da erregistrorik aurkitu.</translation>
+    </message>
+    <message>
+        <source>Nova guia</source>
+        <translation>Gida berria</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Ez</translation>
+    </message>
+    <message>
+        <source>Não definida</source>
+        <translation>Zehaztu gabe</translation>
+    </message>
+    <message>
+        <source>Não existem contextos autorizados.</source>
+        <translation>Ez dago baimendutako testuingururik.</translation>
+    </message>
+    <message>
+        <source>Não existem guias locais nesta página.</source>
+        <translation>Ez dago tokiko gidarik orri honetan.</translation>
+    </message>
+    <message>
+        <source>Não existem perfis autorizados.</source>
+        <translation>Ez dago baimendutako profilik.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta de estados.</source>
+        <translation>Ezin izan da egoeren kontsulta osatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta.</source>
+        <translation>Ezin izan da kontsulta osatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar as guias locais.</source>
+        <translation>Ezin izan dira tokiko gidak kontsultatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar este catálogo.</source>
+        <translation>Ezin izan da katalogo hau kontsultatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar o detalhe local da guia.</source>
+        <translation>Ezin izan da gidaren tokiko xehetasuna kontsultatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os contextos autorizados.</source>
+        <translation>Ezin izan dira baimendutako testuinguruak kontsultatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os estados.</source>
+        <translation>Ezin izan dira egoerak kontsultatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
+        <translation>Ezin izan da sarbide-zerbitzuarekin konektatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar as configurações.</source>
+        <translation>Ezin izan dira ezarpenak gorde.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir. Verifique a impressora e as permissões.</source>
+        <translation>Ezin izan da inprimatu. Egiaztatu inprimagailua eta baimenak.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar sessão. Verifique os dados informados.</source>
+        <translation>Ezin izan da saioa hasi. Egiaztatu idatzitako datuak.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de acesso.</source>
+        <translation>Ezin izan da sarbide-erantzuna interpretatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de validação.</source>
+        <translation>Ezin izan da balidazio-erantzuna interpretatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar o XML recebido.</source>
+        <translation>Ezin izan da jasotako XMLa interpretatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de estados.</source>
+        <translation>Ezin izan da egoeren zerbitzuarekin konektatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de validação.</source>
+        <translation>Ezin izan da balidazio-zerbitzuarekin konektatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço.</source>
+        <translation>Ezin izan da zerbitzuarekin konektatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa.</source>
+        <translation>Ezin izan da enpresaz aldatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</source>
+        <translation>Ezin izan da enpresaz aldatu. Aurreko enpresa berrezarri da.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a ligação segura.</source>
+        <translation>Ezin izan da konexio segurua balidatu.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a sessão. Inicie sessão novamente.</source>
+        <translation>Ezin izan da saioa balidatu. Hasi saioa berriro.</translation>
+    </message>
+    <message>
+        <source>Não foram encontradas operações.</source>
+        <translation>Ez da eragiketarik aurkitu.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados códigos LER.</source>
+        <translation>Ez da erregistrorik aurkitu.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados estados.</source>
+        <translation>Ez da erregistrorik aurkitu.</translation>
+    </message>
+    <message>
+        <source>O catálogo não está disponível nesta configuração.</source>
+        <translation>Katalogoa ez dago erabilgarri konfigurazio honetan.</translation>
+    </message>
+    <message>
+        <source>O contexto não está autorizado. Escolha novamente o perfil.</source>
+        <translation>Testuingurua ez dago baimenduta. Aukeratu berriro profila.</translation>
+    </message>
+    <message>
+        <source>O mapa será apresentado numa próxima fase.</source>
+        <translation>Mapa hurrengo fase batean erakutsiko da.</translation>
+    </message>
+    <message>
+        <source>O serviço de acesso não respondeu com sucesso.</source>
+        <translation>Sarbide-zerbitzuak ez du behar bezala erantzun.</translation>
+    </message>
+    <message>
+        <source>O serviço de estados não respondeu com sucesso.</source>
+        <translation>Egoeren zerbitzuak ez du behar bezala erantzun.</translation>
+    </message>
+    <message>
+        <source>O serviço de validação não respondeu com sucesso.</source>
+        <translation>Balidazio-zerbitzuak ez du behar bezala erantzun.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu concluir o acesso.</source>
+        <translation>Zerbitzuak ezin izan du sarbidea osatu.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de estados.</source>
+        <translation>Zerbitzuak ezin izan du egoeren kontsulta prozesatu.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de guias.</source>
+        <translation>Zerbitzuak ezin izan du giden kontsulta prozesatu.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta.</source>
+        <translation>Zerbitzuak ezin izan du kontsulta prozesatu.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar o detalhe da guia.</source>
+        <translation>Zerbitzuak ezin izan du gidaren xehetasuna prozesatu.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu validar a sessão.</source>
+        <translation>Zerbitzuak ezin izan du saioa balidatu.</translation>
+    </message>
+    <message>
+        <source>O serviço não respondeu com sucesso.</source>
+        <translation>Zerbitzuak ez du behar bezala erantzun.</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Gorabeherak</translation>
+    </message>
+    <message>
+        <source>Ocultar senha</source>
+        <translation>Ezkutatu pasahitza</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Eragiketa</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Eragiketak</translation>
+    </message>
+    <message>
+        <source>Opção {value}</source>
+        <translation>{value} aukera</translation>
+    </message>
+    <message>
+        <source>Opções do painel</source>
+        <translation>Panelaren aukerak</translation>
+    </message>
+    <message>
+        <source>Organiza o transporte e acompanha as operações de recolha e entrega.</source>
+        <translation>Garraioa antolatzen du eta bilketa- eta entrega-eragiketak jarraitzen ditu.</translation>
+    </message>
+    <message>
+        <source>Pedido de impressão enviado.</source>
+        <translation>Inprimatzeko eskaera bidali da.</translation>
+    </message>
+    <message>
+        <source>Pendências</source>
+        <translation>Zain daudenak</translation>
+    </message>
+    <message>
+        <source>Perfis autorizados</source>
+        <translation>Baimendutako profilak</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Bilatu</translation>
+    </message>
+    <message>
+        <source>Pesquise a classificação dos resíduos.</source>
+        <translation>Bilatu hondakinen sailkapena.</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Ataka</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Ekoizlea</translation>
+    </message>
+    <message>
+        <source>Protótipo</source>
+        <translation>Prototipoa</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Hurrengoa</translation>
+    </message>
+    <message>
+        <source>Próximos serviços</source>
+        <translation>Hurrengo zerbitzuak</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Orria</translation>
+    </message>
+    <message>
+        <source>Página não encontrada</source>
+        <translation>Ez da orria aurkitu</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Kantitatea</translation>
+    </message>
+    <message>
+        <source>Rede (IP)</source>
+        <translation>Sarea (IP)</translation>
+    </message>
+    <message>
+        <source>Registos demonstrativos</source>
+        <translation>Erakusketa-erregistroak</translation>
+    </message>
+    <message>
+        <source>Registos por página</source>
+        <translation>Orriko erregistroak</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Igorlea</translation>
+    </message>
+    <message>
+        <source>Resíduo</source>
+        <translation>Hondakina</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Irten</translation>
+    </message>
+    <message>
+        <source>Selecionar empresa</source>
+        <translation>Hautatu enpresa</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Destinatário.</source>
+        <translation>Hautatu gida bat Hartzailearen zerrenda baliozkotik.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Produtor.</source>
+        <translation>Hautatu gida bat Ekoizlearen zerrenda baliozkotik.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Transportador — Gestor.</source>
+        <translation>Hautatu gida bat Garraiolaria — Kudeatzailea zerrenda baliozkotik.</translation>
+    </message>
+    <message>
+        <source>Sem filtros aplicados</source>
+        <translation>Ez dago iragazkirik aplikatuta</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Pasahitza</translation>
+    </message>
+    <message>
+        <source>Serviço atual</source>
+        <translation>Uneko zerbitzua</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Bai</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Sistema / navegador</source>
+        <translation>Sistema / nabigatzailea</translation>
+    </message>
+    <message>
+        <source>Só existe uma empresa disponível neste acesso.</source>
+        <translation>Sarbide honetan enpresa bakarra dago erabilgarri.</translation>
+    </message>
+    <message>
+        <source>Tabelas fixas</source>
+        <translation>Taula finkoak</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Gaia</translation>
+    </message>
+    <message>
+        <source>Tentar novamente</source>
+        <translation>Saiatu berriro</translation>
+    </message>
+    <message>
+        <source>Testar impressão</source>
+        <translation>Probatu inprimatzea</translation>
+    </message>
+    <message>
+        <source>Toque em {value} para iniciar a consulta.</source>
+        <translation>Sakatu {value} kontsulta hasteko.</translation>
+    </message>
+    <message>
+        <source>Toque no botão para iniciar a consulta.</source>
+        <translation>Sakatu botoia kontsulta hasteko.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Guztira</translation>
+    </message>
+    <message>
+        <source>Transportador</source>
+        <translation>Garraiolaria</translation>
+    </message>
+    <message>
+        <source>Transportador — Gestor</source>
+        <translation>Garraiolaria — Kudeatzailea</translation>
+    </message>
+    <message>
+        <source>Transportador — Motorista</source>
+        <translation>Garraiolaria — Gidaria</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Garraioa</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Garraioak</translation>
+    </message>
+    <message>
+        <source>Trocar empresa</source>
+        <translation>Aldatu enpresa</translation>
+    </message>
+    <message>
+        <source>Trocar perfil</source>
+        <translation>Aldatu profila</translation>
+    </message>
+    <message>
+        <source>Um aplicativo, quatro perfis</source>
+        <translation>Aplikazio bat, lau profil</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Erabiltzailea</translation>
+    </message>
+    <message>
+        <source>Ventora</source>
+        <translation>Ventora</translation>
+    </message>
+    <message>
+        <source>Ver detalhes</source>
+        <translation>Ikusi xehetasunak</translation>
+    </message>
+    <message>
+        <source>Ver guias</source>
+        <translation>Ikusi gidak</translation>
+    </message>
+    <message>
+        <source>Versão {value}</source>
+        <translation>{value} bertsioa</translation>
+    </message>
+    <message>
+        <source>Viaturas</source>
+        <translation>Ibilgailuak</translation>
+    </message>
+    <message>
+        <source>Visão geral</source>
+        <translation>Ikuspegi orokorra</translation>
+    </message>
+    <message>
+        <source>Voltar ao início</source>
+        <translation>Itzuli hasierara</translation>
+    </message>
+    <message>
+        <source>Voltar ao login</source>
+        <translation>Itzuli saio-hasierara</translation>
+    </message>
+    <message>
+        <source>Voltar ao painel</source>
+        <translation>Itzuli panelera</translation>
+    </message>
+    <message>
+        <source>Você poderá trocar de perfil depois.</source>
+        <translation>Geroago alda dezakezu profila.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar este catálogo.</source>
+        <translation>Berriro hasi behar duzu saioa katalogo hau kontsultatzeko.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar os estados.</source>
+        <translation>Berriro hasi behar duzu saioa egoerak kontsultatzeko.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente.</source>
+        <translation>Berriro hasi behar duzu saioa.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Destinatário válido.</source>
+        <translation>Hartzaile-testuinguru baliozko bat hautatu behar duzu.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Produtor válido.</source>
+        <translation>Ekoizle-testuinguru baliozko bat hautatu behar duzu.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
+        <translation>Garraiolaria — Kudeatzailea motako testuinguru baliozko bat hautatu behar duzu.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1015 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="gl" sourcelanguage="pt_PT">
+<context>
+    <name>Ventora</name>
+    <message>
+        <source>A alteração de idioma é aplicada imediatamente em toda a aplicação.</source>
+        <translation>O cambio de idioma aplícase de inmediato en toda a aplicación.</translation>
+    </message>
+    <message>
+        <source>A carregar estados</source>
+        <translation>Cargando estados</translation>
+    </message>
+    <message>
+        <source>A consulta de guias demorou demasiado.</source>
+        <translation>A consulta de guías tardou demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado.</source>
+        <translation>A consulta tardou demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado. Tente novamente.</source>
+        <translation>A consulta tardou demasiado. Ténteo de novo.</translation>
+    </message>
+    <message>
+        <source>A consulta do detalhe demorou demasiado.</source>
+        <translation>A consulta do detalle tardou demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta não está disponível nesta configuração.</source>
+        <translation>A consulta non está dispoñible nesta configuración.</translation>
+    </message>
+    <message>
+        <source>A consultar catálogo</source>
+        <translation>Consultando o catálogo</translation>
+    </message>
+    <message>
+        <source>A criação local da guia está em preparação.</source>
+        <translation>A creación local da guía está en preparación.</translation>
+    </message>
+    <message>
+        <source>A entrar…</source>
+        <translation>Iniciando sesión…</translation>
+    </message>
+    <message>
+        <source>A guia não está disponível para este contexto.</source>
+        <translation>A guía non está dispoñible para este contexto.</translation>
+    </message>
+    <message>
+        <source>A iniciar sessão</source>
+        <translation>Iniciando sesión</translation>
+    </message>
+    <message>
+        <source>A resposta das guias não corresponde ao contrato esperado.</source>
+        <translation>A resposta das guías non se corresponde co contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de acesso não corresponde ao contrato esperado.</source>
+        <translation>A resposta de acceso non se corresponde co contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de validação não corresponde ao contrato esperado.</source>
+        <translation>A resposta de validación non se corresponde co contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta do detalhe da guia não corresponde ao contrato esperado.</source>
+        <translation>A resposta do detalle da guía non se corresponde co contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta dos contextos autorizados não corresponde ao contrato esperado.</source>
+        <translation>A resposta dos contextos autorizados non se corresponde co contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta dos estados não corresponde ao contrato esperado.</source>
+        <translation>A resposta dos estados non se corresponde co contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta não corresponde ao contrato esperado.</source>
+        <translation>A resposta non se corresponde co contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A sessão não está válida. Entre novamente.</source>
+        <translation>A sesión non é válida. Inicie sesión de novo.</translation>
+    </message>
+    <message>
+        <source>A validação da sessão demorou demasiado.</source>
+        <translation>A validación da sesión tardou demasiado.</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>Acessar demonstração</source>
+        <translation>Acceder á demostración</translation>
+    </message>
+    <message>
+        <source>Acesso ao sistema</source>
+        <translation>Acceso ao sistema</translation>
+    </message>
+    <message>
+        <source>Acessos disponíveis</source>
+        <translation>Accesos dispoñibles</translation>
+    </message>
+    <message>
+        <source>Acompanha a receção dos resíduos e o seu encaminhamento.</source>
+        <translation>Fai o seguimento da recepción dos residuos e do seu encamiñamento.</translation>
+    </message>
+    <message>
+        <source>Acompanha os resíduos desde a sua origem e prepara sua gestão.</source>
+        <translation>Fai o seguimento dos residuos desde a súa orixe e prepara a súa xestión.</translation>
+    </message>
+    <message>
+        <source>Acompanhe as guias vinculadas ao transporte.</source>
+        <translation>Siga as guías vinculadas ao transporte.</translation>
+    </message>
+    <message>
+        <source>Ambiente de teste</source>
+        <translation>Contorno de probas</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Aparência</source>
+        <translation>Aparencia</translation>
+    </message>
+    <message>
+        <source>Aplicar filtros</source>
+        <translation>Aplicar filtros</translation>
+    </message>
+    <message>
+        <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
+        <translation>Apoia a xestión integrada mediante delegación e contexto autorizados.</translation>
+    </message>
+    <message>
+        <source>Atribuições</source>
+        <translation>Asignacións</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Atualizar guias</source>
+        <translation>Actualizar guías</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>ata</translation>
+    </message>
+    <message>
+        <source>Até 200 caracteres. Pesquisa vazia permitida.</source>
+        <translation>Ata 200 caracteres. Permítese a busca baleira.</translation>
+    </message>
+    <message>
+        <source>Auditoria</source>
+        <translation>Auditoría</translation>
+    </message>
+    <message>
+        <source>Bem-vindo. Explore as opções do painel.</source>
+        <translation>Benvido. Explore as opcións do panel.</translation>
+    </message>
+    <message>
+        <source>Bluetooth está disponível na aplicação Android.</source>
+        <translation>O Bluetooth está dispoñible na aplicación para Android.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Carregar contextos autorizados</source>
+        <translation>Cargar contextos autorizados</translation>
+    </message>
+    <message>
+        <source>Carregar estados</source>
+        <translation>Cargar estados</translation>
+    </message>
+    <message>
+        <source>Carregar grupos e fluxos</source>
+        <translation>Cargar grupos e fluxos</translation>
+    </message>
+    <message>
+        <source>Carregar guias</source>
+        <translation>Cargar guías</translation>
+    </message>
+    <message>
+        <source>Carregar operações</source>
+        <translation>Cargar operacións</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Configurações guardadas.</source>
+        <translation>Configuración gardada.</translation>
+    </message>
+    <message>
+        <source>Conhecer perfis</source>
+        <translation>Coñecer os perfís</translation>
+    </message>
+    <message>
+        <source>Conheça os perfis</source>
+        <translation>Coñeza os perfís</translation>
+    </message>
+    <message>
+        <source>Consulte as guias destinadas à entidade.</source>
+        <translation>Consulte as guías destinadas á entidade.</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas à produção.</source>
+        <translation>Consulte as guías relacionadas coa produción.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento disponíveis.</source>
+        <translation>Consulte as operacións de tratamento dispoñibles.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento.</source>
+        <translation>Consulte as operacións de tratamento.</translation>
+    </message>
+    <message>
+        <source>Consulte as situações disponíveis para as guias.</source>
+        <translation>Consulte as situacións dispoñibles para as guías.</translation>
+    </message>
+    <message>
+        <source>Consulte as tabelas fixas ou selecione um perfil autorizado.</source>
+        <translation>Consulte as táboas fixas ou seleccione un perfil autorizado.</translation>
+    </message>
+    <message>
+        <source>Consulte grupos e fluxos nas suas coleções independentes.</source>
+        <translation>Consulte grupos e fluxos nas súas coleccións independentes.</translation>
+    </message>
+    <message>
+        <source>Consulte os catálogos utilizados nas guias de reciclagem.</source>
+        <translation>Consulte os catálogos empregados nas guías de reciclaxe.</translation>
+    </message>
+    <message>
+        <source>Consulte os grupos e fluxos disponíveis.</source>
+        <translation>Consulte os grupos e fluxos dispoñibles.</translation>
+    </message>
+    <message>
+        <source>Contextos</source>
+        <translation>Contextos</translation>
+    </message>
+    <message>
+        <source>Contextos disponíveis</source>
+        <translation>Contextos dispoñibles</translation>
+    </message>
+    <message>
+        <source>Correções</source>
+        <translation>Correccións</translation>
+    </message>
+    <message>
+        <source>Criar guia</source>
+        <translation>Crear guía</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Códigos LER</source>
+        <translation>Códigos LER</translation>
+    </message>
+    <message>
+        <source>Dados demonstrativos</source>
+        <translation>Datos de demostración</translation>
+    </message>
+    <message>
+        <source>Dados do ambiente de teste</source>
+        <translation>Datos do contorno de probas</translation>
+    </message>
+    <message>
+        <source>Data do estado</source>
+        <translation>Data do estado</translation>
+    </message>
+    <message>
+        <source>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</source>
+        <translation>Data do estado local; fuso horario non confirmado. Prema nunha guía para ver os detalles.</translation>
+    </message>
+    <message>
+        <source>Datas locais recebidas; fuso não confirmado.</source>
+        <translation>Datas locais recibidas; fuso horario non confirmado.</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>Delegações</source>
+        <translation>Delegacións</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Descrição da operação</source>
+        <translation>Descrición da operación</translation>
+    </message>
+    <message>
+        <source>Descrição do grupo</source>
+        <translation>Descrición do grupo</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
+        <translation>Detalle local, só de lectura. Sen consulta á APA.</translation>
+    </message>
+    <message>
+        <source>Detalhes da guia</source>
+        <translation>Detalles da guía</translation>
+    </message>
+    <message>
+        <source>Em preparação</source>
+        <translation>En preparación</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora</source>
+        <translation>Enderezo da impresora</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa para continuar</source>
+        <translation>Escolla a empresa para continuar</translation>
+    </message>
+    <message>
+        <source>Escolha a função no Transportador</source>
+        <translation>Escolla a función no Transportista</translation>
+    </message>
+    <message>
+        <source>Escuro</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Esta página não está disponível no protótipo.</source>
+        <translation>Esta páxina non está dispoñible no prototipo.</translation>
+    </message>
+    <message>
+        <source>Esta área está preparada para as próximas etapas.</source>
+        <translation>Esta área está preparada para as próximas etapas.</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Establecemento</translation>
+    </message>
+    <message>
+        <source>Estabelecimentos</source>
+        <translation>Establecementos</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Estado local</source>
+        <translation>Estado local</translation>
+    </message>
+    <message>
+        <source>Estados das guias</source>
+        <translation>Estados das guías</translation>
+    </message>
+    <message>
+        <source>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</source>
+        <translation>Este é o prototipo inicial da aplicación. Coñeza os catro perfís dunha xestión conectada, da orixe ao destino dos residuos.</translation>
+    </message>
+    <message>
+        <source>Explore os painéis dos quatro perfis com dados demonstrativos.</source>
+        <translation>Explore os paneis dos catro perfís con datos de demostración.</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Filtros ativos</source>
+        <translation>Filtros activos</translation>
+    </message>
+    <message>
+        <source>Fim do transporte</source>
+        <translation>Fin do transporte</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Fluxos</source>
+        <translation>Fluxos</translation>
+    </message>
+    <message>
+        <source>Funções internas do Transportador</source>
+        <translation>Funcións internas do Transportista</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Xestor</translation>
+    </message>
+    <message>
+        <source>Gestão integrada de resíduos</source>
+        <translation>Xestión integrada de residuos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos</source>
+        <translation>Grupos e fluxos</translation>
+    </message>
+    <message>
+        <source>Grupos e Fluxos</source>
+        <translation>Grupos e fluxos</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gardar</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Guia local</source>
+        <translation>Guía local</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Guias locais. A consulta não utiliza APA.</source>
+        <translation>Guías locais. A consulta non emprega a APA.</translation>
+    </message>
+    <message>
+        <source>Guias pendentes</source>
+        <translation>Guías pendentes</translation>
+    </message>
+    <message>
+        <source>Guias recebidas</source>
+        <translation>Guías recibidas</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Idioma da aplicação</source>
+        <translation>Idioma da aplicación</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Indique o endereço da impressora.</source>
+        <translation>Indique o enderezo da impresora.</translation>
+    </message>
+    <message>
+        <source>Indique uma porta válida.</source>
+        <translation>Indique un porto válido.</translation>
+    </message>
+    <message>
+        <source>Informe a senha.</source>
+        <translation>Introduza o contrasinal.</translation>
+    </message>
+    <message>
+        <source>Informe o utilizador.</source>
+        <translation>Introduza o usuario.</translation>
+    </message>
+    <message>
+        <source>Itens em acompanhamento</source>
+        <translation>Elementos en seguimento</translation>
+    </message>
+    <message>
+        <source>Largura do papel</source>
+        <translation>Largura do papel</translation>
+    </message>
+    <message>
+        <source>Lembrar utilizador</source>
+        <translation>Lembrar o usuario</translation>
+    </message>
+    <message>
+        <source>Ligação</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Limpar data final</source>
+        <translation>Borrar a data final</translation>
+    </message>
+    <message>
+        <source>Limpar data inicial</source>
+        <translation>Borrar a data inicial</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Borrar os filtros</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Borrar a busca</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Localidade</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Minhas guias</source>
+        <translation>As miñas guías</translation>
+    </message>
+    <message>
+        <source>Mostrar senha</source>
+        <translation>Mostrar o contrasinal</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Condutor</translation>
+    </message>
+    <message>
+        <source>Motoristas</source>
+        <translation>Condutores</translation>
+    </message>
+    <message>
+        <source>Nenhum registo encontrado.</source>
+        <translation>Non se atoparon rexistros.</translation>
+    </message>
+    <message>
+        <source>Nova guia</source>
+        <translation>Nova guía</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Não definida</source>
+        <translation>Sen definir</translation>
+    </message>
+    <message>
+        <source>Não existem contextos autorizados.</source>
+        <translation>Non hai contextos autorizados.</translation>
+    </message>
+    <message>
+        <source>Não existem guias locais nesta página.</source>
+        <translation>Non hai guías locais nesta páxina.</translation>
+    </message>
+    <message>
+        <source>Não existem perfis autorizados.</source>
+        <translation>Non hai perfís autorizados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta de estados.</source>
+        <translation>Non foi posible completar a consulta de estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta.</source>
+        <translation>Non foi posible completar a consulta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar as guias locais.</source>
+        <translation>Non foi posible consultar as guías locais.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar este catálogo.</source>
+        <translation>Non foi posible consultar este catálogo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar o detalhe local da guia.</source>
+        <translation>Non foi posible consultar o detalle local da guía.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os contextos autorizados.</source>
+        <translation>Non foi posible consultar os contextos autorizados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os estados.</source>
+        <translation>Non foi posible consultar os estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
+        <translation>Non foi posible conectar co servizo de acceso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar as configurações.</source>
+        <translation>Non foi posible gardar a configuración.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir. Verifique a impressora e as permissões.</source>
+        <translation>Non foi posible imprimir. Comprobe a impresora e os permisos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar sessão. Verifique os dados informados.</source>
+        <translation>Non foi posible iniciar sesión. Comprobe os datos introducidos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de acesso.</source>
+        <translation>Non foi posible interpretar a resposta de acceso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de validação.</source>
+        <translation>Non foi posible interpretar a resposta de validación.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar o XML recebido.</source>
+        <translation>Non foi posible interpretar o XML recibido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de estados.</source>
+        <translation>Non foi posible conectar co servizo de estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de validação.</source>
+        <translation>Non foi posible conectar co servizo de validación.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço.</source>
+        <translation>Non foi posible conectar co servizo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa.</source>
+        <translation>Non foi posible cambiar de empresa.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</source>
+        <translation>Non foi posible cambiar de empresa. Restaurouse a empresa anterior.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a ligação segura.</source>
+        <translation>Non foi posible validar a conexión segura.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a sessão. Inicie sessão novamente.</source>
+        <translation>Non foi posible validar a sesión. Inicie sesión de novo.</translation>
+    </message>
+    <message>
+        <source>Não foram encontradas operações.</source>
+        <translation>Non se atoparon operacións.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados códigos LER.</source>
+        <translation>Non se atoparon rexistros.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados estados.</source>
+        <translation>Non se atoparon rexistros.</translation>
+    </message>
+    <message>
+        <source>O catálogo não está disponível nesta configuração.</source>
+        <translation>O catálogo non está dispoñible nesta configuración.</translation>
+    </message>
+    <message>
+        <source>O contexto não está autorizado. Escolha novamente o perfil.</source>
+        <translation>O contexto non está autorizado. Escolla de novo o perfil.</translation>
+    </message>
+    <message>
+        <source>O mapa será apresentado numa próxima fase.</source>
+        <translation>O mapa mostrarase nunha próxima fase.</translation>
+    </message>
+    <message>
+        <source>O serviço de acesso não respondeu com sucesso.</source>
+        <translation>O servizo de acceso non respondeu correctamente.</translation>
+    </message>
+    <message>
+        <source>O serviço de estados não respondeu com sucesso.</source>
+        <translation>O servizo de estados non respondeu correctamente.</translation>
+    </message>
+    <message>
+        <source>O serviço de validação não respondeu com sucesso.</source>
+        <translation>O servizo de validación non respondeu correctamente.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu concluir o acesso.</source>
+        <translation>O servizo non puido completar o acceso.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de estados.</source>
+        <translation>O servizo non puido procesar a consulta de estados.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de guias.</source>
+        <translation>O servizo non puido procesar a consulta de guías.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta.</source>
+        <translation>O servizo non puido procesar a consulta.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar o detalhe da guia.</source>
+        <translation>O servizo non puido procesar o detalle da guía.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu validar a sessão.</source>
+        <translation>O servizo non puido validar a sesión.</translation>
+    </message>
+    <message>
+        <source>O serviço não respondeu com sucesso.</source>
+        <translation>O servizo non respondeu correctamente.</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Ocultar senha</source>
+        <translation>Ocultar o contrasinal</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Opção {value}</source>
+        <translation>Opción {value}</translation>
+    </message>
+    <message>
+        <source>Opções do painel</source>
+        <translation>Opcións do panel</translation>
+    </message>
+    <message>
+        <source>Organiza o transporte e acompanha as operações de recolha e entrega.</source>
+        <translation>Organiza o transporte e fai o seguimento das operacións de recollida e entrega.</translation>
+    </message>
+    <message>
+        <source>Pedido de impressão enviado.</source>
+        <translation>Solicitude de impresión enviada.</translation>
+    </message>
+    <message>
+        <source>Pendências</source>
+        <translation>Pendentes</translation>
+    </message>
+    <message>
+        <source>Perfis autorizados</source>
+        <translation>Perfís autorizados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Pesquise a classificação dos resíduos.</source>
+        <translation>Busque a clasificación dos residuos.</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Porto</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Produtor</translation>
+    </message>
+    <message>
+        <source>Protótipo</source>
+        <translation>Prototipo</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Próximos serviços</source>
+        <translation>Próximos servizos</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Páxina</translation>
+    </message>
+    <message>
+        <source>Página não encontrada</source>
+        <translation>Non se atopou a páxina</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Rede (IP)</source>
+        <translation>Rede (IP)</translation>
+    </message>
+    <message>
+        <source>Registos demonstrativos</source>
+        <translation>Rexistros de demostración</translation>
+    </message>
+    <message>
+        <source>Registos por página</source>
+        <translation>Rexistros por páxina</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Resíduo</source>
+        <translation>Residuo</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Selecionar empresa</source>
+        <translation>Seleccionar empresa</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Destinatário.</source>
+        <translation>Seleccione unha guía da lista válida do Destinatario.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Produtor.</source>
+        <translation>Seleccione unha guía da lista válida do Produtor.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Transportador — Gestor.</source>
+        <translation>Seleccione unha guía da lista válida do Transportista — Xestor.</translation>
+    </message>
+    <message>
+        <source>Sem filtros aplicados</source>
+        <translation>Sen filtros aplicados</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contrasinal</translation>
+    </message>
+    <message>
+        <source>Serviço atual</source>
+        <translation>Servizo actual</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Sistema / navegador</source>
+        <translation>Sistema / navegador</translation>
+    </message>
+    <message>
+        <source>Só existe uma empresa disponível neste acesso.</source>
+        <translation>Só hai unha empresa dispoñible neste acceso.</translation>
+    </message>
+    <message>
+        <source>Tabelas fixas</source>
+        <translation>Táboas fixas</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Tentar novamente</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Testar impressão</source>
+        <translation>Probar a impresión</translation>
+    </message>
+    <message>
+        <source>Toque em {value} para iniciar a consulta.</source>
+        <translation>Prema {value} para iniciar a consulta.</translation>
+    </message>
+    <message>
+        <source>Toque no botão para iniciar a consulta.</source>
+        <translation>Prema o botón para iniciar a consulta.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Transportador</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Transportador — Gestor</source>
+        <translation>Transportista — Xestor</translation>
+    </message>
+    <message>
+        <source>Transportador — Motorista</source>
+        <translation>Transportista — Condutor</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transportes</translation>
+    </message>
+    <message>
+        <source>Trocar empresa</source>
+        <translation>Cambiar de empresa</translation>
+    </message>
+    <message>
+        <source>Trocar perfil</source>
+        <translation>Cambiar de perfil</translation>
+    </message>
+    <message>
+        <source>Um aplicativo, quatro perfis</source>
+        <translation>Unha aplicación, catro perfís</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Ventora</source>
+        <translation>Ventora</translation>
+    </message>
+    <message>
+        <source>Ver detalhes</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Ver guias</source>
+        <translation>Ver guías</translation>
+    </message>
+    <message>
+        <source>Versão {value}</source>
+        <translation>Versión {value}</translation>
+    </message>
+    <message>
+        <source>Viaturas</source>
+        <translation>Vehículos</translation>
+    </message>
+    <message>
+        <source>Visão geral</source>
+        <translation>Visión xeral</translation>
+    </message>
+    <message>
+        <source>Voltar ao início</source>
+        <translation>Volver ao inicio</translation>
+    </message>
+    <message>
+        <source>Voltar ao login</source>
+        <translation>Volver ao inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Voltar ao painel</source>
+        <translation>Volver ao panel</translation>
+    </message>
+    <message>
+        <source>Você poderá trocar de perfil depois.</source>
+        <translation>Poderá cambiar de perfil máis tarde.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar este catálogo.</source>
+        <translation>Cómpre iniciar sesión de novo para consultar este catálogo.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar os estados.</source>
+        <translation>Cómpre iniciar sesión de novo para consultar os estados.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente.</source>
+        <translation>Cómpre iniciar sesión de novo.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Destinatário válido.</source>
+        <translation>Cómpre seleccionar un contexto Destinatario válido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Produtor válido.</source>
+        <translation>Cómpre seleccionar un contexto Produtor válido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
+        <translation>Cómpre seleccionar un contexto Transportista — Xestor válido.</translation>
+    </message>
+</context>
+</TS>

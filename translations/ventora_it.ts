@@ -1,0 +1,1015 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="pt_PT">
+<context>
+    <name>Ventora</name>
+    <message>
+        <source>A alteração de idioma é aplicada imediatamente em toda a aplicação.</source>
+        <translation>Il cambio di lingua viene applicato subito in tutta l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>A carregar estados</source>
+        <translation>Caricamento degli stati</translation>
+    </message>
+    <message>
+        <source>A consulta de guias demorou demasiado.</source>
+        <translation>La ricerca dei formulari ha richiesto troppo tempo.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado.</source>
+        <translation>La ricerca ha richiesto troppo tempo.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado. Tente novamente.</source>
+        <translation>La ricerca ha richiesto troppo tempo. Riprova.</translation>
+    </message>
+    <message>
+        <source>A consulta do detalhe demorou demasiado.</source>
+        <translation>La ricerca del dettaglio ha richiesto troppo tempo.</translation>
+    </message>
+    <message>
+        <source>A consulta não está disponível nesta configuração.</source>
+        <translation>La ricerca non è disponibile in questa configurazione.</translation>
+    </message>
+    <message>
+        <source>A consultar catálogo</source>
+        <translation>Consultazione del catalogo</translation>
+    </message>
+    <message>
+        <source>A criação local da guia está em preparação.</source>
+        <translation>La creazione locale del formulario è in preparazione.</translation>
+    </message>
+    <message>
+        <source>A entrar…</source>
+        <translation>Accesso in corso…</translation>
+    </message>
+    <message>
+        <source>A guia não está disponível para este contexto.</source>
+        <translation>Il formulario non è disponibile per questo contesto.</translation>
+    </message>
+    <message>
+        <source>A iniciar sessão</source>
+        <translation>Accesso in corso</translation>
+    </message>
+    <message>
+        <source>A resposta das guias não corresponde ao contrato esperado.</source>
+        <translation>La risposta dei formulari non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta de acesso não corresponde ao contrato esperado.</source>
+        <translation>La risposta di accesso non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta de validação não corresponde ao contrato esperado.</source>
+        <translation>La risposta di convalida non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta do detalhe da guia não corresponde ao contrato esperado.</source>
+        <translation>La risposta del dettaglio del formulario non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta dos contextos autorizados não corresponde ao contrato esperado.</source>
+        <translation>La risposta dei contesti autorizzati non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta dos estados não corresponde ao contrato esperado.</source>
+        <translation>La risposta degli stati non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta não corresponde ao contrato esperado.</source>
+        <translation>La risposta non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A sessão não está válida. Entre novamente.</source>
+        <translation>La sessione non è valida. Accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>A validação da sessão demorou demasiado.</source>
+        <translation>La convalida della sessione ha richiesto troppo tempo.</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <source>Acessar demonstração</source>
+        <translation>Accedi alla demo</translation>
+    </message>
+    <message>
+        <source>Acesso ao sistema</source>
+        <translation>Accesso al sistema</translation>
+    </message>
+    <message>
+        <source>Acessos disponíveis</source>
+        <translation>Accessi disponibili</translation>
+    </message>
+    <message>
+        <source>Acompanha a receção dos resíduos e o seu encaminhamento.</source>
+        <translation>Segue il ricevimento dei rifiuti e il loro avvio a destinazione.</translation>
+    </message>
+    <message>
+        <source>Acompanha os resíduos desde a sua origem e prepara sua gestão.</source>
+        <translation>Segue i rifiuti dalla loro origine e ne prepara la gestione.</translation>
+    </message>
+    <message>
+        <source>Acompanhe as guias vinculadas ao transporte.</source>
+        <translation>Segui i formulari collegati al trasporto.</translation>
+    </message>
+    <message>
+        <source>Ambiente de teste</source>
+        <translation>Ambiente di test</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Aparência</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Aplicar filtros</source>
+        <translation>Applica filtri</translation>
+    </message>
+    <message>
+        <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
+        <translation>Supporta la gestione integrata tramite delega e contesto autorizzati.</translation>
+    </message>
+    <message>
+        <source>Atribuições</source>
+        <translation>Assegnazioni</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Atualizar guias</source>
+        <translation>Aggiorna formulari</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Até 200 caracteres. Pesquisa vazia permitida.</source>
+        <translation>Fino a 200 caratteri. Ricerca vuota consentita.</translation>
+    </message>
+    <message>
+        <source>Auditoria</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <source>Bem-vindo. Explore as opções do painel.</source>
+        <translation>Benvenuto. Esplora le opzioni del pannello.</translation>
+    </message>
+    <message>
+        <source>Bluetooth está disponível na aplicação Android.</source>
+        <translation>Il Bluetooth è disponibile nell&apos;app Android.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Carregar contextos autorizados</source>
+        <translation>Carica contesti autorizzati</translation>
+    </message>
+    <message>
+        <source>Carregar estados</source>
+        <translation>Carica stati</translation>
+    </message>
+    <message>
+        <source>Carregar grupos e fluxos</source>
+        <translation>Carica gruppi e flussi</translation>
+    </message>
+    <message>
+        <source>Carregar guias</source>
+        <translation>Carica formulari</translation>
+    </message>
+    <message>
+        <source>Carregar operações</source>
+        <translation>Carica operazioni</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Centrale</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Configurações guardadas.</source>
+        <translation>Impostazioni salvate.</translation>
+    </message>
+    <message>
+        <source>Conhecer perfis</source>
+        <translation>Scopri i profili</translation>
+    </message>
+    <message>
+        <source>Conheça os perfis</source>
+        <translation>Scopri i profili</translation>
+    </message>
+    <message>
+        <source>Consulte as guias destinadas à entidade.</source>
+        <translation>Consulta i formulari destinati all&apos;ente.</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas à produção.</source>
+        <translation>Consulta i formulari relativi alla produzione.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento disponíveis.</source>
+        <translation>Consulta le operazioni di trattamento disponibili.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento.</source>
+        <translation>Consulta le operazioni di trattamento.</translation>
+    </message>
+    <message>
+        <source>Consulte as situações disponíveis para as guias.</source>
+        <translation>Consulta gli stati disponibili per i formulari.</translation>
+    </message>
+    <message>
+        <source>Consulte as tabelas fixas ou selecione um perfil autorizado.</source>
+        <translation>Consulta le tabelle fisse o seleziona un profilo autorizzato.</translation>
+    </message>
+    <message>
+        <source>Consulte grupos e fluxos nas suas coleções independentes.</source>
+        <translation>Consulta gruppi e flussi nelle rispettive raccolte separate.</translation>
+    </message>
+    <message>
+        <source>Consulte os catálogos utilizados nas guias de reciclagem.</source>
+        <translation>Consulta i cataloghi usati nei formulari di riciclo.</translation>
+    </message>
+    <message>
+        <source>Consulte os grupos e fluxos disponíveis.</source>
+        <translation>Consulta i gruppi e flussi disponibili.</translation>
+    </message>
+    <message>
+        <source>Contextos</source>
+        <translation>Contesti</translation>
+    </message>
+    <message>
+        <source>Contextos disponíveis</source>
+        <translation>Contesti disponibili</translation>
+    </message>
+    <message>
+        <source>Correções</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <source>Criar guia</source>
+        <translation>Crea formulario</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Códigos LER</source>
+        <translation>Codici EER</translation>
+    </message>
+    <message>
+        <source>Dados demonstrativos</source>
+        <translation>Dati dimostrativi</translation>
+    </message>
+    <message>
+        <source>Dados do ambiente de teste</source>
+        <translation>Dati dell&apos;ambiente di test</translation>
+    </message>
+    <message>
+        <source>Data do estado</source>
+        <translation>Data dello stato</translation>
+    </message>
+    <message>
+        <source>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</source>
+        <translation>Data dello stato locale; fuso orario non confermato. Tocca un formulario per vederne i dettagli.</translation>
+    </message>
+    <message>
+        <source>Datas locais recebidas; fuso não confirmado.</source>
+        <translation>Date locali ricevute; fuso orario non confermato.</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>dal</translation>
+    </message>
+    <message>
+        <source>Delegações</source>
+        <translation>Filiali</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Descrição da operação</source>
+        <translation>Descrizione dell&apos;operazione</translation>
+    </message>
+    <message>
+        <source>Descrição do grupo</source>
+        <translation>Descrizione del gruppo</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
+        <translation>Dettaglio locale, di sola lettura. Nessuna interrogazione all&apos;APA.</translation>
+    </message>
+    <message>
+        <source>Detalhes da guia</source>
+        <translation>Dettagli del formulario</translation>
+    </message>
+    <message>
+        <source>Em preparação</source>
+        <translation>In preparazione</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora</source>
+        <translation>Indirizzo della stampante</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa para continuar</source>
+        <translation>Scegli l&apos;azienda per continuare</translation>
+    </message>
+    <message>
+        <source>Escolha a função no Transportador</source>
+        <translation>Scegli la funzione nel Trasportatore</translation>
+    </message>
+    <message>
+        <source>Escuro</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Esta página não está disponível no protótipo.</source>
+        <translation>Questa pagina non è disponibile nel prototipo.</translation>
+    </message>
+    <message>
+        <source>Esta área está preparada para as próximas etapas.</source>
+        <translation>Quest&apos;area è pronta per le prossime fasi.</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Unità locale</translation>
+    </message>
+    <message>
+        <source>Estabelecimentos</source>
+        <translation>Unità locali</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Estado local</source>
+        <translation>Stato locale</translation>
+    </message>
+    <message>
+        <source>Estados das guias</source>
+        <translation>Stati dei formulari</translation>
+    </message>
+    <message>
+        <source>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</source>
+        <translation>Questo è il prototipo iniziale dell&apos;app. Scopri i quattro profili di una gestione connessa, dall&apos;origine alla destinazione dei rifiuti.</translation>
+    </message>
+    <message>
+        <source>Explore os painéis dos quatro perfis com dados demonstrativos.</source>
+        <translation>Esplora i pannelli dei quattro profili con dati dimostrativi.</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtri</translation>
+    </message>
+    <message>
+        <source>Filtros ativos</source>
+        <translation>Filtri attivi</translation>
+    </message>
+    <message>
+        <source>Fim do transporte</source>
+        <translation>Fine del trasporto</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Fluxos</source>
+        <translation>Flussi</translation>
+    </message>
+    <message>
+        <source>Funções internas do Transportador</source>
+        <translation>Funzioni interne del Trasportatore</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Gestore</translation>
+    </message>
+    <message>
+        <source>Gestão integrada de resíduos</source>
+        <translation>Gestione integrata dei rifiuti</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos</source>
+        <translation>Gruppi e flussi</translation>
+    </message>
+    <message>
+        <source>Grupos e Fluxos</source>
+        <translation>Gruppi e flussi</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Guia local</source>
+        <translation>Formulario locale</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Formulari</translation>
+    </message>
+    <message>
+        <source>Guias locais. A consulta não utiliza APA.</source>
+        <translation>Formulari locali. La ricerca non usa l&apos;APA.</translation>
+    </message>
+    <message>
+        <source>Guias pendentes</source>
+        <translation>Formulari in sospeso</translation>
+    </message>
+    <message>
+        <source>Guias recebidas</source>
+        <translation>Formulari ricevuti</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificazione</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Idioma da aplicação</source>
+        <translation>Lingua dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Indique o endereço da impressora.</source>
+        <translation>Inserisci l&apos;indirizzo della stampante.</translation>
+    </message>
+    <message>
+        <source>Indique uma porta válida.</source>
+        <translation>Inserisci una porta valida.</translation>
+    </message>
+    <message>
+        <source>Informe a senha.</source>
+        <translation>Inserisci la password.</translation>
+    </message>
+    <message>
+        <source>Informe o utilizador.</source>
+        <translation>Inserisci il nome utente.</translation>
+    </message>
+    <message>
+        <source>Itens em acompanhamento</source>
+        <translation>Elementi monitorati</translation>
+    </message>
+    <message>
+        <source>Largura do papel</source>
+        <translation>Larghezza della carta</translation>
+    </message>
+    <message>
+        <source>Lembrar utilizador</source>
+        <translation>Ricorda nome utente</translation>
+    </message>
+    <message>
+        <source>Ligação</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Limpar data final</source>
+        <translation>Cancella data finale</translation>
+    </message>
+    <message>
+        <source>Limpar data inicial</source>
+        <translation>Cancella data iniziale</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Cancella filtri</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Cancella ricerca</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Località</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minhas guias</source>
+        <translation>I miei formulari</translation>
+    </message>
+    <message>
+        <source>Mostrar senha</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Autista</translation>
+    </message>
+    <message>
+        <source>Motoristas</source>
+        <translation>Autisti</translation>
+    </message>
+    <message>
+        <source>Nenhum registo encontrado.</source>
+        <translation>Nessun record trovato.</translation>
+    </message>
+    <message>
+        <source>Nova guia</source>
+        <translation>Nuovo formulario</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Não definida</source>
+        <translation>Non impostata</translation>
+    </message>
+    <message>
+        <source>Não existem contextos autorizados.</source>
+        <translation>Non ci sono contesti autorizzati.</translation>
+    </message>
+    <message>
+        <source>Não existem guias locais nesta página.</source>
+        <translation>Non ci sono formulari locali in questa pagina.</translation>
+    </message>
+    <message>
+        <source>Não existem perfis autorizados.</source>
+        <translation>Non ci sono profili autorizzati.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta de estados.</source>
+        <translation>Impossibile completare la ricerca degli stati.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta.</source>
+        <translation>Impossibile completare la ricerca.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar as guias locais.</source>
+        <translation>Impossibile consultare i formulari locali.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar este catálogo.</source>
+        <translation>Impossibile consultare questo catalogo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar o detalhe local da guia.</source>
+        <translation>Impossibile consultare il dettaglio locale del formulario.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os contextos autorizados.</source>
+        <translation>Impossibile consultare i contesti autorizzati.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os estados.</source>
+        <translation>Impossibile consultare gli stati.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
+        <translation>Impossibile connettersi al servizio di accesso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar as configurações.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir. Verifique a impressora e as permissões.</source>
+        <translation>Impossibile stampare. Controlla la stampante e le autorizzazioni.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar sessão. Verifique os dados informados.</source>
+        <translation>Impossibile accedere. Controlla i dati inseriti.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de acesso.</source>
+        <translation>Impossibile interpretare la risposta di accesso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de validação.</source>
+        <translation>Impossibile interpretare la risposta di convalida.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar o XML recebido.</source>
+        <translation>Impossibile interpretare l&apos;XML ricevuto.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de estados.</source>
+        <translation>Impossibile connettersi al servizio degli stati.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de validação.</source>
+        <translation>Impossibile connettersi al servizio di convalida.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço.</source>
+        <translation>Impossibile connettersi al servizio.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa.</source>
+        <translation>Impossibile cambiare azienda.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</source>
+        <translation>Impossibile cambiare azienda. È stata ripristinata l&apos;azienda precedente.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a ligação segura.</source>
+        <translation>Impossibile convalidare la connessione sicura.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a sessão. Inicie sessão novamente.</source>
+        <translation>Impossibile convalidare la sessione. Accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>Não foram encontradas operações.</source>
+        <translation>Nessuna operazione trovata.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados códigos LER.</source>
+        <translation>Nessun record trovato.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados estados.</source>
+        <translation>Nessun record trovato.</translation>
+    </message>
+    <message>
+        <source>O catálogo não está disponível nesta configuração.</source>
+        <translation>Il catalogo non è disponibile in questa configurazione.</translation>
+    </message>
+    <message>
+        <source>O contexto não está autorizado. Escolha novamente o perfil.</source>
+        <translation>Il contesto non è autorizzato. Scegli di nuovo il profilo.</translation>
+    </message>
+    <message>
+        <source>O mapa será apresentado numa próxima fase.</source>
+        <translation>La mappa sarà mostrata in una fase successiva.</translation>
+    </message>
+    <message>
+        <source>O serviço de acesso não respondeu com sucesso.</source>
+        <translation>Il servizio di accesso non ha risposto correttamente.</translation>
+    </message>
+    <message>
+        <source>O serviço de estados não respondeu com sucesso.</source>
+        <translation>Il servizio degli stati non ha risposto correttamente.</translation>
+    </message>
+    <message>
+        <source>O serviço de validação não respondeu com sucesso.</source>
+        <translation>Il servizio di convalida non ha risposto correttamente.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu concluir o acesso.</source>
+        <translation>Il servizio non è riuscito a completare l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de estados.</source>
+        <translation>Il servizio non è riuscito a elaborare la ricerca degli stati.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de guias.</source>
+        <translation>Il servizio non è riuscito a elaborare la ricerca dei formulari.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta.</source>
+        <translation>Il servizio non è riuscito a elaborare la ricerca.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar o detalhe da guia.</source>
+        <translation>Il servizio non è riuscito a elaborare il dettaglio del formulario.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu validar a sessão.</source>
+        <translation>Il servizio non è riuscito a convalidare la sessione.</translation>
+    </message>
+    <message>
+        <source>O serviço não respondeu com sucesso.</source>
+        <translation>Il servizio non ha risposto correttamente.</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Segnalazioni</translation>
+    </message>
+    <message>
+        <source>Ocultar senha</source>
+        <translation>Nascondi password</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>Opção {value}</source>
+        <translation>Opzione {value}</translation>
+    </message>
+    <message>
+        <source>Opções do painel</source>
+        <translation>Opzioni del pannello</translation>
+    </message>
+    <message>
+        <source>Organiza o transporte e acompanha as operações de recolha e entrega.</source>
+        <translation>Organizza il trasporto e segue le operazioni di raccolta e consegna.</translation>
+    </message>
+    <message>
+        <source>Pedido de impressão enviado.</source>
+        <translation>Richiesta di stampa inviata.</translation>
+    </message>
+    <message>
+        <source>Pendências</source>
+        <translation>In sospeso</translation>
+    </message>
+    <message>
+        <source>Perfis autorizados</source>
+        <translation>Profili autorizzati</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Pesquise a classificação dos resíduos.</source>
+        <translation>Cerca la classificazione dei rifiuti.</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>Protótipo</source>
+        <translation>Prototipo</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Successiva</translation>
+    </message>
+    <message>
+        <source>Próximos serviços</source>
+        <translation>Prossimi servizi</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Página não encontrada</source>
+        <translation>Pagina non trovata</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Rede (IP)</source>
+        <translation>Rete (IP)</translation>
+    </message>
+    <message>
+        <source>Registos demonstrativos</source>
+        <translation>Record dimostrativi</translation>
+    </message>
+    <message>
+        <source>Registos por página</source>
+        <translation>Record per pagina</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Resíduo</source>
+        <translation>Rifiuto</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Selecionar empresa</source>
+        <translation>Seleziona azienda</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Destinatário.</source>
+        <translation>Seleziona un formulario dall&apos;elenco valido del Destinatario.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Produtor.</source>
+        <translation>Seleziona un formulario dall&apos;elenco valido del Produttore.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Transportador — Gestor.</source>
+        <translation>Seleziona un formulario dall&apos;elenco valido del Trasportatore — Gestore.</translation>
+    </message>
+    <message>
+        <source>Sem filtros aplicados</source>
+        <translation>Nessun filtro applicato</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Serviço atual</source>
+        <translation>Servizio attuale</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Sistema / navegador</source>
+        <translation>Sistema / browser</translation>
+    </message>
+    <message>
+        <source>Só existe uma empresa disponível neste acesso.</source>
+        <translation>Per questo accesso è disponibile una sola azienda.</translation>
+    </message>
+    <message>
+        <source>Tabelas fixas</source>
+        <translation>Tabelle fisse</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Tentar novamente</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Testar impressão</source>
+        <translation>Prova di stampa</translation>
+    </message>
+    <message>
+        <source>Toque em {value} para iniciar a consulta.</source>
+        <translation>Premi {value} per avviare la ricerca.</translation>
+    </message>
+    <message>
+        <source>Toque no botão para iniciar a consulta.</source>
+        <translation>Premi il pulsante per avviare la ricerca.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Transportador</source>
+        <translation>Trasportatore</translation>
+    </message>
+    <message>
+        <source>Transportador — Gestor</source>
+        <translation>Trasportatore — Gestore</translation>
+    </message>
+    <message>
+        <source>Transportador — Motorista</source>
+        <translation>Trasportatore — Autista</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Trasporto</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Trasporti</translation>
+    </message>
+    <message>
+        <source>Trocar empresa</source>
+        <translation>Cambia azienda</translation>
+    </message>
+    <message>
+        <source>Trocar perfil</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Um aplicativo, quatro perfis</source>
+        <translation>Un&apos;app, quattro profili</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Ventora</source>
+        <translation>Ventora</translation>
+    </message>
+    <message>
+        <source>Ver detalhes</source>
+        <translation>Vedi dettagli</translation>
+    </message>
+    <message>
+        <source>Ver guias</source>
+        <translation>Vedi formulari</translation>
+    </message>
+    <message>
+        <source>Versão {value}</source>
+        <translation>Versione {value}</translation>
+    </message>
+    <message>
+        <source>Viaturas</source>
+        <translation>Veicoli</translation>
+    </message>
+    <message>
+        <source>Visão geral</source>
+        <translation>Panoramica</translation>
+    </message>
+    <message>
+        <source>Voltar ao início</source>
+        <translation>Torna all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>Voltar ao login</source>
+        <translation>Torna all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>Voltar ao painel</source>
+        <translation>Torna al pannello</translation>
+    </message>
+    <message>
+        <source>Você poderá trocar de perfil depois.</source>
+        <translation>Potrai cambiare profilo in seguito.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar este catálogo.</source>
+        <translation>È necessario accedere di nuovo per consultare questo catalogo.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar os estados.</source>
+        <translation>È necessario accedere di nuovo per consultare gli stati.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente.</source>
+        <translation>È necessario accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Destinatário válido.</source>
+        <translation>È necessario selezionare un contesto Destinatario valido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Produtor válido.</source>
+        <translation>È necessario selezionare un contesto Produttore valido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
+        <translation>È necessario selezionare un contesto Trasportatore — Gestore valido.</translation>
+    </message>
+</context>
+</TS>

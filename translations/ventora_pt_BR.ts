@@ -1,0 +1,1015 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="pt_PT">
+<context>
+    <name>Ventora</name>
+    <message>
+        <source>A alteração de idioma é aplicada imediatamente em toda a aplicação.</source>
+        <translation>A alteração de idioma é aplicada imediatamente em toda a aplicação.</translation>
+    </message>
+    <message>
+        <source>A carregar estados</source>
+        <translation>A carregar estados</translation>
+    </message>
+    <message>
+        <source>A consulta de guias demorou demasiado.</source>
+        <translation>A consulta de guias demorou demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado.</source>
+        <translation>A consulta demorou demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demasiado. Tente novamente.</source>
+        <translation>A consulta demorou demasiado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>A consulta do detalhe demorou demasiado.</source>
+        <translation>A consulta do detalhe demorou demasiado.</translation>
+    </message>
+    <message>
+        <source>A consulta não está disponível nesta configuração.</source>
+        <translation>A consulta não está disponível nesta configuração.</translation>
+    </message>
+    <message>
+        <source>A consultar catálogo</source>
+        <translation>A consultar catálogo</translation>
+    </message>
+    <message>
+        <source>A criação local da guia está em preparação.</source>
+        <translation>A criação local da guia está em preparação.</translation>
+    </message>
+    <message>
+        <source>A entrar…</source>
+        <translation>A entrar…</translation>
+    </message>
+    <message>
+        <source>A guia não está disponível para este contexto.</source>
+        <translation>A guia não está disponível para este contexto.</translation>
+    </message>
+    <message>
+        <source>A iniciar sessão</source>
+        <translation>A iniciar sessão</translation>
+    </message>
+    <message>
+        <source>A resposta das guias não corresponde ao contrato esperado.</source>
+        <translation>A resposta das guias não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de acesso não corresponde ao contrato esperado.</source>
+        <translation>A resposta de acesso não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de validação não corresponde ao contrato esperado.</source>
+        <translation>A resposta de validação não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta do detalhe da guia não corresponde ao contrato esperado.</source>
+        <translation>A resposta do detalhe da guia não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta dos contextos autorizados não corresponde ao contrato esperado.</source>
+        <translation>A resposta dos contextos autorizados não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta dos estados não corresponde ao contrato esperado.</source>
+        <translation>A resposta dos estados não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta não corresponde ao contrato esperado.</source>
+        <translation>A resposta não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A sessão não está válida. Entre novamente.</source>
+        <translation>A sessão não está válida. Entre novamente.</translation>
+    </message>
+    <message>
+        <source>A validação da sessão demorou demasiado.</source>
+        <translation>A validação da sessão demorou demasiado.</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>Acessar demonstração</source>
+        <translation>Acessar demonstração</translation>
+    </message>
+    <message>
+        <source>Acesso ao sistema</source>
+        <translation>Acesso ao sistema</translation>
+    </message>
+    <message>
+        <source>Acessos disponíveis</source>
+        <translation>Acessos disponíveis</translation>
+    </message>
+    <message>
+        <source>Acompanha a receção dos resíduos e o seu encaminhamento.</source>
+        <translation>Acompanha a receção dos resíduos e o seu encaminhamento.</translation>
+    </message>
+    <message>
+        <source>Acompanha os resíduos desde a sua origem e prepara sua gestão.</source>
+        <translation>Acompanha os resíduos desde a sua origem e prepara sua gestão.</translation>
+    </message>
+    <message>
+        <source>Acompanhe as guias vinculadas ao transporte.</source>
+        <translation>Acompanhe as guias vinculadas ao transporte.</translation>
+    </message>
+    <message>
+        <source>Ambiente de teste</source>
+        <translation>Ambiente de teste</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Aparência</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Aplicar filtros</source>
+        <translation>Aplicar filtros</translation>
+    </message>
+    <message>
+        <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
+        <translation>Apoia a gestão integrada mediante delegação e contexto autorizados.</translation>
+    </message>
+    <message>
+        <source>Atribuições</source>
+        <translation>Atribuições</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Atualizar guias</source>
+        <translation>Atualizar guias</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Até 200 caracteres. Pesquisa vazia permitida.</source>
+        <translation>Até 200 caracteres. Pesquisa vazia permitida.</translation>
+    </message>
+    <message>
+        <source>Auditoria</source>
+        <translation>Auditoria</translation>
+    </message>
+    <message>
+        <source>Bem-vindo. Explore as opções do painel.</source>
+        <translation>Bem-vindo. Explore as opções do painel.</translation>
+    </message>
+    <message>
+        <source>Bluetooth está disponível na aplicação Android.</source>
+        <translation>Bluetooth está disponível na aplicação Android.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Carregar contextos autorizados</source>
+        <translation>Carregar contextos autorizados</translation>
+    </message>
+    <message>
+        <source>Carregar estados</source>
+        <translation>Carregar estados</translation>
+    </message>
+    <message>
+        <source>Carregar grupos e fluxos</source>
+        <translation>Carregar grupos e fluxos</translation>
+    </message>
+    <message>
+        <source>Carregar guias</source>
+        <translation>Carregar guias</translation>
+    </message>
+    <message>
+        <source>Carregar operações</source>
+        <translation>Carregar operações</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Configurações guardadas.</source>
+        <translation>Configurações salvas.</translation>
+    </message>
+    <message>
+        <source>Conhecer perfis</source>
+        <translation>Conhecer perfis</translation>
+    </message>
+    <message>
+        <source>Conheça os perfis</source>
+        <translation>Conheça os perfis</translation>
+    </message>
+    <message>
+        <source>Consulte as guias destinadas à entidade.</source>
+        <translation>Consulte as guias destinadas à entidade.</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas à produção.</source>
+        <translation>Consulte as guias relacionadas à produção.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento disponíveis.</source>
+        <translation>Consulte as operações de tratamento disponíveis.</translation>
+    </message>
+    <message>
+        <source>Consulte as operações de tratamento.</source>
+        <translation>Consulte as operações de tratamento.</translation>
+    </message>
+    <message>
+        <source>Consulte as situações disponíveis para as guias.</source>
+        <translation>Consulte as situações disponíveis para as guias.</translation>
+    </message>
+    <message>
+        <source>Consulte as tabelas fixas ou selecione um perfil autorizado.</source>
+        <translation>Consulte as tabelas fixas ou selecione um perfil autorizado.</translation>
+    </message>
+    <message>
+        <source>Consulte grupos e fluxos nas suas coleções independentes.</source>
+        <translation>Consulte grupos e fluxos nas suas coleções independentes.</translation>
+    </message>
+    <message>
+        <source>Consulte os catálogos utilizados nas guias de reciclagem.</source>
+        <translation>Consulte os catálogos utilizados nas guias de reciclagem.</translation>
+    </message>
+    <message>
+        <source>Consulte os grupos e fluxos disponíveis.</source>
+        <translation>Consulte os grupos e fluxos disponíveis.</translation>
+    </message>
+    <message>
+        <source>Contextos</source>
+        <translation>Contextos</translation>
+    </message>
+    <message>
+        <source>Contextos disponíveis</source>
+        <translation>Contextos disponíveis</translation>
+    </message>
+    <message>
+        <source>Correções</source>
+        <translation>Correções</translation>
+    </message>
+    <message>
+        <source>Criar guia</source>
+        <translation>Criar guia</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Códigos LER</source>
+        <translation>Códigos LER</translation>
+    </message>
+    <message>
+        <source>Dados demonstrativos</source>
+        <translation>Dados demonstrativos</translation>
+    </message>
+    <message>
+        <source>Dados do ambiente de teste</source>
+        <translation>Dados do ambiente de teste</translation>
+    </message>
+    <message>
+        <source>Data do estado</source>
+        <translation>Data do estado</translation>
+    </message>
+    <message>
+        <source>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</source>
+        <translation>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</translation>
+    </message>
+    <message>
+        <source>Datas locais recebidas; fuso não confirmado.</source>
+        <translation>Datas locais recebidas; fuso não confirmado.</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Delegações</source>
+        <translation>Delegações</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Descrição da operação</source>
+        <translation>Descrição da operação</translation>
+    </message>
+    <message>
+        <source>Descrição do grupo</source>
+        <translation>Descrição do grupo</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatário</translation>
+    </message>
+    <message>
+        <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
+        <translation>Detalhe local, apenas para leitura. Sem consulta à APA.</translation>
+    </message>
+    <message>
+        <source>Detalhes da guia</source>
+        <translation>Detalhes da guia</translation>
+    </message>
+    <message>
+        <source>Em preparação</source>
+        <translation>Em preparação</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora</source>
+        <translation>Endereço da impressora</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa para continuar</source>
+        <translation>Escolha a empresa para continuar</translation>
+    </message>
+    <message>
+        <source>Escolha a função no Transportador</source>
+        <translation>Escolha a função no Transportador</translation>
+    </message>
+    <message>
+        <source>Escuro</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Esta página não está disponível no protótipo.</source>
+        <translation>Esta página não está disponível no protótipo.</translation>
+    </message>
+    <message>
+        <source>Esta área está preparada para as próximas etapas.</source>
+        <translation>Esta área está preparada para as próximas etapas.</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Estabelecimento</translation>
+    </message>
+    <message>
+        <source>Estabelecimentos</source>
+        <translation>Estabelecimentos</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Estado local</source>
+        <translation>Estado local</translation>
+    </message>
+    <message>
+        <source>Estados das guias</source>
+        <translation>Estados das guias</translation>
+    </message>
+    <message>
+        <source>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</source>
+        <translation>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</translation>
+    </message>
+    <message>
+        <source>Explore os painéis dos quatro perfis com dados demonstrativos.</source>
+        <translation>Explore os painéis dos quatro perfis com dados demonstrativos.</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Filtros ativos</source>
+        <translation>Filtros ativos</translation>
+    </message>
+    <message>
+        <source>Fim do transporte</source>
+        <translation>Fim do transporte</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Fluxos</source>
+        <translation>Fluxos</translation>
+    </message>
+    <message>
+        <source>Funções internas do Transportador</source>
+        <translation>Funções internas do Transportador</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Gestor</translation>
+    </message>
+    <message>
+        <source>Gestão integrada de resíduos</source>
+        <translation>Gestão integrada de resíduos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos</source>
+        <translation>Grupos e Fluxos</translation>
+    </message>
+    <message>
+        <source>Grupos e Fluxos</source>
+        <translation>Grupos e Fluxos</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Guia local</source>
+        <translation>Guia local</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Guias</translation>
+    </message>
+    <message>
+        <source>Guias locais. A consulta não utiliza APA.</source>
+        <translation>Guias locais. A consulta não utiliza APA.</translation>
+    </message>
+    <message>
+        <source>Guias pendentes</source>
+        <translation>Guias pendentes</translation>
+    </message>
+    <message>
+        <source>Guias recebidas</source>
+        <translation>Guias recebidas</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificação</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Idioma da aplicação</source>
+        <translation>Idioma da aplicação</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Indique o endereço da impressora.</source>
+        <translation>Indique o endereço da impressora.</translation>
+    </message>
+    <message>
+        <source>Indique uma porta válida.</source>
+        <translation>Indique uma porta válida.</translation>
+    </message>
+    <message>
+        <source>Informe a senha.</source>
+        <translation>Informe a senha.</translation>
+    </message>
+    <message>
+        <source>Informe o utilizador.</source>
+        <translation>Informe o utilizador.</translation>
+    </message>
+    <message>
+        <source>Itens em acompanhamento</source>
+        <translation>Itens em acompanhamento</translation>
+    </message>
+    <message>
+        <source>Largura do papel</source>
+        <translation>Largura do papel</translation>
+    </message>
+    <message>
+        <source>Lembrar utilizador</source>
+        <translation>Lembrar usuário</translation>
+    </message>
+    <message>
+        <source>Ligação</source>
+        <translation>Ligação</translation>
+    </message>
+    <message>
+        <source>Limpar data final</source>
+        <translation>Limpar data final</translation>
+    </message>
+    <message>
+        <source>Limpar data inicial</source>
+        <translation>Limpar data inicial</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Localidade</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minhas guias</source>
+        <translation>Minhas guias</translation>
+    </message>
+    <message>
+        <source>Mostrar senha</source>
+        <translation>Mostrar senha</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>Motoristas</source>
+        <translation>Motoristas</translation>
+    </message>
+    <message>
+        <source>Nenhum registo encontrado.</source>
+        <translation>Nenhum registo encontrado.</translation>
+    </message>
+    <message>
+        <source>Nova guia</source>
+        <translation>Nova guia</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Não definida</source>
+        <translation>Não definida</translation>
+    </message>
+    <message>
+        <source>Não existem contextos autorizados.</source>
+        <translation>Não existem contextos autorizados.</translation>
+    </message>
+    <message>
+        <source>Não existem guias locais nesta página.</source>
+        <translation>Não existem guias locais nesta página.</translation>
+    </message>
+    <message>
+        <source>Não existem perfis autorizados.</source>
+        <translation>Não existem perfis autorizados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta de estados.</source>
+        <translation>Não foi possível concluir a consulta de estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir a consulta.</source>
+        <translation>Não foi possível concluir a consulta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar as guias locais.</source>
+        <translation>Não foi possível consultar as guias locais.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar este catálogo.</source>
+        <translation>Não foi possível consultar este catálogo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar o detalhe local da guia.</source>
+        <translation>Não foi possível consultar o detalhe local da guia.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os contextos autorizados.</source>
+        <translation>Não foi possível consultar os contextos autorizados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível consultar os estados.</source>
+        <translation>Não foi possível consultar os estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
+        <translation>Não foi possível estabelecer ligação ao serviço de acesso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar as configurações.</source>
+        <translation>Não foi possível guardar as configurações.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir. Verifique a impressora e as permissões.</source>
+        <translation>Não foi possível imprimir. Verifique a impressora e as permissões.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar sessão. Verifique os dados informados.</source>
+        <translation>Não foi possível iniciar sessão. Verifique os dados informados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de acesso.</source>
+        <translation>Não foi possível interpretar a resposta de acesso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar a resposta de validação.</source>
+        <translation>Não foi possível interpretar a resposta de validação.</translation>
+    </message>
+    <message>
+        <source>Não foi possível interpretar o XML recebido.</source>
+        <translation>Não foi possível interpretar o XML recebido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de estados.</source>
+        <translation>Não foi possível ligar ao serviço de estados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço de validação.</source>
+        <translation>Não foi possível ligar ao serviço de validação.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ligar ao serviço.</source>
+        <translation>Não foi possível ligar ao serviço.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa.</source>
+        <translation>Não foi possível trocar de empresa.</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</source>
+        <translation>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a ligação segura.</source>
+        <translation>Não foi possível validar a ligação segura.</translation>
+    </message>
+    <message>
+        <source>Não foi possível validar a sessão. Inicie sessão novamente.</source>
+        <translation>Não foi possível validar a sessão. Inicie sessão novamente.</translation>
+    </message>
+    <message>
+        <source>Não foram encontradas operações.</source>
+        <translation>Não foram encontradas operações.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados códigos LER.</source>
+        <translation>Nenhum registo encontrado.</translation>
+    </message>
+    <message>
+        <source>Não foram encontrados estados.</source>
+        <translation>Nenhum registo encontrado.</translation>
+    </message>
+    <message>
+        <source>O catálogo não está disponível nesta configuração.</source>
+        <translation>O catálogo não está disponível nesta configuração.</translation>
+    </message>
+    <message>
+        <source>O contexto não está autorizado. Escolha novamente o perfil.</source>
+        <translation>O contexto não está autorizado. Escolha novamente o perfil.</translation>
+    </message>
+    <message>
+        <source>O mapa será apresentado numa próxima fase.</source>
+        <translation>O mapa será apresentado numa próxima fase.</translation>
+    </message>
+    <message>
+        <source>O serviço de acesso não respondeu com sucesso.</source>
+        <translation>O serviço de acesso não respondeu com sucesso.</translation>
+    </message>
+    <message>
+        <source>O serviço de estados não respondeu com sucesso.</source>
+        <translation>O serviço de estados não respondeu com sucesso.</translation>
+    </message>
+    <message>
+        <source>O serviço de validação não respondeu com sucesso.</source>
+        <translation>O serviço de validação não respondeu com sucesso.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu concluir o acesso.</source>
+        <translation>O serviço não conseguiu concluir o acesso.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de estados.</source>
+        <translation>O serviço não conseguiu processar a consulta de estados.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta de guias.</source>
+        <translation>O serviço não conseguiu processar a consulta de guias.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar a consulta.</source>
+        <translation>O serviço não conseguiu processar a consulta.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu processar o detalhe da guia.</source>
+        <translation>O serviço não conseguiu processar o detalhe da guia.</translation>
+    </message>
+    <message>
+        <source>O serviço não conseguiu validar a sessão.</source>
+        <translation>O serviço não conseguiu validar a sessão.</translation>
+    </message>
+    <message>
+        <source>O serviço não respondeu com sucesso.</source>
+        <translation>O serviço não respondeu com sucesso.</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Ocorrências</translation>
+    </message>
+    <message>
+        <source>Ocultar senha</source>
+        <translation>Ocultar senha</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Opção {value}</source>
+        <translation>Opção {value}</translation>
+    </message>
+    <message>
+        <source>Opções do painel</source>
+        <translation>Opções do painel</translation>
+    </message>
+    <message>
+        <source>Organiza o transporte e acompanha as operações de recolha e entrega.</source>
+        <translation>Organiza o transporte e acompanha as operações de recolha e entrega.</translation>
+    </message>
+    <message>
+        <source>Pedido de impressão enviado.</source>
+        <translation>Pedido de impressão enviado.</translation>
+    </message>
+    <message>
+        <source>Pendências</source>
+        <translation>Pendências</translation>
+    </message>
+    <message>
+        <source>Perfis autorizados</source>
+        <translation>Perfis autorizados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Pesquise a classificação dos resíduos.</source>
+        <translation>Pesquise a classificação dos resíduos.</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Produtor</translation>
+    </message>
+    <message>
+        <source>Protótipo</source>
+        <translation>Protótipo</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Próximos serviços</source>
+        <translation>Próximos serviços</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Página não encontrada</source>
+        <translation>Página não encontrada</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Rede (IP)</source>
+        <translation>Rede (IP)</translation>
+    </message>
+    <message>
+        <source>Registos demonstrativos</source>
+        <translation>Registros demonstrativos</translation>
+    </message>
+    <message>
+        <source>Registos por página</source>
+        <translation>Registros por página</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Resíduo</source>
+        <translation>Resíduo</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Selecionar empresa</source>
+        <translation>Selecionar empresa</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Destinatário.</source>
+        <translation>Selecione uma guia da lista válida do Destinatário.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Produtor.</source>
+        <translation>Selecione uma guia da lista válida do Produtor.</translation>
+    </message>
+    <message>
+        <source>Selecione uma guia da lista válida do Transportador — Gestor.</source>
+        <translation>Selecione uma guia da lista válida do Transportador — Gestor.</translation>
+    </message>
+    <message>
+        <source>Sem filtros aplicados</source>
+        <translation>Sem filtros aplicados</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Serviço atual</source>
+        <translation>Serviço atual</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Sistema / navegador</source>
+        <translation>Sistema / navegador</translation>
+    </message>
+    <message>
+        <source>Só existe uma empresa disponível neste acesso.</source>
+        <translation>Só existe uma empresa disponível neste acesso.</translation>
+    </message>
+    <message>
+        <source>Tabelas fixas</source>
+        <translation>Tabelas fixas</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Tentar novamente</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Testar impressão</source>
+        <translation>Testar impressão</translation>
+    </message>
+    <message>
+        <source>Toque em {value} para iniciar a consulta.</source>
+        <translation>Toque em {value} para iniciar a consulta.</translation>
+    </message>
+    <message>
+        <source>Toque no botão para iniciar a consulta.</source>
+        <translation>Toque no botão para iniciar a consulta.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Transportador</source>
+        <translation>Transportador</translation>
+    </message>
+    <message>
+        <source>Transportador — Gestor</source>
+        <translation>Transportador — Gestor</translation>
+    </message>
+    <message>
+        <source>Transportador — Motorista</source>
+        <translation>Transportador — Motorista</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transportes</translation>
+    </message>
+    <message>
+        <source>Trocar empresa</source>
+        <translation>Trocar empresa</translation>
+    </message>
+    <message>
+        <source>Trocar perfil</source>
+        <translation>Trocar perfil</translation>
+    </message>
+    <message>
+        <source>Um aplicativo, quatro perfis</source>
+        <translation>Um aplicativo, quatro perfis</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Ventora</source>
+        <translation>Ventora</translation>
+    </message>
+    <message>
+        <source>Ver detalhes</source>
+        <translation>Ver detalhes</translation>
+    </message>
+    <message>
+        <source>Ver guias</source>
+        <translation>Ver guias</translation>
+    </message>
+    <message>
+        <source>Versão {value}</source>
+        <translation>Versão {value}</translation>
+    </message>
+    <message>
+        <source>Viaturas</source>
+        <translation>Viaturas</translation>
+    </message>
+    <message>
+        <source>Visão geral</source>
+        <translation>Visão geral</translation>
+    </message>
+    <message>
+        <source>Voltar ao início</source>
+        <translation>Voltar ao início</translation>
+    </message>
+    <message>
+        <source>Voltar ao login</source>
+        <translation>Voltar ao login</translation>
+    </message>
+    <message>
+        <source>Voltar ao painel</source>
+        <translation>Voltar ao painel</translation>
+    </message>
+    <message>
+        <source>Você poderá trocar de perfil depois.</source>
+        <translation>Você poderá trocar de perfil depois.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar este catálogo.</source>
+        <translation>É necessário entrar novamente para consultar este catálogo.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente para consultar os estados.</source>
+        <translation>É necessário entrar novamente para consultar os estados.</translation>
+    </message>
+    <message>
+        <source>É necessário entrar novamente.</source>
+        <translation>É necessário entrar novamente.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Destinatário válido.</source>
+        <translation>É necessário selecionar um contexto Destinatário válido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Produtor válido.</source>
+        <translation>É necessário selecionar um contexto Produtor válido.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
+        <translation>É necessário selecionar um contexto Transportador — Gestor válido.</translation>
+    </message>
+</context>
+</TS>
