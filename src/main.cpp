@@ -1,4 +1,7 @@
 #include "app/app_shell.h"
+#include "features/auth/data/auth_mode_configuration.h"
+#include "features/auth/domain/auth_diagnostic.h"
+#include "features/session/domain/memory_session_store.h"
 #include "features/settings/data/settings_controller.h"
 
 #include <QApplication>
@@ -26,7 +29,11 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<ventora::AppShell> shell;
     QCoro::connect(loadSettings(), &application, [&shell] {
-        shell = std::make_unique<ventora::AppShell>();
+        ventora::AppShellObjects objects{std::make_shared<ventora::AuthDiagnostic>(),
+                                         std::make_shared<ventora::MemorySessionStore>(),
+                                         ventora::AuthModeConfiguration::resolve(),
+                                         {}};
+        shell = std::make_unique<ventora::AppShell>(std::move(objects));
         shell->show();
     });
     return QApplication::exec();
