@@ -115,9 +115,13 @@ void MessageBar::changeEvent(QEvent *event)
 void MessageBar::applyTheme()
 {
     const ColorScheme &scheme = AppTheme::of(parentWidget()).scheme();
-    setStyleSheet(QStringLiteral("QFrame#message_bar { background: %1; border-radius: 8px; }"
-                                 "QLabel { color: %2; background: transparent; }")
-                      .arg(colorName(scheme.inverseSurface), colorName(scheme.onInverseSurface)));
+    const QString sheet = QStringLiteral("QFrame#message_bar { background: %1; border-radius: 8px; }"
+                                         "QLabel { color: %2; background: transparent; }")
+                              .arg(colorName(scheme.inverseSurface), colorName(scheme.onInverseSurface));
+    // Setting a style sheet changes the palette again; only a new one is worth it.
+    if (sheet != styleSheet()) {
+        setStyleSheet(sheet);
+    }
 }
 
 } // namespace ventora
