@@ -1,6 +1,11 @@
 #include "app/theme/app_theme.h"
 
+#include "app/theme/app_fonts.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -111,12 +116,34 @@ private:
     double _chroma;
 };
 
+// Style sheets draw images from files only: the drop-down arrow, drawn with the icon
+// font in the theme's colour, is written once per colour to a private folder, at
+// scale 1 and 2 (Qt picks the "@2x" file on high-density screens).
+QString dropDownArrow(const QColor &color)
+{
+    static QTemporaryDir folder;
+    const QString base = folder.filePath(QStringLiteral("arrow_%1").arg(color.name(QColor::HexArgb).mid(1)));
+    const QString path = base + QStringLiteral(".png");
+    if (folder.isValid() && !QFile::exists(path)) {
+        const QIcon icon = materialIcon(0xE5C5, color);
+        icon.pixmap(QSize(24, 24), 1.0).save(path);
+        icon.pixmap(QSize(24, 24), 2.0).save(base + QStringLiteral("@2x.png"));
+    }
+    return path;
+}
+
 bool isDarkPalette(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }
 
 } // namespace
+
+static QColor disabledColor(QColor color)
+{
+    color.setAlphaF(0.38F);
+    return color;
+}
 
 QString colorName(const QColor &color)
 {
@@ -291,7 +318,11 @@ QLineEdit, QComboBox { background: %3; color: %2; border: 1px solid %13; border-
 QLineEdit:focus, QComboBox:focus { border: 2px solid %7; }
 QLineEdit:disabled, QComboBox:disabled { color: %12; border-color: %11; }
 QLineEdit[invalid="true"] { border: 2px solid %17; }
-QComboBox::drop-down { border: none; width: 32px; }
+QComboBox { padding-right: 36px; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 36px;
+              border: none; background: transparent; }
+QComboBox::down-arrow { image: url(%24); width: 24px; height: 24px; }
+QComboBox::down-arrow:disabled { image: url(%25); }
 QComboBox QAbstractItemView { background: %3; color: %2; selection-background-color: %18;
               selection-color: %19; border: 1px solid %4; }
 QToolButton { border: none; border-radius: 20px; padding: 8px; color: %2; }
@@ -321,7 +352,8 @@ QScrollArea { border: none; background: transparent; }
         .arg(inputRadius)
         .arg(colorName(s.error), colorName(s.primaryContainer), colorName(s.onPrimaryContainer),
              colorWithOpacity(s.onSurface, 0.08), colorName(s.onSurfaceVariant), colorName(s.inverseSurface),
-             colorName(s.onInverseSurface));
+             colorName(s.onInverseSurface))
+        .arg(dropDownArrow(s.onSurfaceVariant), dropDownArrow(disabledColor(s.onSurface)));
 }
 
 } // namespace ventora

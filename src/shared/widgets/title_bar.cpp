@@ -52,7 +52,7 @@ TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
+    row->setContentsMargins(12, 8, 8, 8);
     row->setSpacing(8);
     row->addWidget(_back);
     row->addWidget(_title, 1);
