@@ -1,4 +1,5 @@
 #include "app/app_shell.h"
+#include "app/ventora_app.h"
 #include "features/settings/data/settings_controller.h"
 
 #include <QApplication>
@@ -24,9 +25,12 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
 
+    std::unique_ptr<ventora::VentoraApp> root;
     std::unique_ptr<ventora::AppShell> shell;
-    QCoro::connect(loadSettings(), &application, [&shell] {
-        shell = std::make_unique<ventora::AppShell>();
+    QCoro::connect(loadSettings(), &application, [&root, &shell] {
+        root = std::make_unique<ventora::VentoraApp>();
+        shell = std::make_unique<ventora::AppShell>(ventora::AppShellObjects{
+            root->diagnostic(), root->sessions(), root->configuration(), root->repository(), {}});
         shell->show();
     });
     return QApplication::exec();

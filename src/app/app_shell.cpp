@@ -1,12 +1,148 @@
 #include "app/app_shell.h"
 
+#include "app/app_routes.h"
+#include "app/navigator.h"
+#include "app/theme/app_fonts.h"
+#include "app/theme/app_theme.h"
+#include "core/localization/app_translations.h"
+#include "core/widgets/text.h"
+#include "features/auth/domain/auth_diagnostic.h"
+#include "features/session/domain/memory_session_store.h"
+#include "features/settings/data/settings_controller.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QVBoxLayout>
+
 namespace ventora {
 
-AppShell::AppShell(QWidget *parent) : QMainWindow(parent)
+namespace {
+
+QWidget *blockedPage(SettingsController &settings)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("blocked_page"));
+    auto *message = new Text(
+        QStringLiteral("O modo de demonstração não está disponível nesta versão release."), settings, page);
+    message->setObjectName(QStringLiteral("blocked_message"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->addWidget(message, 0, Qt::AlignCenter);
+    return page;
+}
+
+} // namespace
+
+AppShell::AppShell(AppShellObjects objects, QWidget *parent)
+    : AppShell(std::move(objects), SettingsController::instance(), parent)
+{}
+
+AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidget *parent)
+    : QMainWindow(parent), _objects(std::move(objects)), _settings(&settings)
 {
     setObjectName(QStringLiteral("app_shell"));
-    setWindowTitle(QStringLiteral("Ventora"));
     resize(1024, 720);
+    setMinimumSize(360, 480);
+    // Read before the first palette of ours replaces the platform's.
+    AppTheme::systemPrefersDark();
+    installAppFonts();
+    if (QApplication::style()->name() != QLatin1String("fusion")) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+
+    const bool isBlocked = _objects.configuration.failureKind == AuthFailureKind::demoReleaseBlocked;
+    if (isBlocked) {
+        setCentralWidget(blockedPage(settings));
+    } else {
+        const bool demoMode = _objects.configuration.mode == AuthMode::demo;
+        const RouteServices services{_objects.diagnostic, _objects.sessions, _objects.repository, demoMode};
+        _navigator = new Navigator(
+            [services](const RouteSettings &route) { return AppRoutes::generate(route, services); },
+            &AppRoutes::unknown, this);
+        _scope = new AppSessionScope(_objects.sessions.get(), demoMode, _objects.validateCompany, _navigator);
+        setCentralWidget(_navigator);
+        _navigator->pushNamed(AppRoutes::root);
+    }
+    connect(&settings, &SettingsController::changed, this, &AppShell::applySettings);
+    applySettings();
+}
+
+AppShell::~AppShell()
+{
+    if (_qtTranslator) {
+        QCoreApplication::removeTranslator(_qtTranslator.get());
+    }
+}
+
+QList<QLocale> AppShell::supportedLocales()
+{
+    QList<QLocale> locales;
+    for (const AppLanguage &language : AppLanguage::all()) {
+        locales.append(language.locale());
+    }
+    return locales;
+}
+
+const AppTheme &AppShell::theme() const
+{
+    return _theme != nullptr ? *_theme : AppTheme::light();
+}
+
+bool AppShell::toolkitTranslationsLoaded() const
+{
+    return _qtTranslator != nullptr;
+}
+
+void AppShell::applySettings()
+{
+    if (!_settings) {
+        return;
+    }
+    applyTheme();
+    if (!blocked()) {
+        applyLanguage();
+    }
+    setWindowTitle(AppTranslations::text(QStringLiteral("Ventora"), _settings->languageCode));
+}
+
+void AppShell::applyTheme()
+{
+    const AppTheme &theme = AppTheme::forMode(_settings->themeMode);
+    if (_theme == &theme) {
+        return;
+    }
+    _theme = &theme;
+    QApplication::setPalette(theme.palette());
+    qApp->setStyleSheet(theme.styleSheet());
+}
+
+void AppShell::applyLanguage()
+{
+    if (_languageCode == _settings->languageCode) {
+        return;
+    }
+    _languageCode = _settings->languageCode;
+    const QLocale locale = _settings->language().locale();
+    QLocale::setDefault(locale);
+    setLocale(locale);
+
+    if (_qtTranslator) {
+        QCoreApplication::removeTranslator(_qtTranslator.get());
+        _qtTranslator.reset();
+    }
+    // Qt ships no catalogue for some of our languages (European Portuguese, Galician,
+    // Basque); its controls then keep their English texts.
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        _qtTranslator = std::move(translator);
+    }
 }
 
 } // namespace ventora

@@ -1,15 +1,69 @@
 #pragma once
 
+#include "app/app_session_scope.h"
+#include "features/auth/data/auth_mode_configuration.h"
+#include "features/auth/domain/auth_repository.h"
+
+#include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QTranslator;
 
 namespace ventora {
 
-// The application's main window.
+class AppTheme;
+class AuthDiagnostic;
+class MemorySessionStore;
+class Navigator;
+class SettingsController;
+
+// The long-lived objects of the root, handed to the shell once.
+struct AppShellObjects {
+    std::shared_ptr<AuthDiagnostic> diagnostic;
+    std::shared_ptr<MemorySessionStore> sessions;
+    AuthModeConfiguration configuration;
+    std::shared_ptr<AuthRepository> repository;
+    // The company validation that the session scope offers the company switch page.
+    AppSessionScope::CompanyValidator validateCompany;
+};
+
+// The main window around every page: title, theme, language and Qt's own texts follow
+// the settings at once, keeping the navigation stack. In its normal form it holds the
+// navigator, starting at "/", under one session scope; in the blocked form (the
+// demonstration mode refused in a release build) only the blocking message.
 class AppShell : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit AppShell(QWidget *parent = nullptr);
+    explicit AppShell(AppShellObjects objects, QWidget *parent = nullptr);
+    AppShell(AppShellObjects objects, SettingsController &settings, QWidget *parent = nullptr);
+    ~AppShell() override;
+
+    // The eleven locales the interface is offered in, in menu order.
+    static QList<QLocale> supportedLocales();
+
+    bool blocked() const { return _navigator == nullptr; }
+    // Null in the blocked form.
+    Navigator *navigator() const { return _navigator; }
+    AppSessionScope *sessionScope() const { return _scope; }
+    const AppTheme &theme() const;
+    // Whether Qt's own texts for the current language were found and installed.
+    bool toolkitTranslationsLoaded() const;
+
+private:
+    void applySettings();
+    void applyTheme();
+    void applyLanguage();
+
+    AppShellObjects _objects;
+    QPointer<SettingsController> _settings;
+    Navigator *_navigator = nullptr;
+    AppSessionScope *_scope = nullptr;
+    const AppTheme *_theme = nullptr;
+    QString _languageCode;
+    std::unique_ptr<QTranslator> _qtTranslator;
 };
 
 } // namespace ventora

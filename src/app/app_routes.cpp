@@ -1,0 +1,28 @@
+#include "app/app_routes.h"
+
+#include "app/login_page_placeholder.h"
+#include "app/not_found_page.h"
+#include "features/auth/domain/auth_failure_kind.h"
+#include "features/session/domain/memory_session_store.h"
+
+namespace ventora {
+
+QWidget *AppRoutes::generate(const RouteSettings &settings, const RouteServices &services)
+{
+    const QString &path = settings.name;
+    if (path == root) {
+        // Back at the start the operational context is dropped; session and company stay.
+        if (services.sessions) {
+            services.sessions->clearAuthorization();
+        }
+        return new LoginPagePlaceholder(routeArgument<AuthFailureKind>(settings));
+    }
+    return nullptr;
+}
+
+QWidget *AppRoutes::unknown(const RouteSettings &)
+{
+    return new NotFoundPage;
+}
+
+} // namespace ventora

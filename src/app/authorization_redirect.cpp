@@ -1,0 +1,43 @@
+#include "app/authorization_redirect.h"
+
+#include "app/app_routes.h"
+#include "app/navigator.h"
+
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ventora {
+
+AuthorizationRedirect::AuthorizationRedirect(QString target, std::any entry, QWidget *parent)
+    : QWidget(parent), _target(std::move(target)), _entry(std::move(entry))
+{
+    setObjectName(QStringLiteral("authorization_redirect"));
+    auto *busy = new QProgressBar(this);
+    busy->setObjectName(QStringLiteral("authorization_redirect_busy"));
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setFixedWidth(160);
+    busy->setAccessibleName(QStringLiteral("…"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(busy, 0, Qt::AlignCenter);
+    layout->addStretch();
+    // Never during the build that inserted it: the navigator must settle first.
+    QTimer::singleShot(0, this, &AuthorizationRedirect::moveOn);
+}
+
+void AuthorizationRedirect::moveOn()
+{
+    Navigator *navigator = Navigator::of(this);
+    if (navigator == nullptr || !navigator->isCurrent(this)) {
+        return;
+    }
+    if (_target == AppRoutes::root) {
+        navigator->pushNamedAndRemoveAll(AppRoutes::root);
+    } else {
+        navigator->pushReplacementNamed(_target, _entry);
+    }
+}
+
+} // namespace ventora

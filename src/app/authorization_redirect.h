@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+#include <any>
+
+namespace ventora {
+
+// Shown in place of a screen whose guard failed: only a busy indicator. Once, after
+// the frame in which it was inserted, it moves on, and only when its route is still
+// the current one: to "/" with every other route removed, or in place of its own
+// route to `target` with `entry` as the argument.
+class AuthorizationRedirect : public QWidget {
+    Q_OBJECT
+
+public:
+    AuthorizationRedirect(QString target, std::any entry, QWidget *parent = nullptr);
+
+    const QString &target() const { return _target; }
+    const std::any &entry() const { return _entry; }
+
+private:
+    void moveOn();
+
+    QString _target;
+    std::any _entry;
+};
+
+} // namespace ventora

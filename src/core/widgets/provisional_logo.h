@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ventora {
+
+// The product family's mark until the final one exists: a rounded square in the
+// primary-container colour holding a recycling symbol, then "Kelmar" in bold.
+class ProvisionalLogo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ProvisionalLogo(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyTheme();
+
+    QLabel *_tile;
+    QLabel *_glyph;
+    QLabel *_name;
+};
+
+} // namespace ventora

@@ -1,0 +1,129 @@
+#include "features/settings/presentation/app_menu_button.h"
+
+#include "app/app_routes.h"
+#include "app/app_session_scope.h"
+#include "app/navigator.h"
+#include "app/theme/app_fonts.h"
+#include "app/theme/app_theme.h"
+#include "core/localization/app_translations.h"
+#include "features/session/domain/memory_session_store.h"
+#include "features/settings/data/settings_controller.h"
+#include "features/settings/presentation/settings_page.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
+
+namespace ventora {
+
+namespace {
+
+AppMenuButton::CompanySwitchPageFactory &companySwitchPageFactory()
+{
+    static AppMenuButton::CompanySwitchPageFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void AppMenuButton::setCompanySwitchPageFactory(CompanySwitchPageFactory factory)
+{
+    companySwitchPageFactory() = std::move(factory);
+}
+
+AppMenuButton::AppMenuButton(QWidget *parent) : QToolButton(parent), _menu(new QMenu(this))
+{
+    setObjectName(QStringLiteral("app_menu"));
+    setPopupMode(QToolButton::InstantPopup);
+    setIconSize(QSize(24, 24));
+    setMenu(_menu);
+    _menu->setObjectName(QStringLiteral("app_menu_entries"));
+    connect(_menu, &QMenu::aboutToShow, this, &AppMenuButton::refreshMenu);
+    connect(&SettingsController::instance(), &SettingsController::changed, this, &AppMenuButton::retranslate);
+    retranslate();
+    refreshMenu();
+}
+
+void AppMenuButton::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        retranslate();
+    }
+}
+
+void AppMenuButton::retranslate()
+{
+    setIcon(materialIcon(icons::moreVert, AppTheme::of(this).scheme().onSurface));
+    const QString label = AppTranslations::text(QStringLiteral("Menu"));
+    setToolTip(label);
+    setAccessibleName(label);
+    refreshMenu();
+}
+
+void AppMenuButton::refreshMenu()
+{
+    _menu->clear();
+    const AppSessionScope *scope = AppSessionScope::maybeOf(this);
+    const MemorySessionStore *sessions = scope != nullptr ? scope->sessions() : nullptr;
+    const auto company = sessions != nullptr ? sessions->selectedCompany() : nullptr;
+
+    const auto add = [this](const QString &source, const QString &value) {
+        QAction *action = _menu->addAction(AppTranslations::text(source));
+        action->setObjectName(value);
+        action->setData(value);
+        return action;
+    };
+    if (company) {
+        QAction *name = _menu->addAction(company->companyName());
+        name->setObjectName(QStringLiteral("app_menu_company_name"));
+        name->setEnabled(false);
+    }
+    connect(add(QStringLiteral("Configurações"), QStringLiteral("settings")), &QAction::triggered, this,
+            &AppMenuButton::openSettings);
+    if (company) {
+        connect(add(QStringLiteral("Trocar empresa"), QStringLiteral("company")), &QAction::triggered, this,
+                &AppMenuButton::switchCompany);
+        connect(add(QStringLiteral("Sair"), QStringLiteral("logout")), &QAction::triggered, this,
+                &AppMenuButton::logout);
+    }
+}
+
+void AppMenuButton::openSettings()
+{
+    if (Navigator *navigator = Navigator::of(this)) {
+        navigator->push(new SettingsPage);
+    }
+}
+
+void AppMenuButton::switchCompany()
+{
+    AppSessionScope *scope = AppSessionScope::maybeOf(this);
+    Navigator *navigator = Navigator::of(this);
+    const auto &factory = companySwitchPageFactory();
+    if (scope == nullptr || navigator == nullptr || !factory) {
+        return;
+    }
+    if (QWidget *page = factory(*scope)) {
+        navigator->push(page);
+    }
+}
+
+void AppMenuButton::logout()
+{
+    AppSessionScope *scope = AppSessionScope::maybeOf(this);
+    if (scope == nullptr || scope->sessions() == nullptr) {
+        return;
+    }
+    QPointer<AppMenuButton> self(this);
+    scope->sessions()->clear();
+    // Clearing notifies, and the screen under the button may have gone with it.
+    if (!self) {
+        return;
+    }
+    if (Navigator *navigator = Navigator::of(this)) {
+        navigator->pushNamedAndRemoveAll(AppRoutes::root);
+    }
+}
+
+} // namespace ventora

@@ -1,0 +1,85 @@
+#include "features/settings/presentation/language_menu_button.h"
+
+#include "app/theme/app_fonts.h"
+#include "app/theme/app_theme.h"
+#include "core/localization/app_translations.h"
+#include "features/settings/data/settings_controller.h"
+#include "shared/widgets/message_bar.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QMenu>
+
+namespace ventora {
+
+LanguageMenuButton::LanguageMenuButton(QWidget *parent)
+    : LanguageMenuButton(SettingsController::instance(), parent)
+{}
+
+LanguageMenuButton::LanguageMenuButton(SettingsController &settings, QWidget *parent)
+    : QToolButton(parent), _settings(&settings), _menu(new QMenu(this))
+{
+    setObjectName(QStringLiteral("language_menu"));
+    setPopupMode(QToolButton::InstantPopup);
+    setIconSize(QSize(24, 24));
+    setMenu(_menu);
+    _menu->setObjectName(QStringLiteral("language_menu_entries"));
+    auto *group = new QActionGroup(_menu);
+    group->setExclusive(true);
+    for (const AppLanguage &language : AppLanguage::all()) {
+        QAction *action = _menu->addAction(language.nativeName);
+        action->setObjectName(QStringLiteral("language_menu_") + language.code);
+        action->setData(language.code);
+        action->setCheckable(true);
+        group->addAction(action);
+        const QString code = language.code;
+        connect(action, &QAction::triggered, this, [this, code] { choose(this, _settings, code); });
+    }
+    connect(&settings, &SettingsController::changed, this, &LanguageMenuButton::refresh);
+    refresh();
+}
+
+void LanguageMenuButton::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        refresh();
+    }
+}
+
+void LanguageMenuButton::refresh()
+{
+    if (!_settings) {
+        return;
+    }
+    setIcon(materialIcon(icons::language, AppTheme::of(this).scheme().onSurface));
+    const QString label = AppTranslations::text(QStringLiteral("Idioma"), _settings->languageCode);
+    setToolTip(label);
+    setAccessibleName(label);
+    for (QAction *action : _menu->actions()) {
+        const bool current = action->data().toString() == _settings->languageCode;
+        action->setChecked(current);
+        if (current) {
+            _menu->setActiveAction(action);
+        }
+    }
+}
+
+QCoro::Task<void> LanguageMenuButton::choose(QPointer<LanguageMenuButton> self,
+                                             QPointer<SettingsController> settings, QString code)
+{
+    if (!settings) {
+        co_return;
+    }
+    try {
+        co_await settings->setLanguage(code);
+    } catch (...) {
+        // The new language stays in effect; only the write failed.
+        if (self && settings) {
+            MessageBar::showMessage(self, QStringLiteral("Não foi possível guardar as configurações."),
+                                    *settings);
+        }
+    }
+}
+
+} // namespace ventora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace ventora {
+
+class Text;
+
+struct ProfileMenuCardOptions {
+    std::optional<QString> subtitle;
+    std::optional<QColor> accentColor;
+    bool highlighted = false;
+};
+
+// A card that opens one entry of a menu. Plain (no subtitle): the icon in the primary
+// colour, the title and a chevron. With a subtitle: a flat bordered card with an icon
+// tile, the title in bold above the subtitle, and a forward arrow; `highlighted`
+// makes it larger with a border of `accentColor`.
+class ProfileMenuCard : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    using Options = ProfileMenuCardOptions;
+
+    ProfileMenuCard(const QString &title, char32_t icon, std::function<void()> onTap, Options options = {},
+                    QWidget *parent = nullptr);
+
+    bool hasSubtitle() const { return _options.subtitle.has_value(); }
+    bool highlighted() const { return _options.highlighted; }
+    // The colour of the border now drawn.
+    QColor borderColor() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyTheme();
+    void retranslate();
+
+    Options _options;
+    char32_t _icon;
+    QLabel *_tile = nullptr;
+    QLabel *_leading;
+    Text *_title;
+    Text *_subtitle = nullptr;
+    QLabel *_trailing;
+    bool _applying = false;
+};
+
+} // namespace ventora

@@ -1,0 +1,259 @@
+// ventora-screens: renders every screen built so far, in the states that matter, in
+// the light and dark themes, in European Portuguese and German, to PNG files for review.
+//
+//   ventora-screens OUTPUT_FOLDER
+//
+// Runs on the offscreen platform; scale 1 and scale 2 are rendered by two runs of this
+// program with QT_SCALE_FACTOR set, since the factor is fixed when Qt starts.
+
+#include "app/app_routes.h"
+#include "app/app_shell.h"
+#include "app/authorization_redirect.h"
+#include "app/navigator.h"
+#include "app/theme/app_fonts.h"
+#include "core/widgets/provisional_logo.h"
+#include "core/widgets/text.h"
+#include "features/auth/domain/auth_diagnostic.h"
+#include "features/session/domain/memory_session_store.h"
+#include "features/settings/data/settings_controller.h"
+#include "features/settings/presentation/language_menu_button.h"
+#include "features/settings/presentation/settings_page.h"
+#include "shared/widgets/message_bar.h"
+#include "shared/widgets/neutral_scaffold.h"
+#include "shared/widgets/profile_menu_card.h"
+#include "shared/widgets/title_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
+
+using namespace ventora;
+
+namespace {
+
+struct Run {
+    QDir output;
+    QString scale;
+    QString language;
+    QString theme;
+    int written = 0;
+};
+
+// Lets pending layouts, timers and writes run, for at most `limit` or until `done`.
+void settle(const std::function<bool()> &done = {}, int limitMs = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while ((done ? !done() : clock.elapsed() < 60) && clock.elapsed() < limitMs);
+}
+
+void shoot(Run &run, QWidget *widget, const QString &screen)
+{
+    settle();
+    const QString name = QStringLiteral("%1_%2_%3_%4x.png").arg(screen, run.theme, run.language, run.scale);
+    if (widget->grab().save(run.output.filePath(name))) {
+        ++run.written;
+    } else {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(name));
+    }
+}
+
+std::unique_ptr<AppShell> shell(AuthModeConfiguration configuration = {})
+{
+    auto window = std::make_unique<AppShell>(AppShellObjects{std::make_shared<AuthDiagnostic>(),
+                                                             std::make_shared<MemorySessionStore>(),
+                                                             std::move(configuration),
+                                                             {},
+                                                             {}});
+    window->resize(900, 640);
+    window->show();
+    return window;
+}
+
+void shellScreens(Run &run)
+{
+    {
+        auto window = shell();
+        shoot(run, window.get(), QStringLiteral("root"));
+        window->navigator()->pushNamed(QStringLiteral("/nowhere"));
+        shoot(run, window.get(), QStringLiteral("not_found"));
+        window->navigator()->pushNamedAndRemoveAll(AppRoutes::root, AuthFailureKind::configurationInvalid);
+        shoot(run, window.get(), QStringLiteral("root_with_failure"));
+        auto *language = window->findChild<LanguageMenuButton *>();
+        language->menu()->popup(window->mapToGlobal(QPoint(window->width() - 240, 56)));
+        settle();
+        shoot(run, language->menu(), QStringLiteral("language_menu"));
+        language->menu()->hide();
+    }
+    {
+        AuthModeConfiguration blocked;
+        blocked.failureKind = AuthFailureKind::demoReleaseBlocked;
+        auto window = shell(blocked);
+        shoot(run, window.get(), QStringLiteral("blocked"));
+    }
+    {
+        AuthorizationRedirect redirect(QStringLiteral("/authorization/contexts"), {});
+        redirect.resize(480, 320);
+        redirect.show();
+        shoot(run, &redirect, QStringLiteral("redirect"));
+    }
+}
+
+void settingsScreens(Run &run)
+{
+    const SettingsController &current = SettingsController::instance();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("preferences.ini"));
+    const auto page = [&](QSize size, PrinterConnection printer) {
+        auto settings =
+            std::make_unique<SettingsController>([path] { return std::make_unique<PreferenceStore>(path); });
+        settings->languageCode = current.languageCode;
+        settings->themeMode = current.themeMode;
+        settings->printer = printer;
+        auto screen = std::make_unique<SettingsPage>(*settings);
+        screen->resize(size);
+        screen->show();
+        return std::pair{std::move(settings), std::move(screen)};
+    };
+    {
+        auto [settings, screen] = page(QSize(720, 1000), PrinterConnection::network);
+        shoot(run, screen.get(), QStringLiteral("settings"));
+        auto *host = screen->findChild<QLineEdit *>(QStringLiteral("settings_host"));
+        auto *port = screen->findChild<QLineEdit *>(QStringLiteral("settings_port"));
+        host->setText(QStringLiteral("   "));
+        port->setText(QStringLiteral("abc"));
+        screen->findChild<QPushButton *>(QStringLiteral("settings_save"))->click();
+        shoot(run, screen.get(), QStringLiteral("settings_invalid"));
+        host->setText(QStringLiteral("192.168.1.40"));
+        port->setText(QStringLiteral("9100"));
+        screen->findChild<QPushButton *>(QStringLiteral("settings_save"))->click();
+        QCoreApplication::sendPostedEvents();
+        screen->grab().save(run.output.filePath(
+            QStringLiteral("settings_busy_%1_%2_%3x.png").arg(run.theme, run.language, run.scale)));
+        ++run.written;
+        settle([&screen] { return !screen->busy(); });
+        shoot(run, screen.get(), QStringLiteral("settings_saved"));
+    }
+    {
+        auto [settings, screen] = page(QSize(720, 900), PrinterConnection::bluetooth);
+        shoot(run, screen.get(), QStringLiteral("settings_bluetooth"));
+    }
+    {
+        auto [settings, screen] = page(QSize(360, 480), PrinterConnection::network);
+        shoot(run, screen.get(), QStringLiteral("settings_small_window"));
+    }
+}
+
+void sharedComponents(Run &run)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto *headerTitle = new Text(QStringLiteral("Estados das guias"));
+    QFont font = headerTitle->font();
+    font.setBold(true);
+    font.setPixelSize(18);
+    headerTitle->setFont(font);
+    column->addWidget(new NeutralPageHeader(
+        icons::infoOutline, QStringLiteral("Consulte as situações disponíveis para as guias."), headerTitle));
+    column->addWidget(new ProvisionalLogo);
+    column->addWidget(new ProfileMenuCard(QStringLiteral("Tabelas fixas"), icons::dashboard, {}));
+    column->addWidget(new ProfileMenuCard(
+        QStringLiteral("Produtor"), icons::recycling, {},
+        {QStringLiteral("Consulte as guias relacionadas à produção."), std::nullopt, false}));
+    column->addWidget(
+        new ProfileMenuCard(QStringLiteral("Transportador — Gestor"), icons::localShipping, {},
+                            {QStringLiteral("Organiza o transporte e acompanha as operações de recolha e "
+                                            "entrega."),
+                             QColor::fromRgb(0xB4591B), true}));
+    auto *badges = new QHBoxLayout;
+    badges->addWidget(new NeutralBadge(QStringLiteral("Dados demonstrativos")));
+    badges->addWidget(new NeutralBadge(QStringLiteral("Aberto")));
+    badges->addStretch();
+    column->addLayout(badges);
+    auto *panelText = new Text(
+        QStringLiteral("Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes."));
+    panelText->setWordWrap(true);
+    column->addWidget(new NeutralPanel(panelText));
+    auto *button = new QPushButton(QStringLiteral("Carregar estados"));
+    auto *outlined = new QPushButton(QStringLiteral("Limpar filtros"));
+    outlined->setProperty("variant", QStringLiteral("outlined"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(button);
+    buttons->addWidget(outlined);
+    column->addLayout(buttons);
+    column->addStretch();
+    NeutralScaffold scaffold(new TitleBar(QStringLiteral("Componentes partilhados")), body);
+    scaffold.resize(600, 860);
+    scaffold.show();
+    MessageBar::showMessage(&scaffold, QStringLiteral("Pedido de impressão enviado."));
+    shoot(run, &scaffold, QStringLiteral("shared_components"));
+}
+
+int renderAll(const QString &folder, const QString &scale)
+{
+    int written = 0;
+    for (const auto &[themeName, theme] : {std::pair{QStringLiteral("light"), ThemeMode::light},
+                                           std::pair{QStringLiteral("dark"), ThemeMode::dark}}) {
+        for (const QString &language : {QStringLiteral("pt-PT"), QStringLiteral("de")}) {
+            SettingsController &settings = SettingsController::instance();
+            settings.languageCode = language;
+            settings.themeMode = theme;
+            Q_EMIT settings.changed();
+            Run run{QDir(folder), scale, language, themeName};
+            shellScreens(run);
+            settingsScreens(run);
+            sharedComponents(run);
+            written += run.written;
+        }
+    }
+    std::printf("%d screenshots at scale %s in %s\n", written, qPrintable(scale), qPrintable(folder));
+    return written > 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ventora-screens OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QByteArray scale = qgetenv("VTA_SCREENS_SCALE");
+    if (scale.isEmpty()) {
+        // One child run per scale factor.
+        int status = 0;
+        for (const char *factor : {"1", "2"}) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VTA_SCREENS_SCALE"), QString::fromLatin1(factor));
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QString::fromLocal8Bit(argv[0]), {folder});
+            child.waitForFinished(-1);
+            status |= child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+        }
+        return status;
+    }
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Kelmar"));
+    QApplication::setApplicationName(QStringLiteral("ventora-screens"));
+    installAppFonts();
+    return renderAll(folder, QString::fromLatin1(scale));
+}
