@@ -1,4 +1,5 @@
 #include "build_config.h"
+#include "core/net/https_exchange.h"
 #include "features/auth/data/auth_repository_factory.h"
 #include "features/auth/data/demo_auth_repository.h"
 #include "features/auth/data/real_auth_repository.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void realSignInOutcomes_data();
     void realSignInOutcomes();
     void realSignInWithoutDeviceIdentitySendsNothing();
+    void realSignInOutlivesItsRepository();
     void realSignInFailuresOfTheExchange_data();
     void realSignInFailuresOfTheExchange();
     void demoSignIn();
@@ -213,9 +215,29 @@ void TestSignIn::realSignInWithoutDeviceIdentitySendsNothing()
         QCOMPARE(fixture.diagnostic->category(), AuthDiagnosticCategory::deviceIdentity);
         QVERIFY(fixture.sessions->companies().isEmpty());
     }
-    QTest::qWait(20);
-    QCOMPARE(service.requests().size(), 0);
-    QCOMPARE(service.failedHandshakes(), 0);
+    // A request of our own, known to arrive: anything sent before it would be listed first.
+    service.setResponse(answer(200, QByteArray()));
+    HttpsRequest probe;
+    probe.endpoint = service.url(u"/probe"_s);
+    probe.extraCaCertificates = FakeHttpsService::testCaCertificates();
+    test::wait(exchangeHttps(probe));
+    QCOMPARE(service.requests().size(), 1);
+    QCOMPARE(service.requests().front().path, QByteArray("/probe"));
+}
+
+void TestSignIn::realSignInOutlivesItsRepository()
+{
+    FakeHttpsService service;
+    FakeHttpsResponse slow = answer(200, reply(record(u"A1"_s, s1)));
+    slow.chunkDelay = std::chrono::milliseconds(50);
+    service.setResponse(slow);
+    SignInFixture fixture;
+    auto repository = fixture.real(service.url());
+    auto attempt = repository->signIn(u"ana"_s, u"pw"_s);
+    repository.reset(); // whoever asked is gone while the reply is on its way
+    const AuthResult result = test::wait(std::move(attempt));
+    QVERIFY(result.success);
+    QCOMPARE(fixture.sessions->selectedCompany()->companyCode(), u"A1"_s);
 }
 
 void TestSignIn::realSignInFailuresOfTheExchange_data()

@@ -3,8 +3,10 @@
 #include "support/task_wait.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <cerrno>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,7 +45,11 @@ public:
             } else if (count == 0) {
                 return received;
             } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                QTest::qWait(5);
+                // The client is done: what it sent is in the kernel already, or on its way.
+                pollfd readable{_connections.front(), POLLIN, 0};
+                if (::poll(&readable, 1, 5000) <= 0) {
+                    return received;
+                }
             } else {
                 received.reset = errno == ECONNRESET;
                 return received;
@@ -151,8 +157,11 @@ void TestPrinterTest::refusesSettingsWithoutConnecting()
         QCOMPARE(error.kind(), kind);
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
-    QTest::qWait(20); // give a wrongly made connection the time to show up
-    QCOMPARE(printer.connectionCount(), 0);
+    // A connection of our own, known to arrive: one made by the test would come first.
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, printer.serverPort());
+    QTRY_VERIFY(printer.connectionCount() > 0);
+    QCOMPARE(printer.connectionCount(), 1);
 }
 
 void TestPrinterTest::passesConnectionErrorsOn()
