@@ -1,0 +1,50 @@
+#pragma once
+
+#include "features/guides/domain/guide_list_status.h"
+#include "features/guides/domain/guide_summary.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace ventora {
+
+class GuideDetailSelection;
+class MemorySessionStore;
+
+// What a detail ticket asks of the guide list that issued it. The guide list controller
+// is the implementation; the ticket and the detail side know the list only through this,
+// and watch it through `changed()`.
+class GuideDetailIssuer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GuideDetailIssuer(QObject *parent = nullptr);
+
+    virtual bool disposed() const = 0;
+    // The list is still bound to the company and context the store holds now.
+    virtual bool valid() const = 0;
+    virtual GuideListStatus status() const = 0;
+    virtual bool loading() const = 0;
+    // Moves on at the start of every load and at invalidation.
+    virtual qint64 generation() const = 0;
+    // The page shown now; its objects are the ones tickets name.
+    virtual const QList<std::shared_ptr<const GuideSummary>> &guides() const = 0;
+    // The ticket handed out and not yet released; null when none.
+    virtual const GuideDetailSelection *pendingSelection() const = 0;
+    virtual const MemorySessionStore *store() const = 0;
+    virtual QString profileLabel() const = 0;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    // Forgets the pending ticket so that a new one may be issued; asked by the ticket
+    // being released, and only when it is the pending one.
+    virtual void clearPendingSelection() = 0;
+
+    friend class GuideDetailSelection;
+};
+
+} // namespace ventora
