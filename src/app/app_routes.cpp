@@ -1,8 +1,8 @@
 #include "app/app_routes.h"
 
-#include "app/login_page_placeholder.h"
 #include "app/not_found_page.h"
 #include "features/auth/domain/auth_failure_kind.h"
+#include "features/auth/presentation/login_page.h"
 #include "features/session/domain/memory_session_store.h"
 
 namespace ventora {
@@ -15,7 +15,8 @@ QWidget *AppRoutes::generate(const RouteSettings &settings, const RouteServices 
         if (services.sessions) {
             services.sessions->clearAuthorization();
         }
-        return new LoginPagePlaceholder(routeArgument<AuthFailureKind>(settings));
+        return new LoginPage(services.repository, services.demoMode, routeArgument<AuthFailureKind>(settings),
+                             services.diagnostic);
     }
     return nullptr;
 }

@@ -98,7 +98,7 @@ void TestAppShell::startsAtTheRootUnderTheSessionScope()
     QCOMPARE(navigator->depth(), 1);
     QWidget *page = navigator->currentPage();
     QCOMPARE(navigator->routeOf(page)->name, QStringLiteral("/"));
-    QCOMPARE(page->objectName(), QStringLiteral("login_page_placeholder"));
+    QCOMPARE(page->objectName(), QStringLiteral("login_page"));
     const AppSessionScope *scope = AppSessionScope::maybeOf(page->findChild<QWidget *>());
     QVERIFY(scope != nullptr);
     QCOMPARE(scope->sessions(), _sessions.get());

@@ -13,7 +13,11 @@
 #include "app/theme/app_fonts.h"
 #include "core/widgets/provisional_logo.h"
 #include "core/widgets/text.h"
+#include "features/auth/data/demo_auth_repository.h"
+#include "features/auth/data/unavailable_auth_repository.h"
 #include "features/auth/domain/auth_diagnostic.h"
+#include "features/auth/presentation/login_controller.h"
+#include "features/auth/presentation/login_page.h"
 #include "features/session/domain/memory_session_store.h"
 #include "features/settings/data/settings_controller.h"
 #include "features/settings/presentation/language_menu_button.h"
@@ -69,14 +73,15 @@ void shoot(Run &run, QWidget *widget, const QString &screen)
     }
 }
 
-std::unique_ptr<AppShell> shell(AuthModeConfiguration configuration = {})
+std::unique_ptr<AppShell> shell(AuthModeConfiguration configuration = {},
+                                std::shared_ptr<AuthRepository> repository = {}, QSize size = QSize(900, 640))
 {
     auto window = std::make_unique<AppShell>(AppShellObjects{std::make_shared<AuthDiagnostic>(),
                                                              std::make_shared<MemorySessionStore>(),
                                                              std::move(configuration),
-                                                             {},
+                                                             std::move(repository),
                                                              {}});
-    window->resize(900, 640);
+    window->resize(size);
     window->show();
     return window;
 }
@@ -107,6 +112,56 @@ void shellScreens(Run &run)
         redirect.resize(480, 320);
         redirect.show();
         shoot(run, &redirect, QStringLiteral("redirect"));
+    }
+}
+
+void loginScreens(Run &run)
+{
+    AuthModeConfiguration real;
+    real.mode = AuthMode::real;
+    // A short wait, so that the busy state can be caught and then run out.
+    const auto demo = [] {
+        return std::make_shared<DemoAuthRepository>(
+            std::make_shared<MemorySessionStore>(),
+            DemoCredentials{QStringLiteral("tavi"), QStringLiteral("x")}, std::chrono::milliseconds(400));
+    };
+    const auto page = [](const std::unique_ptr<AppShell> &window) {
+        return qobject_cast<LoginPage *>(window->navigator()->currentPage());
+    };
+    const auto fill = [](LoginPage *login, const QString &username, const QString &password) {
+        login->findChild<QLineEdit *>(QStringLiteral("login_username"))->setText(username);
+        login->findChild<QLineEdit *>(QStringLiteral("login_password"))->setText(password);
+    };
+    const auto submit = [](LoginPage *login) {
+        login->findChild<QPushButton *>(QStringLiteral("login_submit"))->click();
+    };
+    {
+        auto window = shell(real, demo(), QSize(900, 760));
+        shoot(run, window.get(), QStringLiteral("login_empty"));
+        LoginPage *login = page(window);
+        submit(login);
+        shoot(run, window.get(), QStringLiteral("login_field_errors"));
+        fill(login, QStringLiteral("ana.silva"), QStringLiteral("wrong"));
+        submit(login);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        window->grab().save(run.output.filePath(
+            QStringLiteral("login_busy_%1_%2_%3x.png").arg(run.theme, run.language, run.scale)));
+        ++run.written;
+        settle([login] { return !login->controller()->busy(); });
+        shoot(run, window.get(), QStringLiteral("login_refused"));
+    }
+    {
+        auto window =
+            shell(real, std::make_shared<UnavailableAuthRepository>(AuthFailureKind::configurationInvalid),
+                  QSize(900, 760));
+        shoot(run, window.get(), QStringLiteral("login_unavailable"));
+    }
+    {
+        auto window = shell(real, demo(), QSize(360, 640));
+        LoginPage *login = page(window);
+        submit(login);
+        shoot(run, window.get(), QStringLiteral("login_small_window"));
     }
 }
 
@@ -214,6 +269,7 @@ int renderAll(const QString &folder, const QString &scale)
             Q_EMIT settings.changed();
             Run run{QDir(folder), scale, language, themeName};
             shellScreens(run);
+            loginScreens(run);
             settingsScreens(run);
             sharedComponents(run);
             written += run.written;

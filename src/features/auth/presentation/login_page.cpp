@@ -1,0 +1,481 @@
+#include "features/auth/presentation/login_page.h"
+
+#include "app/navigator.h"
+#include "app/theme/app_fonts.h"
+#include "app/theme/app_theme.h"
+#include "core/localization/app_translations.h"
+#include "core/widgets/provisional_logo.h"
+#include "core/widgets/text.h"
+#include "core/widgets/text_button.h"
+#include "features/auth/presentation/login_controller.h"
+#include "features/settings/presentation/language_menu_button.h"
+#include "features/settings/presentation/settings_page.h"
+#include "shared/widgets/title_bar.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ventora {
+
+namespace {
+
+// Icons of the form that the shared set does not carry.
+constexpr char32_t personIcon = 0xE7FD;
+constexpr char32_t lockIcon = 0xE897;
+constexpr char32_t visibilityIcon = 0xE8F4;
+constexpr char32_t visibilityOffIcon = 0xE8F5;
+
+constexpr int indicatorSize = 18;
+constexpr int visibilityButtonSize = 36;
+
+const QString companiesRoute = QStringLiteral("/companies");
+const QString contextsRoute = QStringLiteral("/authorization/contexts");
+const QString demoRoute = QStringLiteral("/demo");
+
+// A small turning arc. A progress bar underneath, so that assistive technology knows
+// it as one; its look is its own.
+class BusyIndicator : public QProgressBar {
+public:
+    explicit BusyIndicator(QWidget *parent) : QProgressBar(parent)
+    {
+        setRange(0, 0);
+        setTextVisible(false);
+        // The application's style sheet draws progress bars as thin lines.
+        setStyleSheet(QStringLiteral("QProgressBar { min-height: %1px; max-height: %1px; min-width: %1px; "
+                                     "max-width: %1px; background: transparent; border: none; }")
+                          .arg(indicatorSize));
+        _timer.setInterval(40);
+        connect(&_timer, &QTimer::timeout, this, [this] {
+            _angle = (_angle + 24) % 360;
+            update();
+        });
+    }
+
+    void setColor(const QColor &color)
+    {
+        _color = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(_color, 2.5, Qt::SolidLine, Qt::RoundCap));
+        const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+        painter.drawArc(area, -_angle * 16, 270 * 16);
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QProgressBar::showEvent(event);
+        _timer.start();
+    }
+    void hideEvent(QHideEvent *event) override
+    {
+        QProgressBar::hideEvent(event);
+        _timer.stop();
+    }
+
+private:
+    QTimer _timer;
+    QColor _color;
+    int _angle = 0;
+};
+
+Text *centredText(const QString &source, int pixelSize, QWidget *parent)
+{
+    auto *label = new Text(source, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+Text *errorLabel(const QString &objectName, QWidget *parent)
+{
+    auto *label = new Text(QString(), parent);
+    label->setObjectName(objectName);
+    label->setProperty("role", QStringLiteral("error"));
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+void setInvalid(QLineEdit *field, bool invalid)
+{
+    if (field->property("invalid").toBool() == invalid) {
+        return;
+    }
+    field->setProperty("invalid", invalid);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+}
+
+QString translated(const QString &source)
+{
+    return AppTranslations::text(source);
+}
+
+} // namespace
+
+LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
+                     std::optional<AuthFailureKind> initialFailure,
+                     std::shared_ptr<AuthDiagnostic> diagnostic, QWidget *parent)
+    : QWidget(parent), _demoMode(demoMode),
+      _controller(new LoginController(std::move(repository), std::move(diagnostic), initialFailure, this))
+{
+    setObjectName(QStringLiteral("login_page"));
+    setProperty("screen", true);
+    setAttribute(Qt::WA_StyledBackground);
+
+    auto *title = new TitleBar(QString(), this);
+    auto *language = new LanguageMenuButton;
+    title->addAction(language);
+    _settingsButton = new QToolButton;
+    _settingsButton->setObjectName(QStringLiteral("login_settings"));
+    _settingsButton->setIconSize(QSize(24, 24));
+    _settingsButton->setCursor(Qt::PointingHandCursor);
+    connect(_settingsButton, &QToolButton::clicked, this, [this] {
+        if (Navigator *navigator = Navigator::of(this)) {
+            navigator->push(new SettingsPage);
+        }
+    });
+    title->addAction(_settingsButton);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("login_scroll"));
+    scroll->setProperty("screen", true);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    auto *middle = new QVBoxLayout(content);
+    middle->setContentsMargins(24, 24, 24, 24);
+    middle->setSpacing(0);
+    middle->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    auto *column = new QWidget(content);
+    column->setObjectName(QStringLiteral("login_column"));
+    column->setMaximumWidth(maximumContentWidth);
+    auto *columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(12);
+    columnLayout->addWidget(buildCard());
+    if (!_demoMode) {
+        auto *environment = centredText(AppTranslations::mark("Ambiente de teste"), 12, column);
+        environment->setObjectName(QStringLiteral("login_environment"));
+        environment->setProperty("role", QStringLiteral("subdued"));
+        columnLayout->addWidget(environment);
+    }
+    auto *version = centredText(QStringLiteral("Versão 1.1.2+4"), 12, column);
+    version->setObjectName(QStringLiteral("login_version"));
+    version->setProperty("role", QStringLiteral("subdued"));
+    columnLayout->addWidget(version);
+    row->addWidget(column, 100);
+    row->addStretch(1);
+    middle->addLayout(row);
+    middle->addStretch();
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(title);
+    layout->addWidget(scroll, 1);
+
+    // The form first, then the bar's buttons: the page opens with the user name focused.
+    setTabOrder(_username, _password);
+    setTabOrder(_password, _visibility);
+    setTabOrder(_visibility, _remember);
+    setTabOrder(_remember, _submit);
+    setTabOrder(_submit, language);
+    setTabOrder(language, _settingsButton);
+
+    connect(_controller, &LoginController::changed, this, &LoginPage::refresh);
+    _settingsListener.start(this, [this] { refresh(); });
+    applyTheme();
+    refresh();
+}
+
+LoginPage::~LoginPage()
+{
+    _settingsListener.end();
+    _username->clear();
+    _password->clear();
+    _controller->dispose();
+}
+
+QWidget *LoginPage::buildCard()
+{
+    _card = new QFrame;
+    _card->setObjectName(QStringLiteral("login_card"));
+    _card->setProperty("card", true);
+    auto *column = new QVBoxLayout(_card);
+    column->setContentsMargins(28, 28, 28, 28);
+    column->setSpacing(8);
+
+    column->addWidget(new ProvisionalLogo(_card), 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+    _title = centredText(AppTranslations::mark("Ventora"), 32, _card);
+    _title->setObjectName(QStringLiteral("login_title"));
+    QFont titleFont = _title->font();
+    titleFont.setBold(true);
+    _title->setFont(titleFont);
+    column->addWidget(_title);
+    auto *subtitle = centredText(AppTranslations::mark("Acesso ao sistema"), 16, _card);
+    subtitle->setObjectName(QStringLiteral("login_subtitle"));
+    column->addWidget(subtitle);
+    column->addSpacing(16);
+
+    _username = new QLineEdit(_card);
+    _username->setObjectName(QStringLiteral("login_username"));
+    _username->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    _usernameIcon = _username->addAction(QIcon(), QLineEdit::LeadingPosition);
+    auto *usernameLabel = new Text(AppTranslations::mark("Utilizador"), _card);
+    usernameLabel->setBuddy(_username);
+    _usernameError = errorLabel(QStringLiteral("login_username_error"), _card);
+    connect(_username, &QLineEdit::textEdited, _controller, &LoginController::clearUsernameError);
+    connect(_username, &QLineEdit::returnPressed, this, [this] { _password->setFocus(Qt::TabFocusReason); });
+    column->addWidget(usernameLabel);
+    column->addWidget(_username);
+    column->addWidget(_usernameError);
+    column->addSpacing(4);
+
+    _password = new QLineEdit(_card);
+    _password->setObjectName(QStringLiteral("login_password"));
+    _password->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData |
+                                   Qt::ImhHiddenText);
+    _password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
+    _passwordIcon = _password->addAction(QIcon(), QLineEdit::LeadingPosition);
+    _password->setTextMargins(0, 0, visibilityButtonSize, 0);
+    _password->installEventFilter(this);
+    _visibility = new QToolButton(_password);
+    _visibility->setObjectName(QStringLiteral("login_password_visibility"));
+    _visibility->setFixedSize(visibilityButtonSize, visibilityButtonSize);
+    _visibility->setIconSize(QSize(20, 20));
+    _visibility->setCursor(Qt::PointingHandCursor);
+    connect(_visibility, &QToolButton::clicked, this, [this] { setPasswordHidden(!_passwordHidden); });
+    auto *passwordLabel = new Text(AppTranslations::mark("Senha"), _card);
+    passwordLabel->setBuddy(_password);
+    _passwordError = errorLabel(QStringLiteral("login_password_error"), _card);
+    connect(_password, &QLineEdit::textEdited, _controller, &LoginController::clearPasswordError);
+    connect(_password, &QLineEdit::returnPressed, this, &LoginPage::submit);
+    column->addWidget(passwordLabel);
+    column->addWidget(_password);
+    column->addWidget(_passwordError);
+    _password->setEchoMode(QLineEdit::Password);
+
+    _remember = new QCheckBox(_card);
+    _remember->setObjectName(QStringLiteral("login_remember"));
+    connect(_remember, &QCheckBox::toggled, _controller, &LoginController::setRememberUsername);
+    column->addWidget(_remember);
+
+    _message = errorLabel(QStringLiteral("login_message"), _card);
+    _message->setAlignment(Qt::AlignCenter);
+    column->addWidget(_message);
+    column->addSpacing(4);
+
+    _submit = new TextButton(AppTranslations::mark("Entrar"), _card);
+    _submit->setObjectName(QStringLiteral("login_submit"));
+    _submit->setMinimumHeight(48);
+    _submit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(_submit, &QPushButton::clicked, this, &LoginPage::submit);
+    // While busy the caption gives way to the indicator and "A entrar…".
+    _busyRow = new QWidget(_submit);
+    _busyRow->setObjectName(QStringLiteral("login_submit_busy"));
+    _busyRow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *busyLayout = new QHBoxLayout(_busyRow);
+    busyLayout->setContentsMargins(0, 0, 0, 0);
+    busyLayout->setSpacing(10);
+    busyLayout->addStretch();
+    _busyIndicator = new BusyIndicator(_busyRow);
+    _busyIndicator->setObjectName(QStringLiteral("login_progress"));
+    busyLayout->addWidget(_busyIndicator);
+    _busyText = new Text(AppTranslations::mark("A entrar…"), _busyRow);
+    _busyText->setObjectName(QStringLiteral("login_submit_busy_text"));
+    QFont busyFont = _busyText->font();
+    busyFont.setWeight(QFont::Medium);
+    _busyText->setFont(busyFont);
+    busyLayout->addWidget(_busyText);
+    busyLayout->addStretch();
+    _busyRow->hide();
+    auto *submitLayout = new QHBoxLayout(_submit);
+    submitLayout->setContentsMargins(0, 0, 0, 0);
+    submitLayout->addWidget(_busyRow);
+    column->addWidget(_submit);
+    return _card;
+}
+
+void LoginPage::refresh()
+{
+    const LoginController &controller = *_controller;
+    const bool busy = controller.busy();
+
+    _usernameError->setSource(controller.usernameError().value_or(QString()));
+    _usernameError->setVisible(controller.usernameError().has_value());
+    setInvalid(_username, controller.usernameError().has_value());
+    _passwordError->setSource(controller.passwordError().value_or(QString()));
+    _passwordError->setVisible(controller.passwordError().has_value());
+    setInvalid(_password, controller.passwordError().has_value());
+
+    _username->setAccessibleName(translated(AppTranslations::mark("Utilizador")));
+    _username->setAccessibleDescription(_usernameError->isVisibleTo(this) ? _usernameError->text()
+                                                                          : QString());
+    _password->setAccessibleName(translated(AppTranslations::mark("Senha")));
+    _password->setAccessibleDescription(_passwordError->isVisibleTo(this) ? _passwordError->text()
+                                                                          : QString());
+    const QString visibilityLabel = translated(_passwordHidden ? AppTranslations::mark("Mostrar senha")
+                                                               : AppTranslations::mark("Ocultar senha"));
+    _visibility->setToolTip(visibilityLabel);
+    _visibility->setAccessibleName(visibilityLabel);
+    const QString settingsLabel = translated(AppTranslations::mark("Configurações"));
+    _settingsButton->setToolTip(settingsLabel);
+    _settingsButton->setAccessibleName(settingsLabel);
+    _remember->setText(translated(AppTranslations::mark("Lembrar utilizador")));
+    {
+        const QSignalBlocker block(_remember);
+        _remember->setChecked(controller.rememberUsername());
+    }
+
+    const QString message = controller.message().value_or(QString());
+    _message->setSource(message);
+    _message->setVisible(!message.isEmpty());
+    if (message != _shownMessage) {
+        _shownMessage = message;
+        if (!message.isEmpty()) {
+            announce(_message);
+        }
+    }
+
+    for (QWidget *control : std::initializer_list<QWidget *>{_username, _password, _visibility, _remember}) {
+        control->setEnabled(!busy);
+    }
+    _submit->setEnabled(!busy);
+    _submit->setSource(busy ? QString() : AppTranslations::mark("Entrar"));
+    _busyRow->setVisible(busy);
+    _busyIndicator->setAccessibleName(busy ? translated(AppTranslations::mark("A iniciar sessão"))
+                                           : QString());
+    if (busy) {
+        _submit->setAccessibleName(_busyText->text());
+    }
+}
+
+void LoginPage::applyTheme()
+{
+    const AppTheme &theme = AppTheme::of(this);
+    const ColorScheme &scheme = theme.scheme();
+    _title->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(scheme.primary)));
+    _usernameIcon->setIcon(materialIcon(personIcon, scheme.onSurfaceVariant));
+    _passwordIcon->setIcon(materialIcon(lockIcon, scheme.onSurfaceVariant));
+    _visibility->setIcon(
+        materialIcon(_passwordHidden ? visibilityIcon : visibilityOffIcon, scheme.onSurfaceVariant));
+    _settingsButton->setIcon(materialIcon(icons::settings, scheme.onSurface));
+    // The caption of a disabled button, which the busy row stands in for.
+    const QString busyColor = colorWithOpacity(scheme.onSurface, 0.38);
+    _busyText->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(busyColor));
+    static_cast<BusyIndicator *>(_busyIndicator)
+        ->setColor(QColor::fromRgbF(scheme.onSurface.redF(), scheme.onSurface.greenF(),
+                                    scheme.onSurface.blueF(), 0.38F));
+}
+
+void LoginPage::setPasswordHidden(bool hidden)
+{
+    _passwordHidden = hidden;
+    _password->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    applyTheme();
+    refresh();
+}
+
+void LoginPage::placeVisibilityButton()
+{
+    _visibility->move(_password->width() - _visibility->width() - 4,
+                      (_password->height() - _visibility->height()) / 2);
+}
+
+void LoginPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && _title != nullptr) {
+        applyTheme();
+    }
+}
+
+bool LoginPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _password && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        placeVisibilityButton();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LoginPage::announce(Text *label)
+{
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent nameChanged(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+}
+
+bool LoginPage::mounted() const
+{
+    // A page the navigator has let go of is only waiting to be deleted.
+    const Navigator *navigator = Navigator::of(this);
+    return navigator == nullptr || navigator->pageOf(this) != nullptr;
+}
+
+void LoginPage::submit()
+{
+    if (QWidget *focused = window()->focusWidget(); focused != nullptr && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
+    submitForm(this, _username->text(), _password->text());
+}
+
+QCoro::Task<void> LoginPage::submitForm(QPointer<LoginPage> self, QString username, QString password)
+{
+    QCoro::Task<std::optional<AuthResult>> attempt =
+        self->_controller->submit(std::move(username), std::move(password));
+    const std::optional<AuthResult> result = co_await std::move(attempt);
+    if (!self || !self->mounted() || !result) {
+        co_return;
+    }
+    if (result->success || result->failureKind) {
+        self->_password->clear();
+    }
+    if (!result->success) {
+        co_return;
+    }
+    if (!self->_controller->rememberUsername()) {
+        self->_username->clear();
+    }
+    Navigator *navigator = Navigator::of(self);
+    if (navigator == nullptr) {
+        co_return;
+    }
+    const AccessResult::Contexts companies =
+        result->accessResult ? result->accessResult->contexts() : AccessResult::Contexts{};
+    if (companies.size() >= 2) {
+        navigator->pushReplacementNamed(companiesRoute, companies);
+    } else {
+        navigator->pushReplacementNamed(self->_demoMode ? demoRoute : contextsRoute);
+    }
+}
+
+} // namespace ventora
