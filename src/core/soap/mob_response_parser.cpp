@@ -60,6 +60,42 @@ bool isPlainTree(const XmlNode &root)
     return true;
 }
 
+bool isEscapedControl(char16_t unit)
+{
+    return (unit >= 0x1 && unit <= 0x8) || unit == 0xB || unit == 0xC || (unit >= 0xE && unit <= 0x1F) ||
+           (unit >= 0x7F && unit <= 0x84) || (unit >= 0x86 && unit <= 0x9F);
+}
+
+// Character data with the escapes of escapeXmlText, appended in runs: datasets are mostly
+// long plain values. A ">" is escaped when the text written so far ends in "]]", so a
+// "]]" and a ">" from neighbouring text and CDATA nodes cannot close a CDATA section
+// that was never opened.
+void appendEscapedText(QString &out, QStringView text)
+{
+    qsizetype runStart = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text[index].unicode();
+        if ((unit > u'>' && unit < 0x7F) || unit >= 0xA0 ||
+            (unit != u'&' && unit != u'<' && unit != u'>' && !isEscapedControl(unit))) {
+            continue;
+        }
+        out += text.sliced(runStart, index - runStart);
+        runStart = index + 1;
+        if (unit == u'&') {
+            out += u"&amp;";
+        } else if (unit == u'<') {
+            out += u"&lt;";
+        } else if (unit == u'>') {
+            out += out.endsWith(u"]]") ? QStringView(u"&gt;") : QStringView(u">");
+        } else {
+            out += u"&#x";
+            out += QString::number(unit, 16).toUpper();
+            out += u';';
+        }
+    }
+    out += text.sliced(runStart);
+}
+
 // Writes the dataset element as a document of its own, leaving out every empty default
 // namespace declaration (xmlns=""): they only kept the dataset out of the service
 // namespace inside the reply. A prefixed attribute whose prefix was declared outside
@@ -99,7 +135,7 @@ public:
             }
             case XmlNode::Kind::text:
             case XmlNode::Kind::cdata:
-                _text += escapeXmlText(child.text);
+                appendEscapedText(_text, child.text);
                 break;
             case XmlNode::Kind::comment:
                 _text += u"<!--";

@@ -304,6 +304,9 @@ void TestMobResponseParser::handsTheDatasetOnWithoutEmptyNamespaceDeclarations_d
     QTest::newRow("CDATA, comment and instruction kept")
         << u"<Message xmlns=\"\"><!--c--><?pi data?><A><![CDATA[a<b]]>c</A></Message>"_s
         << u"<Message><!--c--><?pi data?><A>a&lt;bc</A></Message>"_s;
+    QTest::newRow("]] and > from neighbouring nodes")
+        << u"<Message xmlns=\"\"><A>]]<![CDATA[>]]>]<![CDATA[]>]]>]]&gt;&#x85;\u00A0</A></Message>"_s
+        << u"<Message><A>]]&gt;]]&gt;]]&gt;\u0085\u00A0</A></Message>"_s;
     QTest::newRow("escaped text") << escaped(u"<Message xmlns=\"\">\n<A>1 ]]&gt; 2</A></Message>"_s)
                                   << u"<Message>\n<A>1 ]]&gt; 2</A></Message>"_s;
     QTest::newRow("prefixed declaration kept")
