@@ -1,0 +1,184 @@
+// Prints, for each reply shape, the median time of a bare QXmlStreamReader pass over the
+// reply text, the median time of the whole parsing path (SOAP structure, dataset
+// extraction, dataset parser) over the same text, and their ratio as "<case>_ratio=".
+
+#include "build_config.h"
+#include "core/models/parsed_dataset.h"
+#include "core/soap/mob_response_parser.h"
+#include "core/soap/soap_namespaces.h"
+#include "core/xml/xml_text.h"
+#include "features/auth/domain/auth_diagnostic.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+using namespace ventora;
+
+namespace {
+
+// Rounds per case; the first argument may change it (fewer when profiling).
+int rounds = 21;
+
+// One reply shape: the text, the action it answers, the parser that reads it, and a
+// check that the parse really produced the records (so nothing is optimised away and a
+// rejected reply is never timed as a fast one).
+struct BenchCase {
+    const char *name;
+    QString reply;
+    MobileAction action;
+    std::shared_ptr<const MobResponseParser> parser;
+    std::function<bool(const ParsedDataset &)> check;
+};
+
+QString fieldElement(const char *name, const QString &value)
+{
+    const QString tag = QLatin1String(name);
+    return QLatin1Char('<') + tag + QLatin1Char('>') + value + QStringLiteral("</") + tag + QLatin1Char('>');
+}
+
+QString envelopeAround(const QString &dataset)
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+               "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+               "<MobResponse xmlns=\"") +
+           QString::fromUtf8(build::serviceNamespace).toHtmlEscaped() + QStringLiteral("\"><MobResult>") +
+           dataset + QStringLiteral("</MobResult></MobResponse></soap:Body></soap:Envelope>");
+}
+
+// A full listLerCodes page, 200 codes, whose descriptions grow until the reply is as
+// close to the cap as a whole number of characters per description allows.
+QString maximalLerPage()
+{
+    constexpr int pageSize = 200;
+    const QString words =
+        QStringLiteral("Resíduos de betão, tijolos, ladrilhos, telhas e materiais cerâmicos "
+                       "não abrangidos em 17 01 06; misturas & separações <triagem> ");
+    const auto build = [&](qsizetype descriptionLength) {
+        QString rows =
+            QStringLiteral("<Empresa>") + fieldElement("RecordType", QStringLiteral("RESULT")) +
+            fieldElement("Sequence", QStringLiteral("0")) + fieldElement("Success", QStringLiteral("true")) +
+            fieldElement("Code", QStringLiteral("OK")) + fieldElement("Message", QString()) +
+            fieldElement("ItemCount", QString::number(pageSize)) + fieldElement("Page", QStringLiteral("1")) +
+            fieldElement("PageSize", QString::number(pageSize)) +
+            fieldElement("TotalRecords", QString::number(pageSize)) + QStringLiteral("</Empresa>");
+        QString description;
+        while (description.size() < descriptionLength) {
+            description += words.toHtmlEscaped();
+        }
+        description.truncate(descriptionLength);
+        // Never cut an entity reference in two.
+        const qsizetype ampersand = description.lastIndexOf(QLatin1Char('&'));
+        if (ampersand >= 0 && description.indexOf(QLatin1Char(';'), ampersand) < 0) {
+            description.replace(ampersand, description.size() - ampersand,
+                                QString(description.size() - ampersand, QLatin1Char('x')));
+        }
+        for (int sequence = 1; sequence <= pageSize; ++sequence) {
+            rows +=
+                QStringLiteral("<Empresa>") + fieldElement("RecordType", QStringLiteral("LER")) +
+                fieldElement("Sequence", QString::number(sequence)) +
+                fieldElement("Success", QStringLiteral("true")) + fieldElement("Code", QStringLiteral("OK")) +
+                fieldElement("LerCode", QStringLiteral("17 01 %1").arg(sequence, 2, 10, QLatin1Char('0'))) +
+                fieldElement("Description", description) + QStringLiteral("</Empresa>");
+        }
+        return envelopeAround(QStringLiteral("<Message xmlns=\"\">") + rows + QStringLiteral("</Message>"));
+    };
+    qsizetype low = 0;
+    qsizetype high = maxReplySize / pageSize;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fitsTextLimit(build(middle), maxReplySize)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return build(low);
+}
+
+double medianOf(std::vector<qint64> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return static_cast<double>(samples[samples.size() / 2]) / 1e6;
+}
+
+// Only tokenises: the least any reading of the reply must do.
+qint64 tokenise(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(true);
+    qint64 tokens = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        ++tokens;
+    }
+    if (reader.hasError()) {
+        throw std::runtime_error("the benchmark reply is not well-formed");
+    }
+    return tokens;
+}
+
+void run(const BenchCase &bench)
+{
+    std::vector<qint64> baseline;
+    std::vector<qint64> parsing;
+    qint64 tokens = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        tokens += tokenise(bench.reply);
+        baseline.push_back(timer.nsecsElapsed());
+
+        AuthDiagnostic diagnostic;
+        timer.restart();
+        const ParsedDataset dataset = bench.parser->parse(bench.reply, bench.action, &diagnostic);
+        parsing.push_back(timer.nsecsElapsed());
+        if (!bench.check(dataset) || diagnostic.code() != AuthDiagnosticCode::mobDatasetOk) {
+            throw std::runtime_error("the benchmark reply was not parsed whole");
+        }
+    }
+    const double baselineMs = medianOf(baseline);
+    const double parsingMs = medianOf(parsing);
+    std::printf("%s_reply_bytes=%lld\n", bench.name, static_cast<long long>(utf8Length(bench.reply)));
+    std::printf("%s_reply_characters=%lld\n", bench.name, static_cast<long long>(bench.reply.size()));
+    std::printf("%s_tokens=%lld\n", bench.name, static_cast<long long>(tokens / rounds));
+    std::printf("%s_baseline_median_ms=%.3f\n", bench.name, baselineMs);
+    std::printf("%s_parse_median_ms=%.3f\n", bench.name, parsingMs);
+    std::printf("%s_ratio=%.3f\n", bench.name, parsingMs / baselineMs);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc > 1) {
+        rounds = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
+    }
+    // The guide parsers add their cases here, named "guide_list" and "guide_detail", each
+    // with a maximal reply of its action and a MobResponseParser holding that parser; the
+    // lines guide_list_ratio= and guide_detail_ratio= then follow on their own.
+    const std::vector<BenchCase> cases{
+        {"dataset", maximalLerPage(), MobileAction::listLerCodes, MobResponseParser::ordinary(),
+         [](const ParsedDataset &dataset) {
+             return dataset.lerCodes().size() == 200;
+         }},
+    };
+    try {
+        for (const BenchCase &bench : cases) {
+            run(bench);
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "ventora-bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

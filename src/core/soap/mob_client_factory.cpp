@@ -1,0 +1,15 @@
+#include "core/soap/mob_client_factory.h"
+
+namespace ventora {
+
+SoapMobClientFactory::SoapMobClientFactory(std::shared_ptr<const MemorySessionStore> store,
+                                           MobServiceSettings settings)
+    : _store(std::move(store)), _settings(std::move(settings))
+{}
+
+MobClient SoapMobClientFactory::create() const
+{
+    return MobClient(_store, SoapMobTransport(_settings));
+}
+
+} // namespace ventora

@@ -1,0 +1,14 @@
+#include "core/soap/mob_service_settings.h"
+
+#include "build_config.h"
+#include "core/net/https_exchange.h"
+
+namespace ventora {
+
+MobServiceSettings MobServiceSettings::fromBuild(AccessConfiguration configuration)
+{
+    return {std::move(configuration), QString::fromUtf8(build::serviceNamespace), &buildExtraCaCertificates,
+            defaultTimeLimit};
+}
+
+} // namespace ventora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/auth/data/access_configuration.h"
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+#include <chrono>
+#include <functional>
+
+namespace ventora {
+
+// Where and how "Mob" requests are sent; fixed when a transport or client is composed.
+struct MobServiceSettings {
+    using TrustAnchors = std::function<QList<QSslCertificate>()>;
+
+    static constexpr std::chrono::milliseconds defaultTimeLimit{15'000};
+
+    // The validated endpoint.
+    AccessConfiguration configuration;
+    // The namespace of "Mob", "MobResponse" and "MobResult", and the SOAPAction prefix.
+    QString serviceNamespace;
+    // Trusted beside the system's anchors; read when a request is made, so a broken
+    // file surfaces as that request's certificate failure.
+    TrustAnchors extraTrustAnchors;
+    // Bounds one whole exchange.
+    std::chrono::milliseconds timeLimit = defaultTimeLimit;
+
+    // The product's settings: the build's namespace and extra anchors, 15 seconds.
+    static MobServiceSettings fromBuild(AccessConfiguration configuration);
+};
+
+} // namespace ventora
