@@ -1,4 +1,6 @@
 #include "build_config.h"
+#include "core/soap/mob_client_factory.h"
+#include "core/soap/mob_failure_kind.h"
 #include "features/auth/data/real_auth_repository.h"
 #include "support/sim_process.h"
 #include "support/task_wait.h"
@@ -26,9 +28,19 @@ private Q_SLOTS:
     void initTestCase();
     void signIn_data();
     void signIn();
+    void authorizedContexts_data();
+    void authorizedContexts();
+    void catalogs();
+    void lerSearchAndPaging_data();
+    void lerSearchAndPaging();
+    void inactiveCompany();
+    void expiredSession();
 
 private:
-    std::shared_ptr<RealAuthRepository> repository();
+    std::shared_ptr<RealAuthRepository> repository(const SimProcess &sim);
+    // Signs `user` in and selects `company`; a Mob client for it.
+    MobClient clientFor(const QString &user, const QString &password, const QString &company,
+                        const SimProcess &sim);
 
     SimProcess _sim;
     std::shared_ptr<MemorySessionStore> _sessions = std::make_shared<MemorySessionStore>();
@@ -41,9 +53,9 @@ void TestEndToEnd::initTestCase()
     QVERIFY2(_sim.start({}, &error), qPrintable(error));
 }
 
-std::shared_ptr<RealAuthRepository> TestEndToEnd::repository()
+std::shared_ptr<RealAuthRepository> TestEndToEnd::repository(const SimProcess &sim)
 {
-    SoapAccessTransport transport(AccessConfiguration(_sim.endpoint().toString()),
+    SoapAccessTransport transport(AccessConfiguration(sim.endpoint().toString()),
                                   QString::fromUtf8(build::serviceNamespace), &SimProcess::caCertificates);
     return std::make_shared<RealAuthRepository>(
         RealAuthRepository::Parts{std::move(transport),
@@ -85,7 +97,7 @@ void TestEndToEnd::signIn()
     QFETCH(QStringList, companies);
     QFETCH(QString, selected);
 
-    const AuthResult result = test::wait(repository()->signIn(user, password));
+    const AuthResult result = test::wait(repository(_sim)->signIn(user, password));
     QCOMPARE(result.failureKind, failure);
     QCOMPARE(result.success, !failure);
     QStringList offered;
@@ -98,6 +110,141 @@ void TestEndToEnd::signIn()
     QCOMPARE(_diagnostic->code(), failure              ? AuthDiagnosticCode::accessRejected
                                   : selected.isEmpty() ? AuthDiagnosticCode::contextRequired
                                                        : AuthDiagnosticCode::accessOk);
+}
+
+MobClient TestEndToEnd::clientFor(const QString &user, const QString &password, const QString &company,
+                                  const SimProcess &sim)
+{
+    const AuthResult result = test::wait(repository(sim)->signIn(user, password));
+    if (!result.success) {
+        qFatal("sign-in of %s failed", qPrintable(user));
+    }
+    for (const auto &offered : _sessions->companies()) {
+        if (offered->companyCode() == company) {
+            _sessions->select(offered);
+        }
+    }
+    return SoapMobClientFactory(_sessions, {AccessConfiguration(sim.endpoint().toString()),
+                                            QString::fromUtf8(build::serviceNamespace),
+                                            &SimProcess::caCertificates, std::chrono::seconds(15)})
+        .create();
+}
+
+void TestEndToEnd::authorizedContexts_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QStringList>("profiles");
+    QTest::newRow("producer and two recipients")
+        << "RECIVALE" << QStringList{"PRODUCER", "RECIPIENT", "RECIPIENT"};
+    QTest::newRow("two transporter managers and a producer")
+        << "TRANSNORTE" << QStringList{"TRANSPORTER", "TRANSPORTER", "PRODUCER"};
+    QTest::newRow("one recipient") << "ECOLIS" << QStringList{"RECIPIENT"};
+}
+
+void TestEndToEnd::authorizedContexts()
+{
+    QFETCH(QString, company);
+    QFETCH(QStringList, profiles);
+    const MobClient client = clientFor(u"ana.silva"_s, u"Ventora#2024"_s, company, _sim);
+    const auto trace = std::make_shared<AuthDiagnostic>();
+    const ParsedDataset dataset = test::wait(client.call(MobileAction::listAuthorized, {.trace = trace}));
+    QVERIFY(dataset.result().success());
+    QStringList seen;
+    for (const auto &context : dataset.authorizedContexts()) {
+        seen.append(authorizedProfileCode(context->profile()));
+        QVERIFY(context->isSupportedOperational());
+    }
+    QCOMPARE(seen, profiles);
+    QCOMPARE(trace->code(), AuthDiagnosticCode::mobDatasetOk);
+}
+
+void TestEndToEnd::catalogs()
+{
+    const MobClient client = clientFor(u"rita.sousa"_s, u"Padaria.26"_s, u"PADARIA"_s, _sim);
+
+    const ParsedDataset states = test::wait(client.call(MobileAction::listStates));
+    QCOMPARE(states.states().size(), 8);
+    QCOMPARE(states.states().front().code(), u"RA"_s);
+    QVERIFY(states.states().front().isOpen());
+
+    const ParsedDataset operations = test::wait(client.call(MobileAction::listOperations));
+    QCOMPARE(operations.operations().size(), 28);
+    QCOMPARE(operations.operations().front().code(), u"R1"_s);
+
+    const ParsedDataset catalog = test::wait(client.call(MobileAction::listGroupsAndFlows));
+    QCOMPARE(catalog.groups().size(), 6);
+    QCOMPARE(catalog.flows().size(), 7);
+
+    const ParsedDataset validation = test::wait(client.call(MobileAction::validateSession));
+    QCOMPARE(validation.result().sessionValidation()->companyCode(), u"PADARIA"_s);
+}
+
+void TestEndToEnd::lerSearchAndPaging_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<qint64>("page");
+    QTest::addColumn<QString>("firstCode");
+    QTest::addColumn<qint64>("total");
+    QTest::newRow("everything, first page") << "" << qint64(1) << "01" << qint64(842);
+    QTest::newRow("everything, last page") << "" << qint64(34) << "" << qint64(842);
+    QTest::newRow("by code") << "17 01" << qint64(1) << "17 01 01" << qint64(5);
+    QTest::newRow("by text without accents") << "betao" << qint64(1) << "" << qint64(-1);
+}
+
+void TestEndToEnd::lerSearchAndPaging()
+{
+    QFETCH(QString, search);
+    QFETCH(qint64, page);
+    QFETCH(QString, firstCode);
+    QFETCH(qint64, total);
+    const MobClient client = clientFor(u"rita.sousa"_s, u"Padaria.26"_s, u"PADARIA"_s, _sim);
+    MobCallOptions options{.page = page, .pageSize = 25};
+    if (!search.isEmpty()) {
+        options.search = search;
+    }
+    const ParsedDataset dataset = test::wait(client.call(MobileAction::listLerCodes, options));
+    const auto pagination = dataset.result().pagination();
+    QVERIFY(pagination);
+    QCOMPARE(pagination->page(), page);
+    QCOMPARE(pagination->pageSize(), 25);
+    if (total >= 0) {
+        QCOMPARE(pagination->totalRecords(), total);
+    }
+    const qint64 expectedItems = std::min<qint64>(25, pagination->totalRecords() - (page - 1) * 25);
+    QCOMPARE(dataset.lerCodes().size(), expectedItems);
+    QVERIFY(!dataset.lerCodes().isEmpty());
+    QCOMPARE(dataset.lerCodes().front().sequence(), (page - 1) * 25 + 1);
+    if (!firstCode.isEmpty()) {
+        QVERIFY2(dataset.lerCodes().front().code().startsWith(firstCode),
+                 qPrintable(dataset.lerCodes().front().code()));
+    }
+    if (search == u"betao"_s) {
+        QVERIFY(dataset.lerCodes().front().description().contains(u"betão"_s));
+    }
+}
+
+void TestEndToEnd::inactiveCompany()
+{
+    const MobClient client = clientFor(u"joao.costa"_s, u"Guias!2025"_s, u"ANTIGA"_s, _sim);
+    const auto trace = std::make_shared<AuthDiagnostic>();
+    try {
+        test::wait(client.call(MobileAction::listStates, {.trace = trace}));
+        QFAIL("an inactive company answered");
+    } catch (const MobException &error) {
+        QCOMPARE(error.kind(), MobFailureKind::business);
+    }
+    QCOMPARE(trace->code(), AuthDiagnosticCode::mobBusinessFailure);
+}
+
+void TestEndToEnd::expiredSession()
+{
+    SimProcess impatient;
+    QString error;
+    QVERIFY2(impatient.start({u"--idle-seconds"_s, u"0"_s}, &error), qPrintable(error));
+    const MobClient client = clientFor(u"rita.sousa"_s, u"Padaria.26"_s, u"PADARIA"_s, impatient);
+    const ParsedDataset contexts = test::wait(client.call(MobileAction::listAuthorized));
+    QVERIFY(!contexts.result().success());
+    QCOMPARE(contexts.result().code(), u"SESSION_EXPIRED"_s);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
