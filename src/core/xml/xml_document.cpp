@@ -1,6 +1,5 @@
 #include "core/xml/xml_document.h"
 
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace ventora {
@@ -160,9 +159,21 @@ XmlDocument parseXmlDocument(const QString &text)
 
 bool containsXmlDeclarationOfTypeOrEntity(const QString &text)
 {
-    static const QRegularExpression declaration(QStringLiteral(R"(<!\s*(DOCTYPE|ENTITY))"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    return declaration.match(text).hasMatch();
+    // The same as searching for "<!\s*(DOCTYPE|ENTITY)" without regard to case, by hand:
+    // a regular expression costs a good share of reading a whole reply.
+    const QStringView view(text);
+    for (qsizetype at = view.indexOf(u"<!"); at >= 0; at = view.indexOf(u"<!", at + 2)) {
+        qsizetype next = at + 2;
+        while (next < view.size() && view[next].isSpace()) {
+            ++next;
+        }
+        const QStringView rest = view.mid(next);
+        if (rest.startsWith(u"DOCTYPE", Qt::CaseInsensitive) ||
+            rest.startsWith(u"ENTITY", Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace ventora

@@ -49,23 +49,26 @@ qsizetype countCodePoints(QStringView text)
 
 qsizetype utf8Length(QStringView text)
 {
-    qsizetype length = 0;
+    // Every unit takes one byte, one more from U+0080 and another from U+0800; a valid
+    // surrogate pair, counted as 3 + 3 that way, takes 4. Written as plain counts so the
+    // compiler can vectorise the pass over a whole reply.
+    const char16_t *units = text.utf16();
     const qsizetype size = text.size();
+    qsizetype extra = 0;
+    qsizetype surrogates = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            length += 1;
-        } else if (unit < 0x800) {
-            length += 2;
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
-                   QChar::isLowSurrogate(text[i + 1].unicode())) {
-            length += 4;
+        const char16_t unit = units[i];
+        extra += (unit >= 0x80) + (unit >= 0x800);
+        surrogates += (unit >= 0xD800 && unit <= 0xDFFF);
+    }
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; surrogates > 0 && i + 1 < size; ++i) {
+        if (QChar::isHighSurrogate(units[i]) && QChar::isLowSurrogate(units[i + 1])) {
+            ++pairs;
             ++i;
-        } else {
-            length += 3;
         }
     }
-    return length;
+    return size + extra - 2 * pairs;
 }
 
 bool fitsTextLimit(QStringView text, qsizetype limit)
