@@ -8,6 +8,9 @@
 #include "core/soap/soap_namespaces.h"
 #include "core/xml/xml_text.h"
 #include "features/auth/domain/auth_diagnostic.h"
+#include "features/guides/data/guide_dataset_parser.h"
+#include "features/guides/data/guide_detail_dataset_parser.h"
+#include "support/guide_dataset_text.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,6 +107,25 @@ QString maximalLerPage()
     return build(low);
 }
 
+// A guide dataset placed in MobResult as elements, as the service sends it.
+QString guideReply(const QString &datasetDocument)
+{
+    QString dataset = datasetDocument;
+    if (!dataset.startsWith(QStringLiteral("<Message>"))) {
+        throw std::runtime_error("the guide dataset does not start with its root element");
+    }
+    dataset.replace(0, QStringLiteral("<Message>").size(), QStringLiteral("<Message xmlns=\"\">"));
+    return envelopeAround(dataset);
+}
+
+std::shared_ptr<const MobResponseParser> responseParserFor(std::shared_ptr<const DatasetTextParser> parser)
+{
+    return std::make_shared<const MobResponseParser>(std::move(parser),
+                                                     QString::fromUtf8(build::serviceNamespace));
+}
+
+constexpr qint64 benchGuideId = 987654321;
+
 double medianOf(std::vector<qint64> samples)
 {
     std::sort(samples.begin(), samples.end());
@@ -163,16 +185,24 @@ int main(int argc, char **argv)
     if (argc > 1) {
         rounds = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
     }
-    // The guide parsers add their cases here, named "guide_list" and "guide_detail", each
-    // with a maximal reply of its action and a MobResponseParser holding that parser; the
-    // lines guide_list_ratio= and guide_detail_ratio= then follow on their own.
-    const std::vector<BenchCase> cases{
-        {"dataset", maximalLerPage(), MobileAction::listLerCodes, MobResponseParser::ordinary(),
-         [](const ParsedDataset &dataset) {
-             return dataset.lerCodes().size() == 200;
-         }},
-    };
     try {
+        const std::vector<BenchCase> cases{
+            {"dataset", maximalLerPage(), MobileAction::listLerCodes, MobResponseParser::ordinary(),
+             [](const ParsedDataset &dataset) {
+                 return dataset.lerCodes().size() == 200;
+             }},
+            {"guide_list", guideReply(test::GuideDatasetText::maximalList()), MobileAction::listGuides,
+             responseParserFor(std::make_shared<const GuideDatasetParser>()),
+             [](const ParsedDataset &dataset) {
+                 return dataset.guides().size() == 100;
+             }},
+            {"guide_detail", guideReply(test::GuideDatasetText::maximalDetail(benchGuideId)),
+             MobileAction::getGuide,
+             responseParserFor(std::make_shared<const GuideDetailDatasetParser>(benchGuideId)),
+             [](const ParsedDataset &dataset) {
+                 return dataset.guideDetail() != nullptr;
+             }},
+        };
         for (const BenchCase &bench : cases) {
             run(bench);
         }

@@ -65,6 +65,7 @@ public:
     const GuideDetailSelection *pendingSelection() const override { return _pending.get(); }
     const MemorySessionStore *store() const override { return _store; }
     QString profileLabel() const override { return _valid ? u"Destinatário"_s : QString(); }
+    std::optional<AuthorizedProfile> boundProfile() const override { return AuthorizedProfile::recipient; }
 
     bool _disposed = false;
     bool _valid = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/parsed_dataset.h"
+#include "core/soap/dataset_text_parser.h"
 #include "core/xml/mobile_action.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace ventora {
 // The reader of one `getGuide` reply, made for the one guide that was requested: a reply
 // about any other guide is a contract failure, never a detail. It reads nothing but
 // `getGuide` datasets; the generic parser is never asked.
-class GuideDetailDatasetParser {
+class GuideDetailDatasetParser final : public DatasetTextParser {
 public:
     explicit GuideDetailDatasetParser(qint64 guideId);
 
@@ -22,7 +23,7 @@ public:
     // (datasetXml) when the text is not well-formed, error contract with the code of the
     // first broken rule otherwise, datasetStructureInvalid for any other action or when
     // this parser was made for a guide identifier below 1.
-    ParsedDataset parse(const QString &text, MobileAction action) const;
+    ParsedDataset parse(const QString &text, MobileAction action) const override;
 
 private:
     qint64 _guideId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/authorization/domain/authorized_context.h"
 #include "features/guides/domain/guide_list_status.h"
 #include "features/guides/domain/guide_summary.h"
 
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace ventora {
 
@@ -35,6 +37,8 @@ public:
     virtual const GuideDetailSelection *pendingSelection() const = 0;
     virtual const MemorySessionStore *store() const = 0;
     virtual QString profileLabel() const = 0;
+    // The profile of the context the list is bound to; none once it has let go of it.
+    virtual std::optional<AuthorizedProfile> boundProfile() const = 0;
 
 Q_SIGNALS:
     void changed();

@@ -1,0 +1,431 @@
+#include "features/guides/domain/guide_list_controller.h"
+
+#include "core/localization/app_translations.h"
+#include "core/xml/dataset_diagnostic.h"
+#include "core/xml/mobile_job_builder.h"
+#include "features/guides/domain/guide_business_codes.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <stdexcept>
+
+namespace ventora {
+
+namespace {
+
+using Stage = AuthDiagnosticStage;
+using Category = AuthDiagnosticCategory;
+using Code = AuthDiagnosticCode;
+
+QCoro::Task<> nothing()
+{
+    co_return;
+}
+
+} // namespace
+
+GuideListController::GuideListController(GuideRepositoryFactory repositoryFactory,
+                                         std::shared_ptr<const MemorySessionStore> store,
+                                         std::shared_ptr<GuideStatesCatalog> statesCatalog, QObject *parent)
+    : GuideDetailIssuer(parent), _repositoryFactory(std::move(repositoryFactory)), _store(std::move(store)),
+      _statesCatalog(std::move(statesCatalog)), _boundCompany(_store->selectedCompany()),
+      _boundContext(_store->activeOperationalContext())
+{
+    connect(_store.get(), &MemorySessionStore::changed, this, &GuideListController::onStoreChanged);
+}
+
+GuideListController::~GuideListController()
+{
+    if (!_disposed) {
+        dispose();
+    }
+}
+
+bool GuideListController::valid() const
+{
+    if (!_boundCompany || !_boundContext || !GuideRepository::hasSelectedOperationalContext(*_store)) {
+        return false;
+    }
+    return _store->selectedCompany() == _boundCompany &&
+           _store->activeOperationalContext() == _boundContext &&
+           _store->session()->id() == _boundCompany->sessionId();
+}
+
+std::optional<AuthorizedProfile> GuideListController::boundProfile() const
+{
+    return _boundContext ? std::optional(_boundContext->profile()) : std::nullopt;
+}
+
+QString GuideListController::profileLabel() const
+{
+    if (!valid()) {
+        return {};
+    }
+    switch (_boundContext->profile()) {
+    case AuthorizedProfile::producer:
+        break;
+    case AuthorizedProfile::transporter:
+        return AppTranslations::mark("Transportador — Gestor");
+    case AuthorizedProfile::recipient:
+        return AppTranslations::mark("Destinatário");
+    }
+    return AppTranslations::mark("Produtor");
+}
+
+bool GuideListController::hasNext() const
+{
+    return !_loading && _status == GuideListStatus::success && _pagination &&
+           _pagination->page() * _pagination->pageSize() < _pagination->totalRecords();
+}
+
+bool GuideListController::hasPrevious() const
+{
+    return !_loading && _status == GuideListStatus::success && (_pagination ? _pagination->page() : 1) > 1;
+}
+
+QString GuideListController::filterSummary() const
+{
+    QStringList parts;
+    if (_appliedStateCode) {
+        parts << AppTranslations::mark("Estado: ") + *_appliedStateCode;
+    }
+    if (_appliedDateFrom) {
+        parts << AppTranslations::mark("De: ") + *_appliedDateFrom;
+    }
+    if (_appliedDateTo) {
+        parts << AppTranslations::mark("Até: ") + *_appliedDateTo;
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString GuideListController::message() const
+{
+    if (_sessionInvalid) {
+        return AppTranslations::mark("A sessão não está válida. Entre novamente.");
+    }
+    if (_contextNotAuthorized) {
+        return AppTranslations::mark("O contexto não está autorizado. Escolha novamente o perfil.");
+    }
+    if (!_failure) {
+        return {};
+    }
+    switch (*_failure) {
+    case MobFailureKind::sessionMissing:
+        if (boundProfile() == AuthorizedProfile::transporter) {
+            return AppTranslations::mark(
+                "É necessário selecionar um contexto Transportador — Gestor válido.");
+        }
+        if (boundProfile() == AuthorizedProfile::recipient) {
+            return AppTranslations::mark("É necessário selecionar um contexto Destinatário válido.");
+        }
+        return AppTranslations::mark("É necessário selecionar um contexto Produtor válido.");
+    case MobFailureKind::contract:
+    case MobFailureKind::xml:
+        return AppTranslations::mark("A resposta das guias não corresponde ao contrato esperado.");
+    case MobFailureKind::timeout:
+        return AppTranslations::mark("A consulta de guias demorou demasiado.");
+    case MobFailureKind::certificate:
+        return AppTranslations::mark("Não foi possível validar a ligação segura.");
+    case MobFailureKind::http:
+        return AppTranslations::mark("O serviço não respondeu com sucesso.");
+    case MobFailureKind::soapFault:
+        return AppTranslations::mark("O serviço não conseguiu processar a consulta de guias.");
+    case MobFailureKind::connection:
+        return AppTranslations::mark("Não foi possível ligar ao serviço.");
+    case MobFailureKind::business:
+    case MobFailureKind::unexpected:
+        break;
+    }
+    return AppTranslations::mark("Não foi possível consultar as guias locais.");
+}
+
+QCoro::Task<> GuideListController::load(std::optional<qint64> page)
+{
+    if (_disposed || _loading) {
+        return nothing();
+    }
+    ++_generation;
+    _pendingSelection.reset();
+    startDiagnostic();
+
+    _requestedPage = page ? *page : (_pagination ? _pagination->page() : _requestedPage);
+    _guides.clear();
+    _pagination.reset();
+    _failure.reset();
+    _sessionInvalid = false;
+    _contextNotAuthorized = false;
+
+    if (!valid()) {
+        _diagnostic->record(Stage::contextSelection, Category::context, Code::mobContextMissing);
+        fail(MobFailureKind::sessionMissing);
+        return nothing();
+    }
+    _loadRequested = true;
+    _loading = true;
+    _status = GuideListStatus::loading;
+    LoadRequest request{_requestedPage, _generation, _appliedStateCode, _appliedDateFrom,
+                        _appliedDateTo, _diagnostic, _repositoryFactory};
+    QPointer<GuideListController> self(this);
+    Q_EMIT changed();
+    if (!self) {
+        return nothing();
+    }
+    return runLoad(self, std::move(request));
+}
+
+QCoro::Task<> GuideListController::runLoad(QPointer<GuideListController> self, LoadRequest request)
+{
+    std::optional<ParsedDataset> dataset;
+    std::optional<MobFailureKind> mobFailure;
+    bool unexpected = false;
+    try {
+        const GuideRepository repository = request.repositoryFactory();
+        dataset = co_await repository.fetch(request.page, request.stateCode, request.dateFrom, request.dateTo,
+                                            request.diagnostic);
+    } catch (const MobException &error) {
+        mobFailure = error.kind();
+    } catch (...) {
+        // The job builder's refusal of a value, or anything else: nothing the user can fix.
+        mobFailure = MobFailureKind::unexpected;
+        unexpected = true;
+    }
+    if (!self) {
+        co_return;
+    }
+    GuideListController &list = *self;
+    const bool dropped = list._disposed || list._generation != request.generation || !list.valid();
+    if (!dropped) {
+        if (dataset) {
+            list.finishLoad(*dataset, request.page);
+        } else {
+            if (unexpected) {
+                request.diagnostic->record(Stage::mobTransport, Category::unexpected, Code::mobUnexpected);
+            }
+            list.fail(*mobFailure);
+        }
+    }
+    list._loading = false;
+    if (!list._disposed) {
+        Q_EMIT list.changed();
+    }
+}
+
+void GuideListController::finishLoad(const ParsedDataset &dataset, qint64 page)
+{
+    const ActionResult &result = dataset.result();
+    if (!result.success()) {
+        _sessionInvalid = isSessionInvalidCode(result.code());
+        _contextNotAuthorized = isContextNotAuthorizedCode(result.code());
+        fail(MobFailureKind::business);
+        return;
+    }
+    const std::optional<CatalogPagination> &pagination = result.pagination();
+    if (!pagination || pagination->page() != page || pagination->pageSize() != pageSize) {
+        // A well-formed page, but not the one asked for: never shown in its place.
+        _diagnostic->record(Stage::datasetParser, Category::contract, Code::mobDatasetContract);
+        _diagnostic->recordDatasetDiagnostic(
+            DatasetDiagnostic(DatasetDiagnosticCode::paginationRequestMismatch));
+        fail(MobFailureKind::contract);
+        return;
+    }
+    _guides = dataset.guides();
+    _pagination = pagination;
+    _status = GuideListStatus::success;
+}
+
+void GuideListController::fail(MobFailureKind kind)
+{
+    _failure = kind;
+    _status = GuideListStatus::failure;
+    if (!_loading && !_disposed) {
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<> GuideListController::next()
+{
+    return hasNext() ? load(_pagination->page() + 1) : nothing();
+}
+
+QCoro::Task<> GuideListController::previous()
+{
+    return hasPrevious() ? load((_pagination ? _pagination->page() : 1) - 1) : nothing();
+}
+
+void GuideListController::editFilters(std::optional<QString> stateCode, std::optional<QString> dateFrom,
+                                      std::optional<QString> dateTo)
+{
+    if (_disposed || _loading || !valid()) {
+        return;
+    }
+    _pendingStateCode = std::move(stateCode);
+    _pendingDateFrom = std::move(dateFrom);
+    _pendingDateTo = std::move(dateTo);
+    _filterError.reset();
+    Q_EMIT changed();
+}
+
+bool GuideListController::filtersAcceptable() const
+{
+    try {
+        MobileJobBuilder::build(MobileAction::listGuides, MobileJobBuilder::validationComId,
+                                {.contextId = _boundContext->contextId(),
+                                 .dateFrom = _pendingDateFrom,
+                                 .dateTo = _pendingDateTo,
+                                 .stateCode = _pendingStateCode});
+    } catch (const std::invalid_argument &) {
+        return false;
+    }
+    if (!_pendingStateCode) {
+        return true;
+    }
+    const QList<RecyclingState> states = _statesCatalog ? _statesCatalog->states() : QList<RecyclingState>();
+    return std::any_of(states.cbegin(), states.cend(),
+                       [this](const RecyclingState &state) { return state.code() == *_pendingStateCode; });
+}
+
+QCoro::Task<> GuideListController::applyFilters()
+{
+    if (_disposed || _loading || !valid()) {
+        return nothing();
+    }
+    if (!filtersAcceptable()) {
+        _filterError = AppTranslations::mark("Verifique o estado e as datas: mínimo 1753, início até ao fim "
+                                             "e data final anterior a 31/12/9999.");
+        Q_EMIT changed();
+        return nothing();
+    }
+    _filterError.reset();
+    _appliedStateCode = _pendingStateCode;
+    _appliedDateFrom = _pendingDateFrom;
+    _appliedDateTo = _pendingDateTo;
+    return load(1);
+}
+
+QCoro::Task<> GuideListController::clearFilters()
+{
+    if (_disposed || _loading || !valid()) {
+        return nothing();
+    }
+    clearFilterValues();
+    if (_loadRequested) {
+        return load(1);
+    }
+    Q_EMIT changed();
+    return nothing();
+}
+
+QCoro::Task<> GuideListController::loadStates()
+{
+    if (_disposed || !valid() || _loading || !_statesCatalog || _statesDisposed) {
+        return nothing();
+    }
+    return runStates(_statesCatalog);
+}
+
+QCoro::Task<> GuideListController::runStates(std::shared_ptr<GuideStatesCatalog> catalog)
+{
+    // The catalog stays alive for the whole load even if this list goes away.
+    co_await catalog->load();
+}
+
+std::shared_ptr<GuideDetailSelection>
+GuideListController::selectForDetail(const std::shared_ptr<const GuideSummary> &summary)
+{
+    if (_disposed || _loading || !valid() || _status != GuideListStatus::success || _pendingSelection ||
+        !summary || summary->guideId() <= 0 || !_guides.contains(summary)) {
+        return nullptr;
+    }
+    _pendingSelection = std::make_shared<GuideDetailSelection>(this, summary, _generation);
+    return _pendingSelection;
+}
+
+void GuideListController::clearPendingSelection()
+{
+    _pendingSelection.reset();
+}
+
+void GuideListController::onStoreChanged()
+{
+    if (_disposed || (!_boundCompany && !_boundContext) || valid()) {
+        return;
+    }
+    invalidate();
+}
+
+void GuideListController::invalidate()
+{
+    ++_generation;
+    _pendingSelection.reset();
+    disposeStatesCatalog();
+    clearFilterValues();
+    _loadRequested = false;
+    // For good: the same company and context selected again do not make it valid again.
+    _boundCompany.reset();
+    _boundContext.reset();
+    _failure.reset();
+    _sessionInvalid = false;
+    _contextNotAuthorized = false;
+    _guides.clear();
+    _pagination.reset();
+    _status = GuideListStatus::initial;
+    _requestedPage = 1;
+    closeDiagnostic();
+    if (!_disposed) {
+        Q_EMIT changed();
+    }
+}
+
+void GuideListController::dispose()
+{
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    disposeStatesCatalog();
+    clearFilterValues();
+    // Kept alive across the callback, which may drop the detail side's own reference.
+    if (const std::shared_ptr<GuideDetailSelection> ticket = std::move(_pendingSelection)) {
+        ticket->clearMemory();
+    }
+    _boundCompany.reset();
+    _boundContext.reset();
+    disconnect(_store.get(), nullptr, this, nullptr);
+    _guides.clear();
+    _pagination.reset();
+    closeDiagnostic();
+}
+
+void GuideListController::disposeStatesCatalog()
+{
+    if (!_statesDisposed && _statesCatalog) {
+        _statesDisposed = true;
+        _statesCatalog->dispose();
+    }
+}
+
+void GuideListController::clearFilterValues()
+{
+    _pendingStateCode.reset();
+    _pendingDateFrom.reset();
+    _pendingDateTo.reset();
+    _appliedStateCode.reset();
+    _appliedDateFrom.reset();
+    _appliedDateTo.reset();
+    _filterError.reset();
+}
+
+void GuideListController::startDiagnostic()
+{
+    closeDiagnostic();
+    _diagnostic = std::make_shared<AuthDiagnostic>();
+}
+
+void GuideListController::closeDiagnostic()
+{
+    if (_diagnostic) {
+        _diagnostic->close();
+    }
+}
+
+} // namespace ventora
