@@ -17,7 +17,8 @@ QCoro::Task<bool> validateCompany(std::optional<MobServiceSettings> settings,
         store->select(context);
         if (settings) {
             const MobClient client(store, SoapMobTransport(*std::move(settings)));
-            const ParsedDataset dataset = co_await client.call(MobileAction::validateSession);
+            QCoro::Task<ParsedDataset> call = client.call(MobileAction::validateSession, MobCallOptions());
+            const ParsedDataset dataset = co_await call;
             const auto &validation = dataset.result().sessionValidation();
             valid = !validation || !validation->companyCode() ||
                     *validation->companyCode() == context->companyCode();

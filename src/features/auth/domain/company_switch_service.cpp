@@ -25,7 +25,8 @@ QCoro::Task<bool> confirmed(CompanyValidator validate, std::shared_ptr<const Acc
         if (!validate) {
             co_return false;
         }
-        co_return co_await validate(std::move(company));
+        QCoro::Task<bool> validation = validate(std::move(company));
+        co_return co_await validation;
     } catch (...) {
         co_return false;
     }
@@ -63,7 +64,11 @@ CompanySwitchService::runSwitch(bool demoMode, QPointer<MemorySessionStore> sess
                                 std::shared_ptr<const AccessContext> target, CompanyValidator validate)
 {
     QPointer<CompanySwitchService> self(this);
-    const bool targetValid = demoMode || co_await confirmed(validate, target);
+    bool targetValid = demoMode;
+    if (!targetValid) {
+        QCoro::Task<bool> validation = confirmed(validate, target);
+        targetValid = co_await validation;
+    }
     if (!self) {
         co_return CompanySwitchOutcome::cancelled;
     }
@@ -82,7 +87,8 @@ CompanySwitchService::runSwitch(bool demoMode, QPointer<MemorySessionStore> sess
         co_return CompanySwitchOutcome::switched;
     }
 
-    const bool previousValid = co_await confirmed(validate, previous);
+    QCoro::Task<bool> validation = confirmed(validate, previous);
+    const bool previousValid = co_await validation;
     if (!self) {
         co_return CompanySwitchOutcome::cancelled;
     }

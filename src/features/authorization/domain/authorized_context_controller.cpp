@@ -134,8 +134,10 @@ QCoro::Task<void> AuthorizedContextController::runLoad(std::shared_ptr<MemorySes
             throw std::logic_error("no Mob client factory");
         }
         const MobClient client = clientFactory->create();
-        const ParsedDataset dataset =
-            co_await client.call(MobileAction::listAuthorized, {.trace = diagnostic});
+        MobCallOptions options;
+        options.trace = diagnostic;
+        QCoro::Task<ParsedDataset> call = client.call(MobileAction::listAuthorized, std::move(options));
+        const ParsedDataset dataset = co_await call;
         if (!self || _disposed) {
             co_return;
         }

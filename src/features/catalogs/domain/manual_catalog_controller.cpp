@@ -194,7 +194,8 @@ QCoro::Task<void> ManualCatalogController::runRequest(std::shared_ptr<MemorySess
     }
     try {
         const std::optional<qint64> askedPage = options.page;
-        ParsedDataset dataset = co_await client->call(action, std::move(options));
+        QCoro::Task<ParsedDataset> call = client->call(action, std::move(options));
+        ParsedDataset dataset = co_await call;
         if (!self || _disposed) {
             co_return;
         }

@@ -115,7 +115,10 @@ QCoro::Task<void> StatesCatalogController::runLoad(std::shared_ptr<MemorySession
         co_return;
     }
     try {
-        const ParsedDataset dataset = co_await client->call(MobileAction::listStates, {.trace = diagnostic});
+        MobCallOptions options;
+        options.trace = diagnostic;
+        QCoro::Task<ParsedDataset> call = client->call(MobileAction::listStates, std::move(options));
+        const ParsedDataset dataset = co_await call;
         if (!self || _disposed) {
             co_return;
         }
