@@ -248,6 +248,15 @@ inline QString itemFields(const QString &recordType, qint64 sequence,
     return datasetRow(fields + extra);
 }
 
+// The job a request carried, as written inside its "job" element.
+inline QString jobOf(const FakeHttpsRequest &request)
+{
+    const QString body = QString::fromUtf8(request.body);
+    const qsizetype open = body.indexOf(QLatin1String("<job>"));
+    const qsizetype close = body.lastIndexOf(QLatin1String("</job>"));
+    return open < 0 || close < open ? QString() : body.sliced(open + 5, close - open - 5);
+}
+
 } // namespace ventora::test
 
 Q_DECLARE_METATYPE(ventora::test::Scenario)
