@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/models/catalog_records.h"
+#include "core/soap/mob_failure_kind.h"
+#include "features/auth/domain/auth_diagnostic.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace ventora {
+
+class AccessContext;
+class MemorySessionStore;
+class MobClientFactory;
+
+enum class StatesCatalogStatus { initial, loading, success, failure };
+
+// Loads the states a guide can be in for the selected company, once per request, and
+// turns every failure into one fixed message. Never raises to its caller.
+class StatesCatalogController : public QObject {
+    Q_OBJECT
+
+public:
+    // `enabled` is false in the demonstration mode.
+    StatesCatalogController(std::shared_ptr<const MobClientFactory> clientFactory,
+                            std::shared_ptr<MemorySessionStore> store, bool enabled = true,
+                            QObject *parent = nullptr);
+    ~StatesCatalogController() override;
+
+    StatesCatalogStatus status() const { return _status; }
+    // The states of the last successful load, in dataset order.
+    const QList<RecyclingState> &states() const { return _states; }
+    std::optional<MobFailureKind> failure() const { return _failure; }
+    bool unavailable() const { return _unavailable; }
+    bool disposed() const { return _disposed; }
+    bool enabled() const { return _enabled; }
+    // The record of the current load; null before the first one.
+    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _diagnostic; }
+    // The European Portuguese source text for the current failure.
+    QString message() const;
+
+    // Ignored while a load runs.
+    QCoro::Task<void> load();
+    // For good: closes the record, drops the states and the listeners.
+    void dispose();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<void> runLoad(std::shared_ptr<MemorySessionStore> store,
+                              std::shared_ptr<const MobClientFactory> clientFactory,
+                              std::shared_ptr<AuthDiagnostic> diagnostic,
+                              std::shared_ptr<const AccessContext> company);
+    // Records (stage, category by kind, code) when they are given.
+    void fail(MobFailureKind kind, std::optional<AuthDiagnosticStage> stage = std::nullopt,
+              std::optional<AuthDiagnosticCode> code = std::nullopt);
+
+    std::shared_ptr<const MobClientFactory> _clientFactory;
+    std::shared_ptr<MemorySessionStore> _store;
+    bool _enabled;
+    StatesCatalogStatus _status = StatesCatalogStatus::initial;
+    QList<RecyclingState> _states;
+    std::optional<MobFailureKind> _failure;
+    bool _unavailable = false;
+    bool _disposed = false;
+    std::shared_ptr<AuthDiagnostic> _diagnostic;
+};
+
+} // namespace ventora
