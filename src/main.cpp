@@ -1,5 +1,6 @@
 #include "app/app_shell.h"
 #include "app/ventora_app.h"
+#include "features/auth/data/company_validation.h"
 #include "features/settings/data/settings_controller.h"
 
 #include <QApplication>
@@ -29,8 +30,9 @@ int main(int argc, char *argv[])
     std::unique_ptr<ventora::AppShell> shell;
     QCoro::connect(loadSettings(), &application, [&root, &shell] {
         root = std::make_unique<ventora::VentoraApp>();
-        shell = std::make_unique<ventora::AppShell>(ventora::AppShellObjects{
-            root->diagnostic(), root->sessions(), root->configuration(), root->repository(), {}});
+        shell = std::make_unique<ventora::AppShell>(
+            ventora::AppShellObjects{root->diagnostic(), root->sessions(), root->configuration(),
+                                     root->repository(), ventora::companyValidator(root->configuration())});
         shell->show();
     });
     return QApplication::exec();

@@ -68,8 +68,9 @@ QString AuthorizedContextController::message() const
         return AppTranslations::mark("O serviço não conseguiu processar a consulta.");
     case MobFailureKind::contract:
     case MobFailureKind::xml:
-        return AppTranslations::mark(
-            "A resposta dos contextos autorizados não corresponde ao contrato esperado.");
+        // clang-format off
+        return AppTranslations::mark("A resposta dos contextos autorizados não corresponde ao contrato esperado.");
+        // clang-format on
     case MobFailureKind::timeout:
         return AppTranslations::mark("A consulta demorou demasiado.");
     case MobFailureKind::connection:

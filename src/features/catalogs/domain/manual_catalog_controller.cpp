@@ -58,8 +58,8 @@ QString ManualCatalogController::message() const
         return AppTranslations::mark("O serviço não conseguiu processar a consulta.");
     case MobFailureKind::xml:
     case MobFailureKind::contract:
-        return AppTranslations::mark("A resposta de ") + manualCatalogTitle(_catalog).toLower() +
-               AppTranslations::mark(" não corresponde ao contrato esperado.");
+        return QStringLiteral("A resposta de ") + manualCatalogTitle(_catalog).toLower() +
+               QStringLiteral(" não corresponde ao contrato esperado.");
     case MobFailureKind::business:
         return AppTranslations::mark("Não foi possível consultar este catálogo.");
     case MobFailureKind::unexpected:
@@ -106,8 +106,8 @@ QCoro::Task<void> ManualCatalogController::search(QString text)
         MobileJobBuilder::build(MobileAction::listLerCodes, MobileJobBuilder::validationComId,
                                 {.page = 1, .pageSize = lerPageSize, .search = trimmed});
     } catch (const std::invalid_argument &) {
-        _searchError = AppTranslations::mark("Pesquisa inválida: máximo de 200 caracteres, página entre 1 e "
-                                             "1.000.000 e tamanho entre 1 e 200.");
+        _searchError = QStringLiteral("Pesquisa inválida: máximo de 200 caracteres, página entre 1 e "
+                                      "1.000.000 e tamanho entre 1 e 200.");
         Q_EMIT changed();
         return nothingToDo();
     }

@@ -87,13 +87,13 @@ QString GuideListController::filterSummary() const
 {
     QStringList parts;
     if (_appliedStateCode) {
-        parts << AppTranslations::mark("Estado: ") + *_appliedStateCode;
+        parts << QStringLiteral("Estado: ") + *_appliedStateCode;
     }
     if (_appliedDateFrom) {
-        parts << AppTranslations::mark("De: ") + *_appliedDateFrom;
+        parts << QStringLiteral("De: ") + *_appliedDateFrom;
     }
     if (_appliedDateTo) {
-        parts << AppTranslations::mark("Até: ") + *_appliedDateTo;
+        parts << QStringLiteral("Até: ") + *_appliedDateTo;
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -112,8 +112,9 @@ QString GuideListController::message() const
     switch (*_failure) {
     case MobFailureKind::sessionMissing:
         if (boundProfile() == AuthorizedProfile::transporter) {
-            return AppTranslations::mark(
-                "É necessário selecionar um contexto Transportador — Gestor válido.");
+            // clang-format off
+            return AppTranslations::mark("É necessário selecionar um contexto Transportador — Gestor válido.");
+            // clang-format on
         }
         if (boundProfile() == AuthorizedProfile::recipient) {
             return AppTranslations::mark("É necessário selecionar um contexto Destinatário válido.");
@@ -290,8 +291,8 @@ QCoro::Task<> GuideListController::applyFilters()
         return nothing();
     }
     if (!filtersAcceptable()) {
-        _filterError = AppTranslations::mark("Verifique o estado e as datas: mínimo 1753, início até ao fim "
-                                             "e data final anterior a 31/12/9999.");
+        _filterError = QStringLiteral("Verifique o estado e as datas: mínimo 1753, início até ao fim "
+                                      "e data final anterior a 31/12/9999.");
         Q_EMIT changed();
         return nothing();
     }
