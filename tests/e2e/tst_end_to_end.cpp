@@ -2,9 +2,15 @@
 #include "core/soap/mob_client_factory.h"
 #include "core/soap/mob_failure_kind.h"
 #include "features/auth/data/real_auth_repository.h"
+#include "features/catalogs/domain/states_catalog_controller.h"
+#include "features/guides/data/guide_detail_repository.h"
+#include "features/guides/data/guide_repository.h"
+#include "features/guides/domain/guide_detail_controller.h"
+#include "features/guides/domain/guide_list_controller.h"
 #include "support/sim_process.h"
 #include "support/task_wait.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace ventora;
@@ -33,11 +39,14 @@ private Q_SLOTS:
     void catalogs();
     void lerSearchAndPaging_data();
     void lerSearchAndPaging();
+    void guides_data();
+    void guides();
     void inactiveCompany();
     void expiredSession();
 
 private:
     std::shared_ptr<RealAuthRepository> repository(const SimProcess &sim);
+    MobServiceSettings serviceSettings(const SimProcess &sim) const;
     // Signs `user` in and selects `company`; a Mob client for it.
     MobClient clientFor(const QString &user, const QString &password, const QString &company,
                         const SimProcess &sim);
@@ -124,10 +133,91 @@ MobClient TestEndToEnd::clientFor(const QString &user, const QString &password, 
             _sessions->select(offered);
         }
     }
-    return SoapMobClientFactory(_sessions, {AccessConfiguration(sim.endpoint().toString()),
-                                            QString::fromUtf8(build::serviceNamespace),
-                                            &SimProcess::caCertificates, std::chrono::seconds(15)})
-        .create();
+    return SoapMobClientFactory(_sessions, serviceSettings(sim)).create();
+}
+
+MobServiceSettings TestEndToEnd::serviceSettings(const SimProcess &sim) const
+{
+    return {AccessConfiguration(sim.endpoint().toString()), QString::fromUtf8(build::serviceNamespace),
+            &SimProcess::caCertificates, std::chrono::seconds(15)};
+}
+
+void TestEndToEnd::guides_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<qint64>("total");
+    QTest::newRow("producer") << "RECIVALE"
+                              << "Produtor — Unidade de Matosinhos" << qint64(150);
+    QTest::newRow("transporter manager") << "TRANSNORTE"
+                                         << "Transportador — Frota Norte" << qint64(88);
+    QTest::newRow("recipient") << "ECOLIS"
+                               << "Destinatário — Estação de Triagem de Estarreja" << qint64(60);
+}
+
+void TestEndToEnd::guides()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, context);
+    QFETCH(qint64, total);
+    const MobClient client = clientFor(u"ana.silva"_s, u"Ventora#2024"_s, company, _sim);
+    const ParsedDataset contexts = test::wait(client.call(MobileAction::listAuthorized));
+    _sessions->publishAuthorizedContexts(contexts.authorizedContexts(), _sessions->selectedCompany());
+    for (const auto &candidate : contexts.authorizedContexts()) {
+        if (candidate->profileDescription() == context) {
+            QVERIFY(_sessions->selectOperationalContext(candidate));
+        }
+    }
+    QVERIFY(GuideRepository::hasSelectedOperationalContext(*_sessions));
+
+    // Every page, in order, without a filter.
+    const GuideRepository repository(serviceSettings(_sim), _sessions);
+    QSet<qint64> seen;
+    QHash<QString, int> perState;
+    const qint64 pageSize = GuideRepository::pageSize;
+    const qint64 pages = (total + pageSize - 1) / pageSize;
+    for (qint64 page = 1; page <= pages; ++page) {
+        const ParsedDataset dataset = test::wait(repository.fetch(page, {}, {}, {}, nullptr));
+        QCOMPARE(dataset.result().pagination()->totalRecords(), total);
+        QCOMPARE(dataset.guides().size(), std::min(pageSize, total - (page - 1) * pageSize));
+        for (const auto &guide : dataset.guides()) {
+            QVERIFY(!seen.contains(guide->guideId()));
+            seen.insert(guide->guideId());
+            ++perState[guide->stateCode()];
+        }
+    }
+    QCOMPARE(seen.size(), total);
+
+    // The same guides, filtered by their most frequent state, and by a year of dates.
+    const QString state = std::max_element(perState.cbegin(), perState.cend()).key();
+    const ParsedDataset filtered = test::wait(repository.fetch(1, state, {}, {}, nullptr));
+    QCOMPARE(filtered.result().pagination()->totalRecords(), perState.value(state));
+    for (const auto &guide : filtered.guides()) {
+        QCOMPARE(guide->stateCode(), state);
+    }
+    const ParsedDataset byDates =
+        test::wait(repository.fetch(1, {}, u"2025-01-01"_s, u"2025-12-31"_s, nullptr));
+    for (const auto &guide : byDates.guides()) {
+        QCOMPARE(guide->stateAt().date().year(), 2025);
+    }
+
+    // The detail of the first guide, through the list and detail controllers.
+    const MobServiceSettings settings = serviceSettings(_sim);
+    const auto sessions = _sessions;
+    GuideListController list([settings, sessions] { return GuideRepository(settings, sessions); }, _sessions,
+                             std::make_shared<StatesCatalogController>(
+                                 std::make_shared<SoapMobClientFactory>(_sessions, settings), _sessions));
+    test::wait(list.load());
+    QCOMPARE(list.status(), GuideListStatus::success);
+    const auto selection = list.selectForDetail(list.guides().front());
+    QVERIFY(selection);
+    GuideDetailController detail([settings, sessions] { return GuideDetailRepository(settings, sessions); },
+                                 selection);
+    test::wait(detail.load());
+    QVERIFY2(detail.detail(), qPrintable(detail.message()));
+    QCOMPARE(detail.detail()->stateCode(), list.guides().front()->stateCode());
+    detail.dispose();
+    list.dispose();
 }
 
 void TestEndToEnd::authorizedContexts_data()

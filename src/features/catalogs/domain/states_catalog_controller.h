@@ -3,6 +3,7 @@
 #include "core/models/catalog_records.h"
 #include "core/soap/mob_failure_kind.h"
 #include "features/auth/domain/auth_diagnostic.h"
+#include "features/guides/domain/guide_states_catalog.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -21,7 +22,7 @@ enum class StatesCatalogStatus { initial, loading, success, failure };
 
 // Loads the states a guide can be in for the selected company, once per request, and
 // turns every failure into one fixed message. Never raises to its caller.
-class StatesCatalogController : public QObject {
+class StatesCatalogController : public QObject, public GuideStatesCatalog {
     Q_OBJECT
 
 public:
@@ -33,7 +34,7 @@ public:
 
     StatesCatalogStatus status() const { return _status; }
     // The states of the last successful load, in dataset order.
-    const QList<RecyclingState> &states() const { return _states; }
+    QList<RecyclingState> states() const override { return _states; }
     std::optional<MobFailureKind> failure() const { return _failure; }
     bool unavailable() const { return _unavailable; }
     bool disposed() const { return _disposed; }
@@ -44,9 +45,9 @@ public:
     QString message() const;
 
     // Ignored while a load runs.
-    QCoro::Task<void> load();
+    QCoro::Task<void> load() override;
     // For good: closes the record, drops the states and the listeners.
-    void dispose();
+    void dispose() override;
 
 Q_SIGNALS:
     void changed();
