@@ -3,6 +3,7 @@
 #include "core/xml/dataset_parse_exception.h"
 #include "core/xml/dataset_parser.h"
 #include "core/xml/dataset_values.h"
+#include "support/dataset_code_text.h"
 
 #include <QStringList>
 #include <QTest>
@@ -15,48 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(ventora::MobileAction)
 Q_DECLARE_METATYPE(ventora::DatasetDiagnosticCode)
-
-namespace ventora {
-
-// Readable failures for QCOMPARE on diagnostic codes.
-char *toString(DatasetDiagnosticCode code)
-{
-    static constexpr std::array names{
-        "datasetXml",
-        "datasetLimit",
-        "datasetDtd",
-        "datasetStructureInvalid",
-        "rowStructureInvalid",
-        "fieldStructureInvalid",
-        "recordTypeInvalid",
-        "resultCardinalityInvalid",
-        "resultSequenceInvalid",
-        "resultFieldMissing",
-        "resultFieldEmpty",
-        "itemFieldMissing",
-        "itemFieldEmpty",
-        "itemCountInvalid",
-        "itemCountMismatch",
-        "errorWithItems",
-        "itemSequenceInvalid",
-        "itemSuccessInvalid",
-        "invalidBoolean",
-        "invalidNumber",
-        "invalidDate",
-        "paginationFieldMissing",
-        "paginationFieldEmpty",
-        "paginationRangeInvalid",
-        "pageItemCountMismatch",
-        "lerSequenceMismatch",
-        "paginationRequestMismatch",
-        "guideCardinalityInvalid",
-        "guideIdMismatch",
-    };
-    static_assert(names.size() == static_cast<std::size_t>(DatasetDiagnosticCode::guideIdMismatch) + 1);
-    return qstrdup(names.at(static_cast<std::size_t>(code)));
-}
-
-} // namespace ventora
 
 namespace {
 
