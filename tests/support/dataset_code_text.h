@@ -2,6 +2,7 @@
 
 #include "core/xml/dataset_diagnostic.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <array>
 
