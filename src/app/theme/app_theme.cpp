@@ -116,16 +116,18 @@ private:
     double _chroma;
 };
 
-// Style sheets draw images from files only: the drop-down arrow, drawn with the icon
-// font in the theme's colour, is written once per colour to a private folder, at
-// scale 1 and 2 (Qt picks the "@2x" file on high-density screens).
-QString dropDownArrow(const QColor &color)
+// Style sheets draw images from files only: an icon (the drop-down arrow, the check
+// mark), drawn with the icon font in the theme's colour, is written once per icon and
+// colour to a private folder, at scale 1 and 2 (Qt picks the "@2x" file on
+// high-density screens).
+QString iconImage(char32_t codepoint, const QColor &color)
 {
     static QTemporaryDir folder;
-    const QString base = folder.filePath(QStringLiteral("arrow_%1").arg(color.name(QColor::HexArgb).mid(1)));
+    const QString base = folder.filePath(
+        QStringLiteral("icon_%1_%2").arg(QString::number(codepoint, 16), color.name(QColor::HexArgb).mid(1)));
     const QString path = base + QStringLiteral(".png");
     if (folder.isValid() && !QFile::exists(path)) {
-        const QIcon icon = materialIcon(0xE5C5, color);
+        const QIcon icon = materialIcon(codepoint, color);
         icon.pixmap(QSize(24, 24), 1.0).save(path);
         icon.pixmap(QSize(24, 24), 2.0).save(base + QStringLiteral("@2x.png"));
     }
@@ -323,6 +325,10 @@ QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center r
               border: none; background: transparent; }
 QComboBox::down-arrow { image: url(%24); width: 24px; height: 24px; }
 QComboBox::down-arrow:disabled { image: url(%25); }
+QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid %13; border-radius: 3px; background: transparent; }
+QCheckBox::indicator:checked { background: %7; border-color: %7; image: url(%26); }
+QCheckBox::indicator:focus { border-color: %7; }
+QCheckBox::indicator:disabled { border-color: %11; }
 QComboBox QAbstractItemView { background: %3; color: %2; selection-background-color: %18;
               selection-color: %19; border: 1px solid %4; }
 QToolButton { border: none; border-radius: 20px; padding: 8px; color: %2; }
@@ -353,7 +359,8 @@ QScrollArea { border: none; background: transparent; }
         .arg(colorName(s.error), colorName(s.primaryContainer), colorName(s.onPrimaryContainer),
              colorWithOpacity(s.onSurface, 0.08), colorName(s.onSurfaceVariant), colorName(s.inverseSurface),
              colorName(s.onInverseSurface))
-        .arg(dropDownArrow(s.onSurfaceVariant), dropDownArrow(disabledColor(s.onSurface)));
+        .arg(iconImage(0xE5C5, s.onSurfaceVariant), iconImage(0xE5C5, disabledColor(s.onSurface)),
+             iconImage(0xE5CA, s.onPrimary));
 }
 
 } // namespace ventora
