@@ -22,6 +22,15 @@ using Code = AuthDiagnosticCode;
 
 } // namespace
 
+QString drawCorrelationId(const SecureComIdGenerator &comIds, AuthDiagnostic *trace)
+{
+    QString comId = comIds.next();
+    if (!isVersion4CorrelationId(comId)) {
+        fail(trace, Category::contract, Code::mobUnexpected, MobFailureKind::contract);
+    }
+    return comId;
+}
+
 MobClient::MobClient(std::shared_ptr<const MemorySessionStore> store, SoapMobTransport transport,
                      SecureComIdGenerator comIds)
     : _store(std::move(store)), _transport(std::move(transport)), _comIds(std::move(comIds))
@@ -42,10 +51,7 @@ QCoro::Task<ParsedDataset> MobClient::run(std::shared_ptr<const MemorySessionSto
     if (!company) {
         fail(trace, Category::context, Code::mobContextMissing, MobFailureKind::sessionMissing);
     }
-    const QString comId = comIds.next();
-    if (!isVersion4CorrelationId(comId)) {
-        fail(trace, Category::contract, Code::mobUnexpected, MobFailureKind::contract);
-    }
+    const QString comId = drawCorrelationId(comIds, trace);
     QString job;
     try {
         job = MobileJobBuilder::build(

@@ -25,6 +25,11 @@ struct MobCallOptions {
     std::shared_ptr<AuthDiagnostic> trace{};
 };
 
+// A fresh correlation identifier from `comIds`. One that is not a version-4 UUID is
+// recorded in `trace` (when given) as (sessionValidation, contract, mobUnexpected) and
+// fails with MobException(contract).
+QString drawCorrelationId(const SecureComIdGenerator &comIds, AuthDiagnostic *trace);
+
 // Performs one "Mob" action for the selected company, end to end, and turns a negative
 // answer of the service into the business failure. Serves the actions without context
 // parameters: session validation, authorized contexts and the catalogs. A call keeps

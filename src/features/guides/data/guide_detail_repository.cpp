@@ -1,6 +1,6 @@
 #include "features/guides/data/guide_detail_repository.h"
 
-#include "core/soap/identifier_text.h"
+#include "core/soap/mob_client.h"
 #include "core/soap/mob_envelope_builder.h"
 #include "core/soap/mob_failure_kind.h"
 #include "core/soap/mob_response_parser.h"
@@ -47,13 +47,7 @@ QCoro::Task<ParsedDataset> GuideDetailRepository::run(MobServiceSettings setting
         }
         throw MobException(MobFailureKind::sessionMissing);
     }
-    const QString comId = comIds.next();
-    if (!isVersion4CorrelationId(comId)) {
-        if (trace) {
-            trace->record(Stage::sessionValidation, Category::contract, Code::mobUnexpected);
-        }
-        throw MobException(MobFailureKind::contract);
-    }
+    const QString comId = drawCorrelationId(comIds, trace);
     const QString job = MobileJobBuilder::build(
         MobileAction::getGuide, comId,
         {.contextId = store->activeOperationalContext()->contextId(), .guideId = guideId});

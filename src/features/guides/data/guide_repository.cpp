@@ -1,6 +1,7 @@
 #include "features/guides/data/guide_repository.h"
 
 #include "core/soap/identifier_text.h"
+#include "core/soap/mob_client.h"
 #include "core/soap/mob_envelope_builder.h"
 #include "core/soap/mob_failure_kind.h"
 #include "core/soap/mob_response_parser.h"
@@ -60,13 +61,7 @@ QCoro::Task<ParsedDataset> GuideRepository::run(std::shared_ptr<const MemorySess
         }
         throw MobException(MobFailureKind::sessionMissing);
     }
-    const QString comId = comIds.next();
-    if (!isVersion4CorrelationId(comId)) {
-        if (trace) {
-            trace->record(Stage::sessionValidation, Category::contract, Code::mobUnexpected);
-        }
-        throw MobException(MobFailureKind::contract);
-    }
+    const QString comId = drawCorrelationId(comIds, trace);
     // A refused value leaves here as the builder's own argument error.
     const QString job = MobileJobBuilder::build(MobileAction::listGuides, comId,
                                                 {.contextId = store->activeOperationalContext()->contextId(),
