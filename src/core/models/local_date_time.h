@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 namespace ventora {
 
@@ -15,6 +16,10 @@ public:
     int minute() const { return _minute; }
     int second() const { return _second; }
     int microsecond() const { return _microsecond; }
+
+    // ISO 8601 without a zone: "2024-03-05T08:09:10", with the fraction of a second only
+    // when there is one, its trailing zeros left off ("…:10.25").
+    QString isoText() const;
 
     friend bool operator==(const LocalDateTime &, const LocalDateTime &) = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace ventora {
 
 // Why a dataset was rejected.
@@ -34,6 +36,9 @@ enum class DatasetDiagnosticCode {
     guideCardinalityInvalid,
     guideIdMismatch,
 };
+
+// The enumerator's own name, such as "itemCountMismatch".
+QString datasetDiagnosticCodeName(DatasetDiagnosticCode code);
 
 // Immutable: the one reason a dataset was rejected.
 class DatasetDiagnostic {

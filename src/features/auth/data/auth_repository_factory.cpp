@@ -1,5 +1,7 @@
 #include "features/auth/data/auth_repository_factory.h"
 
+#include "build_config.h"
+#include "core/net/https_exchange.h"
 #include "features/auth/data/demo_auth_repository.h"
 #include "features/auth/data/real_auth_repository.h"
 #include "features/auth/data/unavailable_auth_repository.h"
@@ -18,13 +20,24 @@ std::shared_ptr<AuthRepository> AuthRepositoryFactory::create(
     const AuthModeConfiguration &configuration, std::shared_ptr<AuthDiagnostic> diagnostic,
     std::shared_ptr<MemorySessionStore> sessions, std::shared_ptr<DeviceIdentityChannel> deviceChannel)
 {
+    return create(configuration, std::move(diagnostic), std::move(sessions), std::move(deviceChannel),
+                  QString::fromUtf8(build::serviceNamespace), &buildExtraCaCertificates);
+}
+
+std::shared_ptr<AuthRepository> AuthRepositoryFactory::create(
+    const AuthModeConfiguration &configuration, std::shared_ptr<AuthDiagnostic> diagnostic,
+    std::shared_ptr<MemorySessionStore> sessions, std::shared_ptr<DeviceIdentityChannel> deviceChannel,
+    QString serviceNamespace, SoapAccessTransport::TrustAnchors extraTrustAnchors)
+{
     switch (configuration.mode) {
     case AuthMode::demo:
         return std::make_shared<DemoAuthRepository>(std::move(sessions), DemoCredentials::fromBuild());
     case AuthMode::real:
         try {
             return std::make_shared<RealAuthRepository>(
-                RealAuthRepository::Parts{SoapAccessTransport(configuration.accessConfiguration.value()),
+                RealAuthRepository::Parts{SoapAccessTransport(configuration.accessConfiguration.value(),
+                                                              std::move(serviceNamespace),
+                                                              std::move(extraTrustAnchors)),
                                           AndroidDeviceIdentityProvider(std::move(deviceChannel)),
                                           AccessEnvelopeBuilder(), AccessResponseParser()},
                 std::move(sessions), std::move(diagnostic));

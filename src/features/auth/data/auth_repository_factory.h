@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/auth/data/auth_mode_configuration.h"
+#include "features/auth/data/soap_access_transport.h"
 #include "features/auth/domain/auth_diagnostic.h"
 #include "features/auth/domain/auth_repository.h"
 #include "features/session/domain/memory_session_store.h"
@@ -22,6 +23,12 @@ public:
                                                   std::shared_ptr<AuthDiagnostic> diagnostic,
                                                   std::shared_ptr<MemorySessionStore> sessions,
                                                   std::shared_ptr<DeviceIdentityChannel> deviceChannel);
+    // As above, speaking to the service with `serviceNamespace` and trusting
+    // `extraTrustAnchors` beside the system's anchors instead of the build's.
+    static std::shared_ptr<AuthRepository>
+    create(const AuthModeConfiguration &configuration, std::shared_ptr<AuthDiagnostic> diagnostic,
+           std::shared_ptr<MemorySessionStore> sessions, std::shared_ptr<DeviceIdentityChannel> deviceChannel,
+           QString serviceNamespace, SoapAccessTransport::TrustAnchors extraTrustAnchors);
 };
 
 } // namespace ventora

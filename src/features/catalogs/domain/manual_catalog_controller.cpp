@@ -96,7 +96,7 @@ QCoro::Task<void> ManualCatalogController::load()
     return request(1);
 }
 
-QCoro::Task<void> ManualCatalogController::search(QString text)
+QCoro::Task<void> ManualCatalogController::search(QString text, qint64 page)
 {
     if (_disposed || _status == ManualCatalogStatus::loading || _catalog != ManualCatalog::ler) {
         return nothingToDo();
@@ -104,7 +104,7 @@ QCoro::Task<void> ManualCatalogController::search(QString text)
     QString trimmed = text.trimmed();
     try {
         MobileJobBuilder::build(MobileAction::listLerCodes, MobileJobBuilder::validationComId,
-                                {.page = 1, .pageSize = lerPageSize, .search = trimmed});
+                                {.page = page, .pageSize = lerPageSize, .search = trimmed});
     } catch (const std::invalid_argument &) {
         _searchError = QStringLiteral("Pesquisa inválida: máximo de 200 caracteres, página entre 1 e "
                                       "1.000.000 e tamanho entre 1 e 200.");
@@ -113,7 +113,7 @@ QCoro::Task<void> ManualCatalogController::search(QString text)
     }
     _searchText = std::move(trimmed);
     _pageSize = lerPageSize;
-    return request(1);
+    return request(page);
 }
 
 QCoro::Task<void> ManualCatalogController::next()

@@ -60,9 +60,9 @@ public:
 
     // Page 1 of the catalog (with the search in force for the LER codes).
     QCoro::Task<void> load();
-    // LER only: checks the trimmed text as the job builder would and, when it fits,
-    // makes it the search in force and asks for page 1.
-    QCoro::Task<void> search(QString text);
+    // LER only: checks the trimmed text and `page` as the job builder would and, when they
+    // fit, makes the text the search in force and asks for that page.
+    QCoro::Task<void> search(QString text, qint64 page = 1);
     // LER paging, keeping the search in force.
     QCoro::Task<void> next();
     QCoro::Task<void> previous();

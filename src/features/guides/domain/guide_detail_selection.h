@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/guides/domain/guide_detail_issuer.h"
 #include "features/guides/domain/guide_summary.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 
 namespace ventora {
 
-class GuideDetailIssuer;
 class MemorySessionStore;
 
 // The ticket that lets one guide's detail be opened: issued by the guide list for a guide

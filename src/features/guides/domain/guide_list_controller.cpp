@@ -285,7 +285,7 @@ bool GuideListController::filtersAcceptable() const
                        [this](const RecyclingState &state) { return state.code() == *_pendingStateCode; });
 }
 
-QCoro::Task<> GuideListController::applyFilters()
+QCoro::Task<> GuideListController::applyFilters(qint64 page)
 {
     if (_disposed || _loading || !valid()) {
         return nothing();
@@ -300,7 +300,7 @@ QCoro::Task<> GuideListController::applyFilters()
     _appliedStateCode = _pendingStateCode;
     _appliedDateFrom = _pendingDateFrom;
     _appliedDateTo = _pendingDateTo;
-    return load(1);
+    return load(page);
 }
 
 QCoro::Task<> GuideListController::clearFilters()

@@ -83,9 +83,9 @@ public:
     QCoro::Task<> load(std::optional<qint64> page = std::nullopt);
     QCoro::Task<> next();
     QCoro::Task<> previous();
-    // Checks the pending filters without sending anything; in force and page 1 loaded
+    // Checks the pending filters without sending anything; in force and `page` loaded
     // when they pass, `filterError` set when not.
-    QCoro::Task<> applyFilters();
+    QCoro::Task<> applyFilters(qint64 page = 1);
     QCoro::Task<> clearFilters();
     QCoro::Task<> loadStates();
     // Dates as yyyy-MM-dd; none clears that filter.

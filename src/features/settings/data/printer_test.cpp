@@ -1,5 +1,6 @@
 #include "features/settings/data/printer_test.h"
 
+#include "core/localization/app_translations.h"
 #include "features/settings/data/settings_controller.h"
 
 #include <QCoroSignal>
@@ -69,7 +70,7 @@ private:
     void failFlush()
     {
         fail(PrinterTestError::Kind::timeout,
-             QStringLiteral("A impressora não recebeu o talão de teste no tempo previsto."));
+             AppTranslations::mark("A impressora não recebeu o talão de teste no tempo previsto."));
     }
 
     void fail(PrinterTestError::Kind kind, const QString &message)
@@ -154,20 +155,22 @@ QCoro::Task<void> printTest(const SettingsController &settings, std::chrono::mil
     switch (settings.printer) {
     case PrinterConnection::bluetooth:
         throw PrinterTestError(PrinterTestError::Kind::state,
-                               QStringLiteral("Selecione uma impressora Bluetooth."));
+                               AppTranslations::mark("Selecione uma impressora Bluetooth."));
     case PrinterConnection::system:
-        throw PrinterTestError(PrinterTestError::Kind::unsupported,
-                               QStringLiteral("Selecione Rede ou Bluetooth para imprimir nesta plataforma."));
+        throw PrinterTestError(
+            PrinterTestError::Kind::unsupported,
+            AppTranslations::mark("Selecione Rede ou Bluetooth para imprimir nesta plataforma."));
     case PrinterConnection::network:
         break;
     }
     const QString host = settings.host.trimmed();
     if (host.isEmpty()) {
         throw PrinterTestError(PrinterTestError::Kind::state,
-                               QStringLiteral("Indique o endereço da impressora."));
+                               AppTranslations::mark("Indique o endereço da impressora."));
     }
     if (settings.port < 1 || settings.port > 65535) {
-        throw PrinterTestError(PrinterTestError::Kind::state, QStringLiteral("Indique uma porta válida."));
+        throw PrinterTestError(PrinterTestError::Kind::state,
+                               AppTranslations::mark("Indique uma porta válida."));
     }
     co_await deliver(host, static_cast<quint16>(settings.port), std::move(ticket), flushTimeout);
 }

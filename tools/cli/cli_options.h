@@ -1,0 +1,53 @@
+#pragma once
+
+#include "features/authorization/domain/authorized_context.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+namespace ventora {
+
+enum class CliCommand { companies, contexts, states, operations, groupsFlows, ler, guides, guide, printTest };
+enum class CliFormat { table, json, csv };
+
+// One invocation, as written: `ventora-cli [global options] COMMAND [options]`.
+struct CliOptions {
+    bool help = false;
+    std::optional<CliCommand> command;
+
+    // Global options.
+    std::optional<QString> user;
+    bool passwordStdin = false;
+    std::optional<QString> company;
+    std::optional<qint64> contextSequence;
+    std::optional<AuthorizedProfile> profile;
+    std::optional<CliFormat> format;
+    std::optional<QString> language;
+    bool diagnostic = false;
+    std::optional<QString> endpoint;
+    std::optional<QString> caFile;
+
+    // Command options.
+    std::optional<QString> search;
+    std::optional<qint64> page;
+    bool all = false;
+    std::optional<QString> stateCode;
+    std::optional<QString> dateFrom;
+    std::optional<QString> dateTo;
+    std::optional<qint64> guideId;
+
+    // The first thing wrong with the invocation (European Portuguese source texts, one
+    // per line); empty when it is well formed. Parsing goes on past it, so that the
+    // language asked for still applies to the message.
+    QStringList usageError;
+};
+
+// Reads the arguments after the program name. Never throws.
+CliOptions parseCliArguments(const QStringList &arguments);
+
+// Every command signs in, except the printer test.
+bool commandSignsIn(CliCommand command);
+
+} // namespace ventora

@@ -1,0 +1,150 @@
+#include "cli_records.h"
+
+#include "features/settings/data/settings_controller.h"
+
+namespace ventora {
+
+namespace {
+
+QString profileName(AuthorizedProfile profile)
+{
+    switch (profile) {
+    case AuthorizedProfile::producer:
+        return QStringLiteral("producer");
+    case AuthorizedProfile::transporter:
+        return QStringLiteral("transporter");
+    case AuthorizedProfile::recipient:
+        break;
+    }
+    return QStringLiteral("recipient");
+}
+
+CliValue dateTime(const std::optional<LocalDateTime> &value)
+{
+    return value ? CliValue(value->isoText()) : CliValue();
+}
+
+CliReport list(const char *listName, QStringList fields)
+{
+    CliReport report;
+    report.listName = QLatin1String(listName);
+    report.fields = std::move(fields);
+    return report;
+}
+
+} // namespace
+
+CliReport companiesReport(const MemorySessionStore::Companies &companies)
+{
+    CliReport report = list("companies", {QStringLiteral("companyCode"), QStringLiteral("companyName")});
+    for (const auto &company : companies) {
+        report.rows.append({company->companyCode(), company->companyName()});
+    }
+    return report;
+}
+
+CliReport contextsReport(const MemorySessionStore::AuthorizedContexts &contexts)
+{
+    CliReport report =
+        list("authorizedContexts",
+             {QStringLiteral("sequence"), QStringLiteral("profile"), QStringLiteral("profileDescription"),
+              QStringLiteral("functionCode"), QStringLiteral("supported")});
+    for (const auto &context : contexts) {
+        report.rows.append({context->sequence(), profileName(context->profile()),
+                            context->profileDescription(), cliValue(context->functionCode()),
+                            context->isSupportedOperational()});
+    }
+    return report;
+}
+
+CliReport statesReport(const QList<RecyclingState> &states)
+{
+    CliReport report = list("states", {QStringLiteral("code"), QStringLiteral("description"),
+                                       QStringLiteral("isOpen"), QStringLiteral("isFinal")});
+    for (const RecyclingState &state : states) {
+        report.rows.append({state.code(), state.description(), state.isOpen(), state.isFinal()});
+    }
+    return report;
+}
+
+CliReport operationsReport(const QList<RecyclingOperation> &operations)
+{
+    CliReport report = list("operations", {QStringLiteral("code"), QStringLiteral("description")});
+    for (const RecyclingOperation &operation : operations) {
+        report.rows.append({operation.code(), operation.description()});
+    }
+    return report;
+}
+
+CliReport catalogItemsReport(const QList<CatalogItem> &items)
+{
+    CliReport report =
+        list("catalogItems", {QStringLiteral("type"), QStringLiteral("code"), QStringLiteral("description")});
+    for (const CatalogItem &item : items) {
+        report.rows.append({catalogTypeName(item.type()), item.code(), item.description()});
+    }
+    return report;
+}
+
+CliReport lerCodesReport(const QList<LerCode> &codes, const CatalogPagination &pagination)
+{
+    CliReport report =
+        list("lerCodes", {QStringLiteral("sequence"), QStringLiteral("code"), QStringLiteral("description")});
+    report.paging = CliReport::Paging{pagination.page(), pagination.pageSize(), pagination.totalRecords()};
+    for (const LerCode &code : codes) {
+        report.rows.append({code.sequence(), code.code(), code.description()});
+    }
+    return report;
+}
+
+CliReport guidesReport(const QList<std::shared_ptr<const GuideSummary>> &guides, std::optional<qint64> page,
+                       qint64 pageSize, qint64 totalRecords)
+{
+    CliReport report =
+        list("guides",
+             {QStringLiteral("sequence"), QStringLiteral("guideId"), QStringLiteral("stateCode"),
+              QStringLiteral("stateDescription"), QStringLiteral("stateAt"), QStringLiteral("officialNumber"),
+              QStringLiteral("wasteCode"), QStringLiteral("wasteDescription"), QStringLiteral("quantity")});
+    report.paging = CliReport::Paging{page, pageSize, totalRecords};
+    for (const auto &guide : guides) {
+        report.rows.append({guide->sequence(), guide->guideId(), guide->stateCode(),
+                            guide->stateDescription(), guide->stateAt().isoText(),
+                            cliValue(guide->officialNumber()), cliValue(guide->wasteCode()),
+                            cliValue(guide->wasteDescription()), cliValue(guide->quantity())});
+    }
+    return report;
+}
+
+CliReport guideDetailReport(qint64 guideId, const GuideDetail &detail)
+{
+    CliReport report = list(
+        "guideDetail",
+        {QStringLiteral("guideId"), QStringLiteral("stateCode"), QStringLiteral("stateDescription"),
+         QStringLiteral("stateAt"), QStringLiteral("officialNumber"), QStringLiteral("senderEstablishment"),
+         QStringLiteral("senderLocality"), QStringLiteral("recipientEstablishment"),
+         QStringLiteral("recipientLocality"), QStringLiteral("wasteCode"), QStringLiteral("wasteDescription"),
+         QStringLiteral("operationCode"), QStringLiteral("operationDescription"), QStringLiteral("groupCode"),
+         QStringLiteral("groupDescription"), QStringLiteral("quantity"), QStringLiteral("transportEndedAt")});
+    report.single = true;
+    report.rows.append({guideId, detail.stateCode(), detail.stateDescription(), detail.stateAt().isoText(),
+                        cliValue(detail.officialNumber()), cliValue(detail.senderEstablishment()),
+                        cliValue(detail.senderLocality()), cliValue(detail.recipientEstablishment()),
+                        cliValue(detail.recipientLocality()), cliValue(detail.wasteCode()),
+                        cliValue(detail.wasteDescription()), cliValue(detail.operationCode()),
+                        cliValue(detail.operationDescription()), cliValue(detail.groupCode()),
+                        cliValue(detail.groupDescription()), cliValue(detail.quantity()),
+                        dateTime(detail.transportEndedAt())});
+    return report;
+}
+
+CliReport printTestReport(const SettingsController &settings)
+{
+    CliReport report = list("printTest", {QStringLiteral("printer"), QStringLiteral("host"),
+                                          QStringLiteral("port"), QStringLiteral("paperWidth")});
+    report.single = true;
+    report.rows.append({choiceName(printerConnectionNames, settings.printer), settings.host.trimmed(),
+                        qint64(settings.port), qint64(settings.paperWidth)});
+    return report;
+}
+
+} // namespace ventora
