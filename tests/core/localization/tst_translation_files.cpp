@@ -219,32 +219,34 @@ void TestTranslationFiles::everyMarkedTextIsAKey()
         QStringLiteral("^AppTranslations::mark\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
     QStringList unknown;
     int marks = 0;
-    QDirIterator sources(projectDir().filePath(QStringLiteral("src")),
-                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-    while (sources.hasNext()) {
-        QFile file(sources.next());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        for (const QString &line : lines) {
-            if (line.trimmed().startsWith(u"//")) {
-                continue;
-            }
-            auto found = mark.globalMatch(line);
-            while (found.hasNext()) {
-                const auto at = found.next();
-                const auto text = literal.match(line.sliced(at.capturedStart()));
-                if (!text.hasMatch()) {
-                    unknown.append(QStringLiteral("not one plain literal in %1: %2")
-                                       .arg(file.fileName(), line.trimmed()));
+    // The application and ventora-cli, whose messages share the table.
+    for (const QString &folder : {QStringLiteral("src"), QStringLiteral("tools/cli")}) {
+        QDirIterator sources(projectDir().filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                             QDir::Files, QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            QFile file(sources.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+            for (const QString &line : lines) {
+                if (line.trimmed().startsWith(u"//")) {
                     continue;
                 }
-                ++marks;
-                QString source = text.captured(1);
-                source.replace(QStringLiteral("\\\""), QStringLiteral("\""))
-                    .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-                if (!_keys.contains(source)) {
-                    unknown.append(source);
+                auto found = mark.globalMatch(line);
+                while (found.hasNext()) {
+                    const auto at = found.next();
+                    const auto text = literal.match(line.sliced(at.capturedStart()));
+                    if (!text.hasMatch()) {
+                        unknown.append(QStringLiteral("not one plain literal in %1: %2")
+                                           .arg(file.fileName(), line.trimmed()));
+                        continue;
+                    }
+                    ++marks;
+                    QString source = text.captured(1);
+                    source.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+                        .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+                    if (!_keys.contains(source)) {
+                        unknown.append(source);
+                    }
                 }
             }
         }

@@ -1,32 +1,34 @@
 #include "features/auth/domain/auth_failure_kind.h"
 
+#include "core/localization/app_translations.h"
+
 namespace ventora {
 
 QString authFailureMessage(AuthFailureKind kind)
 {
     switch (kind) {
     case AuthFailureKind::demoReleaseBlocked:
-        return QStringLiteral("O modo de demonstração não está disponível nesta versão release.");
+        return AppTranslations::mark("O modo de demonstração não está disponível nesta versão release.");
     case AuthFailureKind::configurationInvalid:
-        return QStringLiteral("Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.");
+        return AppTranslations::mark("Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.");
     case AuthFailureKind::deviceIdentity:
-        return QStringLiteral("Não foi possível identificar este dispositivo para o acesso.");
+        return AppTranslations::mark("Não foi possível identificar este dispositivo para o acesso.");
     case AuthFailureKind::http:
-        return QStringLiteral("O serviço de acesso não respondeu com sucesso.");
+        return AppTranslations::mark("O serviço de acesso não respondeu com sucesso.");
     case AuthFailureKind::timeout:
-        return QStringLiteral("O acesso demorou demasiado. Tente novamente.");
+        return AppTranslations::mark("O acesso demorou demasiado. Tente novamente.");
     case AuthFailureKind::certificate:
-        return QStringLiteral("Não foi possível validar a ligação segura.");
+        return AppTranslations::mark("Não foi possível validar a ligação segura.");
     case AuthFailureKind::transport:
-        return QStringLiteral("Não foi possível estabelecer ligação ao serviço de acesso.");
+        return AppTranslations::mark("Não foi possível estabelecer ligação ao serviço de acesso.");
     case AuthFailureKind::soapFault:
-        return QStringLiteral("O serviço não conseguiu concluir o acesso.");
+        return AppTranslations::mark("O serviço não conseguiu concluir o acesso.");
     case AuthFailureKind::xml:
-        return QStringLiteral("Não foi possível interpretar a resposta de acesso.");
+        return AppTranslations::mark("Não foi possível interpretar a resposta de acesso.");
     case AuthFailureKind::contract:
-        return QStringLiteral("A resposta de acesso não corresponde ao contrato esperado.");
+        return AppTranslations::mark("A resposta de acesso não corresponde ao contrato esperado.");
     case AuthFailureKind::credentialsRejected:
-        return QStringLiteral("Não foi possível iniciar sessão. Verifique os dados informados.");
+        return AppTranslations::mark("Não foi possível iniciar sessão. Verifique os dados informados.");
     }
     return {};
 }

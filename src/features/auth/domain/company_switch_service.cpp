@@ -45,11 +45,11 @@ QCoro::Task<CompanySwitchOutcome> CompanySwitchService::switchTo(bool demoMode, 
                                                                  CompanyValidator validate)
 {
     if (_busy) {
-        return refuse(QStringLiteral("Troca de empresa em curso."));
+        return refuse(AppTranslations::mark("Troca de empresa em curso."));
     }
     std::shared_ptr<const AccessContext> previous = sessions ? sessions->selectedCompany() : nullptr;
     if (!previous || !target || !sessions->companies().contains(target)) {
-        return refuse(QStringLiteral("Empresa não autorizada."));
+        return refuse(AppTranslations::mark("Empresa não autorizada."));
     }
     if (target == previous) {
         return done(CompanySwitchOutcome::switched);

@@ -106,8 +106,9 @@ QCoro::Task<void> ManualCatalogController::search(QString text, qint64 page)
         MobileJobBuilder::build(MobileAction::listLerCodes, MobileJobBuilder::validationComId,
                                 {.page = page, .pageSize = lerPageSize, .search = trimmed});
     } catch (const std::invalid_argument &) {
-        _searchError = QStringLiteral("Pesquisa inválida: máximo de 200 caracteres, página entre 1 e "
-                                      "1.000.000 e tamanho entre 1 e 200.");
+        // clang-format off
+        _searchError = AppTranslations::mark("Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.");
+        // clang-format on
         Q_EMIT changed();
         return nothingToDo();
     }

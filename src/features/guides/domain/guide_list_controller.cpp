@@ -291,8 +291,9 @@ QCoro::Task<> GuideListController::applyFilters(qint64 page)
         return nothing();
     }
     if (!filtersAcceptable()) {
-        _filterError = QStringLiteral("Verifique o estado e as datas: mínimo 1753, início até ao fim "
-                                      "e data final anterior a 31/12/9999.");
+        // clang-format off
+        _filterError = AppTranslations::mark("Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.");
+        // clang-format on
         Q_EMIT changed();
         return nothing();
     }
