@@ -108,9 +108,11 @@ private:
             }
             request.body = _buffer.mid(bodyStart, bodyLength);
             _buffer.remove(0, bodyStart + bodyLength);
+            const FakeHttpsResponse response =
+                _service->_responder ? _service->_responder(request) : _service->_response;
             _service->record(std::move(request));
             Q_EMIT _service->requestReceived();
-            answer(_service->_response);
+            answer(response);
         }
     }
 

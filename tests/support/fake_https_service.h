@@ -28,6 +28,7 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <utility>
 
 namespace ventora {
@@ -94,8 +95,13 @@ public:
     // https://127.0.0.1:<port><path>
     QUrl url(const QString &path = QStringLiteral("/")) const;
 
+    using Responder = std::function<FakeHttpsResponse(const FakeHttpsRequest &)>;
+
     // Used for every request from now on; the default answers 200 with an empty body.
     void setResponse(FakeHttpsResponse response) { _response = std::move(response); }
+    // Chooses the answer by the request, for a client that makes several different ones;
+    // it takes precedence over setResponse().
+    void setResponder(Responder responder) { _responder = std::move(responder); }
     // Every request read so far, in the order they arrived.
     const QList<FakeHttpsRequest> &requests() const { return _requests; }
     // Connections that never completed the TLS handshake.
@@ -117,6 +123,7 @@ private:
 
     QSslServer _server;
     FakeHttpsResponse _response;
+    Responder _responder;
     QList<FakeHttpsRequest> _requests;
     int _failedHandshakes = 0;
 };

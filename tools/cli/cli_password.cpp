@@ -96,11 +96,12 @@ QString readPasswordFromTerminal(const QString &prompt)
         ::sigaction(signals[index], &action, &previous[index]);
     }
 
-    writeAll(terminal, prompt.toUtf8());
+    // Echo goes off before the prompt shows, so nothing typed after it can appear.
     termios silent = attributes;
     silent.c_lflag &= ~tcflag_t(ECHO);
     silent.c_lflag |= tcflag_t(ICANON);
     ::tcsetattr(terminal, TCSAFLUSH, &silent);
+    writeAll(terminal, prompt.toUtf8());
     QString password = readLine(terminal);
     ::tcsetattr(terminal, TCSAFLUSH, &attributes);
     writeAll(terminal, QByteArrayLiteral("\n"));

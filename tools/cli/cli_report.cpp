@@ -135,6 +135,10 @@ QString alignedLines(const QList<QStringList> &lines)
             text += lastColumn ? line.at(column)
                                : padded(line.at(column), widths.at(column)) + QStringLiteral("  ");
         }
+        // An empty last value would otherwise leave the padding behind.
+        while (text.endsWith(u' ')) {
+            text.chop(1);
+        }
         out += text + u'\n';
     }
     return out;

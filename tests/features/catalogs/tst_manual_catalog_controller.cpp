@@ -89,6 +89,8 @@ private Q_SLOTS:
     void pagesThroughTheLerCodes();
     void checksTheSearchBeforeSendingIt_data();
     void checksTheSearchBeforeSendingIt();
+    void searchesThePageAskedFor_data();
+    void searchesThePageAskedFor();
     void ignoresSearchAndPagingWhileLoadingAndOutsideLer();
     void dropsAReplyForACompanyThatWasSwitchedAway();
     void staysSilentWhenDisposedDuringARequest_data();
@@ -355,6 +357,40 @@ void TestManualCatalogController::checksTheSearchBeforeSendingIt()
         // The next request clears the error.
         wait(controller.load());
         QVERIFY(!controller.searchError().has_value());
+    }
+}
+
+void TestManualCatalogController::searchesThePageAskedFor_data()
+{
+    QTest::addColumn<qint64>("page");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("page 3") << qint64(3) << true;
+    QTest::newRow("last page") << qint64(1'000'000) << true;
+    QTest::newRow("page 0") << qint64(0) << false;
+    QTest::newRow("after the last page") << qint64(1'000'001) << false;
+}
+
+void TestManualCatalogController::searchesThePageAskedFor()
+{
+    QFETCH(qint64, page);
+    QFETCH(bool, accepted);
+
+    MobControllerFixture fixture;
+    QVERIFY(fixture.service.isListening());
+    fixture.answer(lerPage(page, 25, page * 25));
+    ManualCatalogController controller(ManualCatalog::ler, fixture.factory(), true, fixture.store);
+
+    wait(controller.search(u"betão"_s, page));
+
+    QCOMPARE(controller.searchError().has_value(), !accepted);
+    QCOMPARE(fixture.service.requests().size(), accepted ? 1 : 0);
+    if (accepted) {
+        QCOMPARE(controller.status(), Status::success);
+        QCOMPARE(shownPage(controller), page);
+        const QString job = jobOf(fixture.service.requests().first());
+        QVERIFY2(job.contains(u"<Page>%1</Page>"_s.arg(page)), qPrintable(job));
+        QVERIFY2(job.contains(u"<Search>betão</Search>"_s), qPrintable(job));
     }
 }
 

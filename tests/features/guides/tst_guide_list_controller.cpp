@@ -166,6 +166,13 @@ void TestGuideListController::appliesFiltersThatPass()
     fixture.answer(listPageReply(1, 25, 3));
     wait(fixture.list->applyFilters());
     QCOMPARE(fixture.list->filterSummary(), u"Até: 2024-02-01"_s);
+
+    // Applied straight onto another page.
+    fixture.answer(listPageReply(3, 25, 60));
+    wait(fixture.list->applyFilters(3));
+    QCOMPARE(fixture.list->status(), GuideListStatus::success);
+    QCOMPARE(fixture.list->pagination()->page(), 3);
+    QVERIFY(fixture.lastRequest().contains(u"<DateTo>2024-02-01</DateTo><Page>3</Page>"_s));
 }
 
 void TestGuideListController::refusesFiltersWithoutAnyRequest_data()
