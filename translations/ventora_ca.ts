@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>Cal seleccionar un context Transportista — Gestor vàlid.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>La guia no és a la pàgina indicada</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>La impressora no ha rebut el tiquet de prova en el temps previst.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Argument de més</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificat (PEM) d&apos;una autoritat addicional en què confiar.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Ordre desconeguda</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Ordres</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Configuració no vàlida: VTA_API_URL ha de ser un URL HTTPS vàlid.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Context autoritzat que cal utilitzar, indicat per la seva seqüència.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Context no disponible</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Contextos autoritzats de l&apos;empresa.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Codis LER, amb cerca i selecció de pàgina.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Detall d&apos;una guia que sigui a la pàgina indicada de la llista.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>En cas d&apos;error, escriu també el codi de diagnòstic.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Empresa que cal utilitzar quan l&apos;accés n&apos;ofereix diverses.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Empresa no autoritzada.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Empresa no disponible en aquest accés</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Empreses disponibles en aquest accés.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>Adreça HTTPS del servei; per defecte, la de la compilació.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Inici de sessió rebutjat o configuració no disponible.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Trieu l&apos;empresa amb --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Trieu el context amb --context o --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Estat de sortida</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Estats de les guies.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Aquest paràmetre no admet cap valor</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Error de xarxa: temps esgotat, connexió o certificat.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Falta el valor del paràmetre</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Format de la sortida: table, json o csv (table en un terminal, json en els altres casos).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Format desconegut</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Grups i fluxos de residus.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Guies del context: una pàgina (per defecte, la 1) o totes.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Identificador de guia no vàlid</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Idioma dels missatges; per defecte, l&apos;idioma desat a la configuració.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Idioma desconegut</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Idiomes</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Indiqueu l&apos;identificador de la guia.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Indiqueu una ordre. Feu servir --help per veure les ordres.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Llegeix la contrasenya de la primera línia de l&apos;entrada estàndard; sense aquesta opció, la contrasenya es demana al terminal, sense eco.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Mostra aquesta ajuda.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>No hi ha cap context vàlid per a aquesta consulta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>No s&apos;ha pogut identificar aquest dispositiu per a l&apos;accés.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Número de pàgina no vàlid</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>L&apos;accés ha trigat massa. Torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>El mode de demostració no està disponible en aquesta versió release.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Operacions de tractament.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Opcions globals</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Un altre error.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Paràmetre desconegut</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Paràmetre no admès per aquesta ordre</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Paràmetre repetit</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Perfil desconegut</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Cerca no vàlida: màxim de 200 caràcters, pàgina entre 1 i 1.000.000 i mida entre 1 i 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Primer context admès del perfil: producer, transporter o recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Resposta rebutjada: contracte, XML, error SOAP o estat HTTP.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Seleccioneu Xarxa o Bluetooth per imprimir en aquesta plataforma.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Seleccioneu una impressora Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Seqüència de context no vàlida</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Sessió finalitzada o sense context vàlid.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Èxit.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Prova d&apos;impressió amb la configuració desada.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Canvi d&apos;empresa en curs.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Feu servir --context o --profile, no tots dos.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Feu servir --page o --all, no tots dos.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Usuari amb què iniciar la sessió.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Ús</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Ús incorrecte, inclosos filtres no vàlids i guia fora de la pàgina.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Comproveu l&apos;estat i les dates: mínim 1753, data inicial no posterior a la final i data final anterior al 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>No hi ha cap terminal per demanar la contrasenya. Feu servir --password-stdin.</translation>
+    </message>
 </context>
 </TS>

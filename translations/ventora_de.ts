@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>Bitte einen gültigen Kontext „Beförderer — Disponent“ auswählen.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>Der Begleitschein ist nicht auf der angegebenen Seite</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>Der Drucker hat den Testbeleg nicht in der vorgesehenen Zeit erhalten.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Überzähliges Argument</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Zertifikat (PEM) einer zusätzlichen Zertifizierungsstelle, der vertraut werden soll.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Ungültige Konfiguration: VTA_API_URL muss eine gültige HTTPS-URL sein.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Zu verwendender berechtigter Kontext, angegeben über seine Sequenznummer.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Kontext nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Berechtigte Kontexte des Unternehmens.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Abfallschlüssel (AVV/LER) mit Suche und Seitenauswahl.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Details eines Begleitscheins auf der angegebenen Seite der Liste.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>Bei einem Fehler zusätzlich den Diagnosecode ausgeben.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Zu verwendendes Unternehmen, wenn der Zugang mehrere anbietet.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Unternehmen nicht berechtigt.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Unternehmen mit diesem Zugang nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Mit diesem Zugang verfügbare Unternehmen.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>HTTPS-Adresse des Dienstes; standardmäßig die beim Build festgelegte.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Anmeldung abgelehnt oder Konfiguration nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Unternehmen mit --company auswählen</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Kontext mit --context oder --profile auswählen</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Exit-Status</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Status der Begleitscheine.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Diese Option erwartet keinen Wert</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Netzwerkfehler: Zeitüberschreitung, Verbindung oder Zertifikat.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Fehlender Wert für Option</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Ausgabeformat: table, json oder csv (table in einem Terminal, sonst json).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Unbekanntes Format</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Abfallgruppen und Stoffströme.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Begleitscheine des Kontexts: eine Seite (standardmäßig Seite 1) oder alle.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Ungültige Begleitschein-ID</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Sprache der Meldungen; standardmäßig die in den Einstellungen gespeicherte Sprache.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Unbekannte Sprache</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Bitte die Begleitschein-ID angeben.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Bitte einen Befehl angeben. Mit --help werden die Befehle angezeigt.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Passwort aus der ersten Zeile der Standardeingabe lesen; ohne diese Option wird das Passwort im Terminal ohne Echo abgefragt.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>Für diese Abfrage gibt es keinen gültigen Kontext.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>Dieses Gerät konnte für die Anmeldung nicht identifiziert werden.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Ungültige Seitennummer</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>Die Anmeldung hat zu lange gedauert. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>Der Demomodus ist in diesem Release-Build nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Behandlungsverfahren.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Globale Optionen</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Sonstiger Fehler.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Unbekannte Option</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Von diesem Befehl nicht akzeptierte Option</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Doppelte Option</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Unbekanntes Profil</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Ungültige Suche: höchstens 200 Zeichen, Seite zwischen 1 und 1.000.000 und Größe zwischen 1 und 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Erster unterstützter Kontext des Profils: producer, transporter oder recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Antwort abgelehnt: Vertrag, XML, SOAP-Fehler oder HTTP-Status.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Bitte Netzwerk oder Bluetooth auswählen, um auf dieser Plattform zu drucken.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Bitte einen Bluetooth-Drucker auswählen.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Ungültige Sequenznummer des Kontexts</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Sitzung beendet oder kein gültiger Kontext.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Erfolg.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Testdruck mit den gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Unternehmenswechsel läuft.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Bitte --context oder --profile verwenden, nicht beide.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Bitte --page oder --all verwenden, nicht beide.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Benutzername für die Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Falscher Aufruf, auch bei ungültigen Filtern oder einem Begleitschein, der nicht auf der Seite steht.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Bitte Status und Daten prüfen: frühestens 1753, Startdatum nicht nach dem Enddatum und Enddatum vor dem 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>Kein Terminal für die Passwortabfrage vorhanden. Bitte --password-stdin verwenden.</translation>
+    </message>
 </context>
 </TS>

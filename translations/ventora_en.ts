@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>You need to select a valid Carrier — Manager context.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>The waste guide is not on the given page</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>The printer did not receive the test receipt in time.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Extra argument</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificate (PEM) of an additional authority to trust.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Unknown command</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Invalid configuration: VTA_API_URL must be a valid HTTPS URL.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Authorized context to use, identified by its sequence.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Context not available</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Authorized contexts of the company.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>EWC codes (LER), with search and page selection.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Details of a waste guide that is on the given page of the list.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>On failure, also print the diagnostic code.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Company to use when the sign-in offers several.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Company not authorized.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Company not available with this sign-in</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Companies available with this sign-in.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>HTTPS address of the service; by default, the one set at build time.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Sign-in refused or configuration unavailable.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Choose the company with --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Choose the context with --context or --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Exit status</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Waste guide statuses.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>This option takes no value</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Network failure: timeout, connection or certificate.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Missing value for option</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Output format: table, json or csv (table on a terminal, json otherwise).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Unknown format</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Waste groups and streams.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Waste guides of the context: one page (page 1 by default) or all of them.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Invalid waste guide ID</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Language of the messages; by default, the language saved in the settings.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Unknown language</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Enter the waste guide ID.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Specify a command. Use --help to see the commands.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Read the password from the first line of standard input; without this option, the password is prompted for on the terminal, without echo.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>There is no valid context for this query.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>This device could not be identified for sign-in.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Invalid page number</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>Sign-in took too long. Please try again.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>Demo mode is not available in this release build.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Treatment operations.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Global options</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Other failure.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Unknown option</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Option not accepted by this command</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Duplicate option</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Unknown profile</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Invalid search: at most 200 characters, page between 1 and 1,000,000, and size between 1 and 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>First supported context of the profile: producer, transporter or recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Response rejected: contract, XML, SOAP fault or HTTP status.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Select Network or Bluetooth to print on this platform.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Select a Bluetooth printer.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Invalid context sequence</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Session ended or no valid context.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Success.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Test print with the saved settings.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Company switch in progress.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Use --context or --profile, not both.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Use --page or --all, not both.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Username to sign in with.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Incorrect usage, including invalid filters and a waste guide that is not on the page.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Check the status and the dates: no earlier than 1753, start date not after end date, and end date before 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>There is no terminal to ask for the password. Use --password-stdin.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>Es necesario seleccionar un contexto Transportista — Gestor válido.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>La guía no está en la página indicada</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>La impresora no recibió el ticket de prueba en el tiempo previsto.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Argumento de más</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificado (PEM) de una autoridad adicional en la que confiar.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando desconocido</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Configuración no válida: VTA_API_URL debe ser una URL HTTPS válida.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Contexto autorizado que se usará, indicado por su secuencia.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Contexto no disponible</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Contextos autorizados de la empresa.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Códigos LER, con búsqueda y selección de página.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Detalle de una guía que esté en la página indicada de la lista.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>En caso de fallo, escribir también el código de diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Empresa que se usará cuando el acceso ofrezca varias.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Empresa no autorizada.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Empresa no disponible en este acceso</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Empresas disponibles en este acceso.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>Dirección HTTPS del servicio; por defecto, la de la compilación.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Inicio de sesión rechazado o configuración no disponible.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Elija la empresa con --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Elija el contexto con --context o --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Estado de salida</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Estados de las guías.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Este parámetro no admite valor</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Fallo de red: tiempo agotado, conexión o certificado.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Falta el valor del parámetro</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Formato de la salida: table, json o csv (table en un terminal, json en los demás casos).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Formato desconocido</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Grupos y flujos de residuos.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Guías del contexto: una página (por defecto, la 1) o todas.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Identificador de guía no válido</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Idioma de los mensajes; por defecto, el idioma guardado en la configuración.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Idioma desconocido</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Indique el identificador de la guía.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Indique un comando. Use --help para ver los comandos.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Leer la contraseña de la primera línea de la entrada estándar; sin esta opción, la contraseña se pide en el terminal, sin eco.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>No hay un contexto válido para esta consulta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>No se pudo identificar este dispositivo para el acceso.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Número de página no válido</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>El acceso ha tardado demasiado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>El modo de demostración no está disponible en esta versión release.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Operaciones de tratamiento.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Opciones globales</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Otro fallo.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Parámetro desconocido</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Parámetro no admitido por este comando</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Parámetro repetido</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Perfil desconocido</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Búsqueda no válida: máximo de 200 caracteres, página entre 1 y 1.000.000 y tamaño entre 1 y 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Primer contexto admitido del perfil: producer, transporter o recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Respuesta rechazada: contrato, XML, fallo SOAP o estado HTTP.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Seleccione Red o Bluetooth para imprimir en esta plataforma.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Seleccione una impresora Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Secuencia de contexto no válida</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Sesión finalizada o sin contexto válido.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Éxito.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Prueba de impresión con la configuración guardada.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Cambio de empresa en curso.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Use --context o --profile, no ambos.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Use --page o --all, no ambos.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Usuario con el que iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Uso incorrecto, incluidos filtros no válidos y guía fuera de la página.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Compruebe el estado y las fechas: mínimo 1753, fecha inicial no posterior a la final y fecha final anterior al 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>No hay un terminal para pedir la contraseña. Use --password-stdin.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>Garraiolaria — Kudeatzailea motako testuinguru baliozko bat hautatu behar duzu.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>Gida ez dago adierazitako orrian</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>Inprimagailuak ez du proba-tiketa jaso aurreikusitako denboran.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Soberako argumentua</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Konfiantzazkotzat jo beharreko autoritate gehigarri baten ziurtagiria (PEM).</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Komando ezezaguna</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Komandoak</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Konfigurazio baliogabea: VTA_API_URL HTTPS URL baliozkoa izan behar da.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Erabili beharreko baimendutako testuingurua, bere sekuentziaren bidez adierazita.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Testuingurua ez dago erabilgarri</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Enpresaren baimendutako testuinguruak.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>LER kodeak, bilaketarekin eta orri-hautaketarekin.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Zerrendako adierazitako orrian dagoen gida baten xehetasuna.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>Hutsegitea gertatuz gero, idatzi diagnostiko-kodea ere.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Erabili beharreko enpresa, sarbideak bat baino gehiago eskaintzen dituenean.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Enpresa ez dago baimenduta.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Enpresa ez dago erabilgarri sarbide honetan</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Sarbide honetan erabilgarri dauden enpresak.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>Zerbitzuaren HTTPS helbidea; lehenespenez, konpilazioan ezarritakoa.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Saio-hasiera ukatu da edo konfigurazioa ez dago erabilgarri.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Aukeratu enpresa --company aukerarekin</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Aukeratu testuingurua --context edo --profile aukerarekin</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Irteera-egoera</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Giden egoerak.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Parametro honek ez du baliorik onartzen</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Sare-hutsegitea: denbora-muga, konexioa edo ziurtagiria.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Parametroaren balioa falta da</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Irteera-formatua: table, json edo csv (table terminalean, json gainerako kasuetan).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Formatu ezezaguna</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Hondakin-taldeak eta -fluxuak.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Testuinguruko gidak: orri bat (lehenespenez, 1.a) edo guztiak.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Gidaren identifikatzaile baliogabea</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Mezuen hizkuntza; lehenespenez, ezarpenetan gordetako hizkuntza.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Hizkuntza ezezaguna</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Hizkuntzak</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Idatzi gidaren identifikatzailea.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Adierazi komando bat. Erabili --help komandoak ikusteko.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Irakurri pasahitza sarrera estandarreko lehen lerrotik; aukera hau gabe, pasahitza terminalean eskatzen da, oihartzunik gabe.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Erakutsi laguntza hau.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>Ez dago testuinguru baliozkorik kontsulta honetarako.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>Ezin izan da gailu hau identifikatu sarbiderako.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Orri-zenbaki baliogabea</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>Sarbideak gehiegi iraun du. Saiatu berriro.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>Demo modua ez dago erabilgarri release bertsio honetan.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Tratamendu-eragiketak.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Aukera orokorrak</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Beste hutsegite bat.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Parametro ezezaguna</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Komando honek onartzen ez duen parametroa</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Parametro errepikatua</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Profil ezezaguna</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Bilaketa baliogabea: gehienez 200 karaktere, orria 1 eta 1.000.000 artean eta tamaina 1 eta 200 artean.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Profilaren onartutako lehen testuingurua: producer, transporter edo recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Erantzuna baztertu da: kontratua, XMLa, SOAP hutsegitea edo HTTP egoera.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Hautatu Sarea edo Bluetooth plataforma honetan inprimatzeko.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Hautatu Bluetooth inprimagailu bat.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Testuinguru-sekuentzia baliogabea</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Saioa amaitu da edo ez dago testuinguru baliozkorik.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Arrakasta.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Inprimatze-proba gordetako ezarpenekin.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Enpresa-aldaketa abian da.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Erabili --context edo --profile, ez biak.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Erabili --page edo --all, ez biak.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Saioa hasteko erabiltzailea.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Erabilera</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Erabilera okerra, iragazki baliogabeak eta orritik kanpoko gida barne.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Egiaztatu egoera eta datak: gutxienez 1753; hasiera-data ezin da amaiera-data baino geroagokoa izan, eta amaiera-data 31/12/9999 baino lehenagokoa izan behar da.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>Ez dago terminalik pasahitza eskatzeko. Erabili --password-stdin.</translation>
+    </message>
 </context>
 </TS>

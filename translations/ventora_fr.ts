@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>Vous devez sélectionner un contexte Transporteur — Gestionnaire valide.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>Le bordereau n&apos;est pas sur la page indiquée</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>L&apos;imprimante n&apos;a pas reçu le ticket de test dans le délai prévu.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Argument en trop</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificat (PEM) d&apos;une autorité supplémentaire à laquelle faire confiance.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Commande inconnue</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Configuration non valide : VTA_API_URL doit être une URL HTTPS valide.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Contexte autorisé à utiliser, désigné par sa séquence.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Contexte non disponible</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Contextes autorisés de l&apos;entreprise.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Codes CED (LER), avec recherche et choix de la page.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Détail d&apos;un bordereau figurant sur la page indiquée de la liste.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>En cas d&apos;échec, afficher aussi le code de diagnostic.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Entreprise à utiliser lorsque l&apos;accès en propose plusieurs.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Entreprise non autorisée.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Entreprise non disponible pour cet accès</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Entreprises disponibles pour cet accès.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>Adresse HTTPS du service (par défaut, celle définie à la compilation).</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Connexion refusée ou configuration indisponible.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Choisissez l&apos;entreprise avec --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Choisissez le contexte avec --context ou --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Code de retour</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>États des bordereaux.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Cette option n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Échec réseau : délai dépassé, connexion ou certificat.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Valeur manquante pour l&apos;option</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Format de sortie : table, json ou csv (table dans un terminal, json dans les autres cas).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Format inconnu</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Groupes et flux de déchets.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Bordereaux du contexte : une page (par défaut, la 1) ou toutes.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Identifiant de bordereau non valide</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Langue des messages (par défaut, la langue enregistrée dans les paramètres).</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Langue inconnue</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Indiquez l&apos;identifiant du bordereau.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Indiquez une commande. Utilisez --help pour voir les commandes.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Lire le mot de passe sur la première ligne de l&apos;entrée standard. Sans cette option, le mot de passe est demandé dans le terminal, sans écho.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>Aucun contexte valide pour cette consultation.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>Impossible d&apos;identifier cet appareil pour l&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Numéro de page non valide</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>L&apos;accès a pris trop de temps. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>Le mode démonstration n&apos;est pas disponible dans cette version release.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Opérations de traitement.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Options globales</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Autre échec.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Option inconnue</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Option non acceptée par cette commande</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Option répétée</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Profil inconnu</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Recherche non valide : 200 caractères au maximum, page entre 1 et 1 000 000 et taille entre 1 et 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Premier contexte pris en charge du profil : producer, transporter ou recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Réponse refusée : contrat, XML, erreur SOAP ou statut HTTP.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Sélectionnez Réseau ou Bluetooth pour imprimer sur cette plateforme.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Sélectionnez une imprimante Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Séquence de contexte non valide</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Session terminée ou aucun contexte valide.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Succès.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Test d&apos;impression avec les paramètres enregistrés.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Changement d&apos;entreprise en cours.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Utilisez --context ou --profile, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Utilisez --page ou --all, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Identifiant avec lequel se connecter.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Utilisation incorrecte, y compris des filtres non valides et un bordereau absent de la page.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Vérifiez l&apos;état et les dates : 1753 au minimum, date de début antérieure ou égale à la date de fin et date de fin antérieure au 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>Aucun terminal pour demander le mot de passe. Utilisez --password-stdin.</translation>
+    </message>
 </context>
 </TS>

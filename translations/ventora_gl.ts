@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>Cómpre seleccionar un contexto Transportista — Xestor válido.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>A guía non está na páxina indicada</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>A impresora non recibiu o tíquet de proba no tempo previsto.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Argumento de máis</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificado (PEM) dunha autoridade adicional na que confiar.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando descoñecido</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Configuración non válida: VTA_API_URL debe ser un URL HTTPS válido.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Contexto autorizado que se vai usar, indicado pola súa secuencia.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Contexto non dispoñible</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Contextos autorizados da empresa.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Códigos LER, con busca e selección de páxina.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Detalle dunha guía que estea na páxina indicada da lista.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>En caso de fallo, escribir tamén o código de diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Empresa que se vai usar cando o acceso ofrece varias.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Empresa non autorizada.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Empresa non dispoñible neste acceso</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Empresas dispoñibles neste acceso.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>Enderezo HTTPS do servizo; por defecto, o da compilación.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Inicio de sesión rexeitado ou configuración non dispoñible.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Escolla a empresa con --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Escolla o contexto con --context ou --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Estado de saída</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Estados das guías.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Este parámetro non leva valor</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Fallo de rede: tempo esgotado, conexión ou certificado.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Falta o valor do parámetro</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Formato da saída: table, json ou csv (table nun terminal, json nos demais casos).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Formato descoñecido</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Grupos e fluxos de residuos.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Guías do contexto: unha páxina (por defecto, a 1) ou todas.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Identificador de guía non válido</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Idioma das mensaxes; por defecto, o idioma gardado na configuración.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Idioma descoñecido</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Indique o identificador da guía.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Indique un comando. Use --help para ver os comandos.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Ler o contrasinal da primeira liña da entrada estándar; sen esta opción, o contrasinal pídese no terminal, sen eco.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Mostrar esta axuda.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>Non hai un contexto válido para esta consulta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>Non foi posible identificar este dispositivo para o acceso.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Número de páxina non válido</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>O acceso tardou demasiado. Ténteo de novo.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>O modo de demostración non está dispoñible nesta versión release.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Operacións de tratamento.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Opcións globais</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Outro fallo.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Parámetro descoñecido</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Parámetro non aceptado por este comando</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Parámetro repetido</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Perfil descoñecido</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Busca non válida: máximo de 200 caracteres, páxina entre 1 e 1.000.000 e tamaño entre 1 e 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Primeiro contexto admitido do perfil: producer, transporter ou recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Resposta rexeitada: contrato, XML, fallo SOAP ou estado HTTP.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Seleccione Rede ou Bluetooth para imprimir nesta plataforma.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Seleccione unha impresora Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Secuencia de contexto non válida</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Sesión finalizada ou sen contexto válido.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Éxito.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Proba de impresión coa configuración gardada.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Cambio de empresa en curso.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Use --context ou --profile, non ambos.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Use --page ou --all, non ambos.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Usuario co que iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Uso incorrecto, incluídos filtros non válidos e guía fóra da páxina.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Comprobe o estado e as datas: mínimo 1753, data inicial non posterior á final e data final anterior a 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>Non hai un terminal para pedir o contrasinal. Use --password-stdin.</translation>
+    </message>
 </context>
 </TS>

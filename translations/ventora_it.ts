@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>È necessario selezionare un contesto Trasportatore — Gestore valido.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>Il formulario non è nella pagina indicata</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>La stampante non ha ricevuto lo scontrino di prova nel tempo previsto.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Argomento in eccesso</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificato (PEM) di un&apos;autorità aggiuntiva di cui fidarsi.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando sconosciuto</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Configurazione non valida: VTA_API_URL deve essere un URL HTTPS valido.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Contesto autorizzato da usare, indicato dalla sua sequenza.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Contesto non disponibile</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Contesti autorizzati dell&apos;azienda.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Codici EER (LER), con ricerca e scelta della pagina.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Dettaglio di un formulario presente nella pagina indicata dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>In caso di errore, scrive anche il codice di diagnostica.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Azienda da usare quando l&apos;accesso ne offre più di una.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Azienda non autorizzata.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Azienda non disponibile per questo accesso</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Aziende disponibili per questo accesso.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>Indirizzo HTTPS del servizio; se omesso, quello definito in compilazione.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Accesso rifiutato o configurazione non disponibile.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Scegli l&apos;azienda con --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Scegli il contesto con --context o --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Stato di uscita</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Stati dei formulari.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Questa opzione non accetta valori</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Errore di rete: tempo scaduto, connessione o certificato.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Valore mancante per l&apos;opzione</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Formato dell&apos;output: table, json o csv (table in un terminale, json negli altri casi).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Formato sconosciuto</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Gruppi e flussi di rifiuti.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Formulari del contesto: una pagina (se non indicata, la 1) o tutte.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Identificativo del formulario non valido</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Lingua dei messaggi; se omessa, quella salvata nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Lingua sconosciuta</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Inserisci l&apos;identificativo del formulario.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Indica un comando. Usa --help per vedere i comandi.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Legge la password dalla prima riga dello standard input; senza questa opzione, la password viene chiesta nel terminale, senza eco.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>Non esiste un contesto valido per questa ricerca.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>Impossibile identificare questo dispositivo per l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Numero di pagina non valido</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>L&apos;accesso ha richiesto troppo tempo. Riprova.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>La modalità demo non è disponibile in questa versione release.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Operazioni di trattamento.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Opzioni globali</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Altro errore.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Opzione sconosciuta</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Opzione non accettata da questo comando</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Opzione ripetuta</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Profilo sconosciuto</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Ricerca non valida: massimo 200 caratteri, pagina tra 1 e 1.000.000 e dimensione tra 1 e 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Primo contesto supportato del profilo: producer, transporter o recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Risposta rifiutata: contratto, XML, errore SOAP o stato HTTP.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Seleziona Rete o Bluetooth per stampare su questa piattaforma.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Seleziona una stampante Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Sequenza di contesto non valida</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Sessione terminata o nessun contesto valido.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Successo.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Prova di stampa con le impostazioni salvate.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Cambio di azienda in corso.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Usa --context o --profile, non entrambi.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Usa --page o --all, non entrambi.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Nome utente con cui accedere.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Uso non corretto, inclusi filtri non validi e formulario non presente nella pagina.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Controlla lo stato e le date: minimo 1753, data iniziale non successiva a quella finale e data finale anteriore al 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>Non c&apos;è un terminale per chiedere la password. Usa --password-stdin.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>U moet een geldige context Vervoerder — Planner selecteren.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>De begeleidingsbrief staat niet op de opgegeven pagina</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>De printer heeft de testbon niet binnen de verwachte tijd ontvangen.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Overtollig argument</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificaat (PEM) van een extra certificeringsinstantie die vertrouwd moet worden.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Onbekende opdracht</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Opdrachten</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Ongeldige configuratie: VTA_API_URL moet een geldige HTTPS-URL zijn.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Te gebruiken geautoriseerde context, aangeduid met het volgnummer.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Context niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Geautoriseerde contexten van het bedrijf.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Euralcodes (LER), met zoeken en paginakeuze.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Details van een begeleidingsbrief die op de opgegeven pagina van de lijst staat.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>Bij een fout ook de diagnosecode weergeven.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Te gebruiken bedrijf als de toegang er meerdere biedt.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Bedrijf niet geautoriseerd.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Bedrijf niet beschikbaar voor deze toegang</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Bedrijven die voor deze toegang beschikbaar zijn.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>HTTPS-adres van de service; standaard het adres uit de build.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Inloggen geweigerd of configuratie niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Kies het bedrijf met --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Kies de context met --context of --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Afsluitstatus</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Statussen van begeleidingsbrieven.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Deze optie accepteert geen waarde</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Netwerkfout: time-out, verbinding of certificaat.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Ontbrekende waarde voor optie</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Uitvoerformaat: table, json of csv (table in een terminal, anders json).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Onbekend formaat</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Afvalgroepen en -stromen.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Begeleidingsbrieven van de context: één pagina (standaard pagina 1) of alle.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Ongeldige ID van begeleidingsbrief</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Taal van de meldingen; standaard de taal die in de instellingen is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Onbekende taal</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Talen</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Geef de ID van de begeleidingsbrief op.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Geef een opdracht op. Gebruik --help om de opdrachten te bekijken.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Het wachtwoord lezen uit de eerste regel van de standaardinvoer; zonder deze optie wordt het wachtwoord zonder echo in de terminal gevraagd.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Deze hulp tonen.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>Er is geen geldige context voor deze zoekopdracht.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>Dit apparaat kon niet worden geïdentificeerd voor het aanmelden.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Ongeldig paginanummer</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>Het aanmelden duurde te lang. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>De demomodus is niet beschikbaar in deze releaseversie.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Verwerkingshandelingen.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Globale opties</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Andere fout.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Onbekende optie</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Optie niet toegestaan bij deze opdracht</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Dubbele optie</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Onbekend profiel</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Ongeldige zoekopdracht: maximaal 200 tekens, pagina tussen 1 en 1.000.000 en grootte tussen 1 en 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Eerste ondersteunde context van het profiel: producer, transporter of recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Antwoord geweigerd: contract, XML, SOAP-fout of HTTP-status.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Selecteer Netwerk of Bluetooth om op dit platform af te drukken.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Selecteer een Bluetooth-printer.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Ongeldig contextvolgnummer</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Sessie beëindigd of geen geldige context.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Geslaagd.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Testafdruk met de opgeslagen instellingen.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Wisselen van bedrijf is bezig.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Gebruik --context of --profile, niet allebei.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Gebruik --page of --all, niet allebei.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Gebruikersnaam om mee in te loggen.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Gebruik</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Onjuist gebruik, waaronder ongeldige filters en een begeleidingsbrief die niet op de pagina staat.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Controleer de status en de datums: minimaal 1753, begindatum niet na de einddatum en einddatum vóór 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>Er is geen terminal om het wachtwoord te vragen. Gebruik --password-stdin.</translation>
+    </message>
 </context>
 </TS>

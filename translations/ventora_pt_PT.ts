@@ -1011,5 +1011,277 @@
         <source>É necessário selecionar um contexto Transportador — Gestor válido.</source>
         <translation>É necessário selecionar um contexto Transportador — Gestor válido.</translation>
     </message>
+    <message>
+        <source>A guia não está na página indicada</source>
+        <translation>A guia não está na página indicada</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
+        <translation>A impressora não recebeu o talão de teste no tempo previsto.</translation>
+    </message>
+    <message>
+        <source>Argumento a mais</source>
+        <translation>Argumento a mais</translation>
+    </message>
+    <message>
+        <source>Certificado (PEM) de uma autoridade adicional em que confiar.</source>
+        <translation>Certificado (PEM) de uma autoridade adicional em que confiar.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando desconhecido</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</source>
+        <translation>Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida.</translation>
+    </message>
+    <message>
+        <source>Contexto autorizado a usar, pela sua sequência.</source>
+        <translation>Contexto autorizado a usar, pela sua sequência.</translation>
+    </message>
+    <message>
+        <source>Contexto não disponível</source>
+        <translation>Contexto não disponível</translation>
+    </message>
+    <message>
+        <source>Contextos autorizados da empresa.</source>
+        <translation>Contextos autorizados da empresa.</translation>
+    </message>
+    <message>
+        <source>Códigos LER, com pesquisa e página.</source>
+        <translation>Códigos LER, com pesquisa e página.</translation>
+    </message>
+    <message>
+        <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
+        <translation>Detalhe de uma guia que esteja na página indicada da lista.</translation>
+    </message>
+    <message>
+        <source>Em caso de falha, escrever também o código de diagnóstico.</source>
+        <translation>Em caso de falha, escrever também o código de diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Empresa a usar quando o acesso oferece várias.</source>
+        <translation>Empresa a usar quando o acesso oferece várias.</translation>
+    </message>
+    <message>
+        <source>Empresa não autorizada.</source>
+        <translation>Empresa não autorizada.</translation>
+    </message>
+    <message>
+        <source>Empresa não disponível neste acesso</source>
+        <translation>Empresa não disponível neste acesso</translation>
+    </message>
+    <message>
+        <source>Empresas disponíveis neste acesso.</source>
+        <translation>Empresas disponíveis neste acesso.</translation>
+    </message>
+    <message>
+        <source>Endereço HTTPS do serviço; por omissão, o da compilação.</source>
+        <translation>Endereço HTTPS do serviço; por omissão, o da compilação.</translation>
+    </message>
+    <message>
+        <source>Entrada recusada ou configuração indisponível.</source>
+        <translation>Entrada recusada ou configuração indisponível.</translation>
+    </message>
+    <message>
+        <source>Escolha a empresa com --company</source>
+        <translation>Escolha a empresa com --company</translation>
+    </message>
+    <message>
+        <source>Escolha o contexto com --context ou --profile</source>
+        <translation>Escolha o contexto com --context ou --profile</translation>
+    </message>
+    <message>
+        <source>Estado de saída</source>
+        <translation>Estado de saída</translation>
+    </message>
+    <message>
+        <source>Estados das guias.</source>
+        <translation>Estados das guias.</translation>
+    </message>
+    <message>
+        <source>Este parâmetro não leva valor</source>
+        <translation>Este parâmetro não leva valor</translation>
+    </message>
+    <message>
+        <source>Falha de rede: tempo esgotado, ligação ou certificado.</source>
+        <translation>Falha de rede: tempo esgotado, ligação ou certificado.</translation>
+    </message>
+    <message>
+        <source>Falta o valor do parâmetro</source>
+        <translation>Falta o valor do parâmetro</translation>
+    </message>
+    <message>
+        <source>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</source>
+        <translation>Formato da saída: table, json ou csv (table num terminal, json nos outros casos).</translation>
+    </message>
+    <message>
+        <source>Formato desconhecido</source>
+        <translation>Formato desconhecido</translation>
+    </message>
+    <message>
+        <source>Grupos e fluxos de resíduos.</source>
+        <translation>Grupos e fluxos de resíduos.</translation>
+    </message>
+    <message>
+        <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
+        <translation>Guias do contexto: uma página (por omissão, a 1) ou todas.</translation>
+    </message>
+    <message>
+        <source>Identificador de guia inválido</source>
+        <translation>Identificador de guia inválido</translation>
+    </message>
+    <message>
+        <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
+        <translation>Idioma das mensagens; por omissão, o idioma guardado nas definições.</translation>
+    </message>
+    <message>
+        <source>Idioma desconhecido</source>
+        <translation>Idioma desconhecido</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Indique o identificador da guia.</source>
+        <translation>Indique o identificador da guia.</translation>
+    </message>
+    <message>
+        <source>Indique um comando. Use --help para ver os comandos.</source>
+        <translation>Indique um comando. Use --help para ver os comandos.</translation>
+    </message>
+    <message>
+        <source>Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.</source>
+        <translation>Ler a palavra-passe da primeira linha da entrada padrão; sem esta opção, a palavra-passe é pedida no terminal, sem eco.</translation>
+    </message>
+    <message>
+        <source>Mostrar esta ajuda.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Não existe um contexto válido para esta consulta.</source>
+        <translation>Não existe um contexto válido para esta consulta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível identificar este dispositivo para o acesso.</source>
+        <translation>Não foi possível identificar este dispositivo para o acesso.</translation>
+    </message>
+    <message>
+        <source>Número de página inválido</source>
+        <translation>Número de página inválido</translation>
+    </message>
+    <message>
+        <source>O acesso demorou demasiado. Tente novamente.</source>
+        <translation>O acesso demorou demasiado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>O modo de demonstração não está disponível nesta versão release.</source>
+        <translation>O modo de demonstração não está disponível nesta versão release.</translation>
+    </message>
+    <message>
+        <source>Operações de tratamento.</source>
+        <translation>Operações de tratamento.</translation>
+    </message>
+    <message>
+        <source>Opções globais</source>
+        <translation>Opções globais</translation>
+    </message>
+    <message>
+        <source>Outra falha.</source>
+        <translation>Outra falha.</translation>
+    </message>
+    <message>
+        <source>Parâmetro desconhecido</source>
+        <translation>Parâmetro desconhecido</translation>
+    </message>
+    <message>
+        <source>Parâmetro não aceite por este comando</source>
+        <translation>Parâmetro não aceite por este comando</translation>
+    </message>
+    <message>
+        <source>Parâmetro repetido</source>
+        <translation>Parâmetro repetido</translation>
+    </message>
+    <message>
+        <source>Perfil desconhecido</source>
+        <translation>Perfil desconhecido</translation>
+    </message>
+    <message>
+        <source>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</source>
+        <translation>Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.</translation>
+    </message>
+    <message>
+        <source>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</source>
+        <translation>Primeiro contexto suportado do perfil: producer, transporter ou recipient.</translation>
+    </message>
+    <message>
+        <source>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</source>
+        <translation>Resposta recusada: contrato, XML, falha SOAP ou estado HTTP.</translation>
+    </message>
+    <message>
+        <source>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</source>
+        <translation>Selecione Rede ou Bluetooth para imprimir nesta plataforma.</translation>
+    </message>
+    <message>
+        <source>Selecione uma impressora Bluetooth.</source>
+        <translation>Selecione uma impressora Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Sequência de contexto inválida</source>
+        <translation>Sequência de contexto inválida</translation>
+    </message>
+    <message>
+        <source>Sessão terminada ou sem contexto válido.</source>
+        <translation>Sessão terminada ou sem contexto válido.</translation>
+    </message>
+    <message>
+        <source>Sucesso.</source>
+        <translation>Sucesso.</translation>
+    </message>
+    <message>
+        <source>Teste de impressão com as definições guardadas.</source>
+        <translation>Teste de impressão com as definições guardadas.</translation>
+    </message>
+    <message>
+        <source>Troca de empresa em curso.</source>
+        <translation>Troca de empresa em curso.</translation>
+    </message>
+    <message>
+        <source>Use --context ou --profile, não ambos.</source>
+        <translation>Use --context ou --profile, não ambos.</translation>
+    </message>
+    <message>
+        <source>Use --page ou --all, não ambos.</source>
+        <translation>Use --page ou --all, não ambos.</translation>
+    </message>
+    <message>
+        <source>Utilizador com que entrar.</source>
+        <translation>Utilizador com que entrar.</translation>
+    </message>
+    <message>
+        <source>Utilização</source>
+        <translation>Utilização</translation>
+    </message>
+    <message>
+        <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
+        <translation>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</translation>
+    </message>
+    <message>
+        <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
+        <translation>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
+        <translation>Não há um terminal para pedir a palavra-passe. Use --password-stdin.</translation>
+    </message>
 </context>
 </TS>

@@ -177,11 +177,9 @@ QCoro::Task<CliReport> runPrintTest(const SettingsController &settings)
         switch (error.kind()) {
         case PrinterTestError::Kind::connection:
             // The platform's own words follow ours.
-            throw CliFailure(
-                CliExit::network,
-                QStringList{AppTranslations::mark(
-                                "Não foi possível imprimir. Verifique a impressora e as permissões."),
-                            message});
+            // clang-format off
+            throw CliFailure(CliExit::network, QStringList{AppTranslations::mark("Não foi possível imprimir. Verifique a impressora e as permissões."), message});
+            // clang-format on
         case PrinterTestError::Kind::timeout:
             throw CliFailure(CliExit::network, message);
         case PrinterTestError::Kind::state:

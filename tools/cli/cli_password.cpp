@@ -82,8 +82,9 @@ QString readPasswordFromTerminal(const QString &prompt)
         if (terminal >= 0) {
             ::close(terminal);
         }
-        throw CliFailure(CliExit::usage, AppTranslations::mark(
-                                             "Não há um terminal para pedir a senha. Use --password-stdin."));
+        // clang-format off
+        throw CliFailure(CliExit::usage, AppTranslations::mark("Não há um terminal para pedir a senha. Use --password-stdin."));
+        // clang-format on
     }
     savedAttributes = attributes;
     savedDescriptor = terminal;
