@@ -1276,10 +1276,6 @@
         <translation>Comproveu l&apos;estat i les dates: mínim 1753, data inicial no posterior a la final i data final anterior al 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>No hi ha cap terminal per demanar la contrasenya. Feu servir --password-stdin.</translation>
     </message>

@@ -1276,10 +1276,6 @@
         <translation>Bitte Status und Daten prüfen: frühestens 1753, Startdatum nicht nach dem Enddatum und Enddatum vor dem 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Kein Terminal für die Passwortabfrage vorhanden. Bitte --password-stdin verwenden.</translation>
     </message>

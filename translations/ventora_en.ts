@@ -1276,10 +1276,6 @@
         <translation>Check the status and the dates: no earlier than 1753, start date not after end date, and end date before 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>There is no terminal to ask for the password. Use --password-stdin.</translation>
     </message>

@@ -1276,10 +1276,6 @@
         <translation>Compruebe el estado y las fechas: mínimo 1753, fecha inicial no posterior a la final y fecha final anterior al 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>No hay un terminal para pedir la contraseña. Use --password-stdin.</translation>
     </message>

@@ -1276,10 +1276,6 @@
         <translation>Egiaztatu egoera eta datak: gutxienez 1753; hasiera-data ezin da amaiera-data baino geroagokoa izan, eta amaiera-data 31/12/9999 baino lehenagokoa izan behar da.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Ez dago terminalik pasahitza eskatzeko. Erabili --password-stdin.</translation>
     </message>

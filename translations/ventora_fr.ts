@@ -1276,10 +1276,6 @@
         <translation>Vérifiez l&apos;état et les dates : 1753 au minimum, date de début antérieure ou égale à la date de fin et date de fin antérieure au 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Aucun terminal pour demander le mot de passe. Utilisez --password-stdin.</translation>
     </message>

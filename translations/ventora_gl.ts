@@ -1276,10 +1276,6 @@
         <translation>Comprobe o estado e as datas: mínimo 1753, data inicial non posterior á final e data final anterior a 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Non hai un terminal para pedir o contrasinal. Use --password-stdin.</translation>
     </message>

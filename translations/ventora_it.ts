@@ -1276,10 +1276,6 @@
         <translation>Controlla lo stato e le date: minimo 1753, data iniziale non successiva a quella finale e data finale anteriore al 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Non c&apos;è un terminale per chiedere la password. Usa --password-stdin.</translation>
     </message>

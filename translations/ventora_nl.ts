@@ -1276,10 +1276,6 @@
         <translation>Controleer de status en de datums: minimaal 1753, begindatum niet na de einddatum en einddatum vóór 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Er is geen terminal om het wachtwoord te vragen. Gebruik --password-stdin.</translation>
     </message>

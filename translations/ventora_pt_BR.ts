@@ -1276,10 +1276,6 @@
         <translation>Verifique o estado e as datas: mínimo 1753, início até o fim e data final anterior a 31/12/9999.</translation>
     </message>
     <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Não há um terminal para solicitar a senha. Use --password-stdin.</translation>
     </message>
