@@ -69,7 +69,11 @@ QCoro::Task<void> CliSession::signIn(QString user, QString password)
         _service.settings ? _service.settings->serviceNamespace : QString(),
         _service.settings ? _service.settings->extraTrustAnchors : MobServiceSettings::TrustAnchors());
     const AuthResult result = co_await repository->signIn(user.trimmed(), std::move(password));
-    _diagnostic->finish();
+    // As at the login screen: a sign-in that offered several companies is finished by the
+    // company choice.
+    if (!result.success || result.session) {
+        _diagnostic->finish();
+    }
     if (!result.success) {
         const AuthFailureKind kind = result.failureKind.value_or(AuthFailureKind::credentialsRejected);
         throw CliFailure(cliExitFor(kind), result.message.value_or(authFailureMessage(kind)),
@@ -77,26 +81,29 @@ QCoro::Task<void> CliSession::signIn(QString user, QString password)
     }
 }
 
-QStringList CliSession::companyChoiceLines() const
+void CliSession::refuseCompanyChoice(QStringList lines)
 {
     QStringList codes;
     for (const auto &company : _store->companies()) {
         codes.append(company->companyCode());
     }
-    return {
-        labelled(AppTranslations::mark("Escolha a empresa com --company"), codes.join(QStringLiteral(", ")))};
+    lines.append(
+        labelled(AppTranslations::mark("Escolha a empresa com --company"), codes.join(QStringLiteral(", "))));
+    // As when the company screen is left without a choice.
+    _diagnostic->record(AuthDiagnosticStage::contextSelection, AuthDiagnosticCategory::context,
+                        AuthDiagnosticCode::contextCancelled);
+    _diagnostic->finish();
+    throw CliFailure(CliExit::usage, lines, _diagnostic->snapshot());
 }
 
 void CliSession::selectCompany(const std::optional<QString> &code)
 {
-    const auto &selected = _store->selectedCompany();
+    const std::shared_ptr<const AccessContext> selected = _store->selectedCompany();
     if (!code) {
         if (selected) {
             return;
         }
-        _diagnostic->record(AuthDiagnosticStage::contextSelection, AuthDiagnosticCategory::context,
-                            AuthDiagnosticCode::contextCancelled);
-        throw CliFailure(CliExit::usage, companyChoiceLines(), _diagnostic->snapshot());
+        refuseCompanyChoice({});
     }
     for (const auto &company : _store->companies()) {
         if (company->companyCode() != *code) {
@@ -108,16 +115,13 @@ void CliSession::selectCompany(const std::optional<QString> &code)
             } catch (const std::invalid_argument &error) {
                 throw CliFailure(CliExit::session, QString::fromUtf8(error.what()));
             }
-            _diagnostic->clear();
             _diagnostic->record(AuthDiagnosticStage::contextSelection, AuthDiagnosticCategory::context,
                                 AuthDiagnosticCode::contextSelected);
             _diagnostic->finish();
         }
         return;
     }
-    QStringList lines{labelled(AppTranslations::mark("Empresa não disponível neste acesso"), *code)};
-    lines += companyChoiceLines();
-    throw CliFailure(CliExit::usage, lines);
+    refuseCompanyChoice({labelled(AppTranslations::mark("Empresa não disponível neste acesso"), *code)});
 }
 
 QCoro::Task<void> CliSession::selectOperationalContext(std::optional<qint64> sequence,

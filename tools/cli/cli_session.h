@@ -51,7 +51,8 @@ public:
                                                std::optional<AuthorizedProfile> profile);
 
 private:
-    QStringList companyChoiceLines() const;
+    // Stops the run with `lines` and the codes that may be chosen.
+    [[noreturn]] void refuseCompanyChoice(QStringList lines);
 
     CliService _service;
     std::shared_ptr<AuthDiagnostic> _diagnostic = std::make_shared<AuthDiagnostic>();
