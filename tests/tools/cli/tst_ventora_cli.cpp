@@ -326,12 +326,14 @@ void TestVentoraCli::smallFixtureIsWrittenExactly_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("json")
-        << u"json"_s
-        << u"{\n  \"states\": [\n    {\n      \"code\": \"AB\",\n      \"description\": \"Aberta\",\n"
-           u"      \"isOpen\": true,\n      \"isFinal\": false\n    },\n    {\n"
-           u"      \"code\": \"FE\",\n      \"description\": \"Fechada\",\n"
-           u"      \"isOpen\": false,\n      \"isFinal\": true\n    }\n  ]\n}\n"_s;
+    const QString json =
+        u"{\n  \"states\": [\n    {\n      \"code\": \"AB\",\n      \"description\": \"Aberta\",\n"
+        u"      \"isOpen\": true,\n      \"isFinal\": false\n    },\n    {\n"
+        u"      \"code\": \"FE\",\n      \"description\": \"Fechada\",\n"
+        u"      \"isOpen\": false,\n      \"isFinal\": true\n    }\n  ]\n}\n"_s;
+    QTest::newRow("json") << u"json"_s << json;
+    // Standard output is a pipe here, not a terminal.
+    QTest::newRow("not a terminal: json") << QString() << json;
     QTest::newRow("csv") << u"csv"_s
                          << u"code,description,isOpen,isFinal\r\nAB,Aberta,true,false\r\n"
                             u"FE,Fechada,false,true\r\n"_s;
@@ -349,10 +351,14 @@ void TestVentoraCli::smallFixtureIsWrittenExactly()
     FakeHttpsService service;
     QVERIFY(service.isListening());
     service.setResponder(responder(MobScript::states));
-    const CliRun result =
-        run({u"--endpoint"_s, service.url(u"/Servico.asmx"_s).toString(), u"--ca-file"_s, fakeCa, u"--user"_s,
-             u"ana"_s, u"--password-stdin"_s, u"--format"_s, format, u"states"_s},
-            "segredo\n");
+    QStringList arguments{u"--endpoint"_s,      service.url(u"/Servico.asmx"_s).toString(),
+                          u"--ca-file"_s,       fakeCa,
+                          u"--user"_s,          u"ana"_s,
+                          u"--password-stdin"_s};
+    if (!format.isEmpty()) {
+        arguments += {u"--format"_s, format};
+    }
+    const CliRun result = run(arguments + QStringList{u"states"_s}, "segredo\n");
     QVERIFY2(result.exitCode == 0, result.err.constData());
     QCOMPARE(QString::fromUtf8(result.out), expected);
     QVERIFY(result.err.isEmpty());
