@@ -35,8 +35,8 @@ QString joined(std::initializer_list<QStringView> parts)
     return result;
 }
 
-// The rows the composition rules read. They are marked like any screen text so that
-// lupdate keeps them in every .ts file; built once.
+// The rows the composition rules read. They are marked like any screen text so that the
+// table is checked to hold them; built once.
 struct CompositionKeys {
     QString versionTemplate = AppTranslations::mark("Versão {value}");
     QString optionTemplate = AppTranslations::mark("Opção {value}");

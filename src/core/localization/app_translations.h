@@ -22,18 +22,13 @@ namespace ventora {
 //     auto *title = new Text(AppTranslations::mark("Carregar guias"));            // a Text label
 //     button->setToolTip(AppTranslations::text(AppTranslations::mark("Menu")));   // other widgets
 //
-// mark() hands the text back unchanged; it is there so that `update_translations` (lupdate)
-// finds the text and files it, under the one context "Ventora", into every .ts file.
+// mark() hands the text back unchanged; it is there so that every text to translate can be
+// found in the sources: tst_translation_files fails while a marked text is not a row of
+// every .ts file. (Qt's lupdate cannot be used: it files such calls under the class's own
+// context and misses most of them, and would mark the table's rows obsolete.)
 // Texts assembled at run time ("Total: " + count) keep their fixed part marked on its own
 // ("Total"); the composition rules of text() translate such a label.
 class AppTranslations {
-#ifdef VENTORA_LUPDATE_ONLY
-    // Never compiled: lupdate reads this line (it does not evaluate preprocessor
-    // conditions) and so files every mark() text under the context "Ventora", without
-    // a tr() that someone could mistake for the lookup.
-    Q_DECLARE_TR_FUNCTIONS(Ventora)
-#endif
-
 public:
     // The source text itself, as a QString; see above.
     template<std::size_t N> static QString mark(const char (&source)[N])
