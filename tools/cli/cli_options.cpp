@@ -3,6 +3,7 @@
 #include "cli_failure.h"
 #include "core/localization/app_translations.h"
 #include "features/settings/domain/app_language.h"
+#include "features/settings/domain/settings_choices.h"
 
 #include <QSet>
 #include <algorithm>
@@ -33,23 +34,6 @@ const std::array<std::pair<CliFormat, const char *>, 3> formatNames{{
     {CliFormat::json, "json"},
     {CliFormat::csv, "csv"},
 }};
-
-const std::array<std::pair<AuthorizedProfile, const char *>, 3> profileNames{{
-    {AuthorizedProfile::producer, "producer"},
-    {AuthorizedProfile::transporter, "transporter"},
-    {AuthorizedProfile::recipient, "recipient"},
-}};
-
-template<typename Enum, std::size_t N>
-std::optional<Enum> named(const std::array<std::pair<Enum, const char *>, N> &names, const QString &name)
-{
-    for (const auto &[value, candidate] : names) {
-        if (name == QLatin1String(candidate)) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
 
 enum class Option {
     help,
@@ -248,13 +232,13 @@ void Parser::take(const OptionSpec &spec, const QString &value)
         }
         break;
     case Option::profile:
-        _options.profile = named(profileNames, value);
+        _options.profile = choiceFromName(cliProfileNames, value);
         if (!_options.profile) {
             fail(labelled(AppTranslations::mark("Perfil desconhecido"), value));
         }
         break;
     case Option::format:
-        _options.format = named(formatNames, value);
+        _options.format = choiceFromName(formatNames, value);
         if (!_options.format) {
             fail(labelled(AppTranslations::mark("Formato desconhecido"), value));
         }
@@ -307,7 +291,7 @@ void Parser::take(const OptionSpec &spec, const QString &value)
 void Parser::positional(const QString &argument)
 {
     if (!_options.command) {
-        _options.command = named(commandNames, argument);
+        _options.command = choiceFromName(commandNames, argument);
         if (!_options.command) {
             fail(labelled(AppTranslations::mark("Comando desconhecido"), argument));
         }

@@ -5,12 +5,21 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace ventora {
 
 enum class CliCommand { companies, contexts, states, operations, groupsFlows, ler, guides, guide, printTest };
 enum class CliFormat { table, json, csv };
+
+// How profiles are written on the command line and in the answers.
+inline constexpr std::array<std::pair<AuthorizedProfile, const char *>, 3> cliProfileNames{{
+    {AuthorizedProfile::producer, "producer"},
+    {AuthorizedProfile::transporter, "transporter"},
+    {AuthorizedProfile::recipient, "recipient"},
+}};
 
 // One invocation, as written: `ventora-cli [global options] COMMAND [options]`.
 struct CliOptions {

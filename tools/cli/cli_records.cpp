@@ -1,23 +1,11 @@
 #include "cli_records.h"
 
+#include "cli_options.h"
 #include "features/settings/data/settings_controller.h"
 
 namespace ventora {
 
 namespace {
-
-QString profileName(AuthorizedProfile profile)
-{
-    switch (profile) {
-    case AuthorizedProfile::producer:
-        return QStringLiteral("producer");
-    case AuthorizedProfile::transporter:
-        return QStringLiteral("transporter");
-    case AuthorizedProfile::recipient:
-        break;
-    }
-    return QStringLiteral("recipient");
-}
 
 CliValue dateTime(const std::optional<LocalDateTime> &value)
 {
@@ -50,7 +38,7 @@ CliReport contextsReport(const MemorySessionStore::AuthorizedContexts &contexts)
              {QStringLiteral("sequence"), QStringLiteral("profile"), QStringLiteral("profileDescription"),
               QStringLiteral("functionCode"), QStringLiteral("supported")});
     for (const auto &context : contexts) {
-        report.rows.append({context->sequence(), profileName(context->profile()),
+        report.rows.append({context->sequence(), choiceName(cliProfileNames, context->profile()),
                             context->profileDescription(), cliValue(context->functionCode()),
                             context->isSupportedOperational()});
     }

@@ -1,5 +1,5 @@
-#include "build_config.h"
 #include "core/localization/app_translations.h"
+#include "core/soap/mob_test_support.h"
 #include "features/settings/data/printer_test.h"
 #include "support/fake_https_service.h"
 #include "support/sim_process.h"
@@ -35,53 +35,16 @@ const QString simCa = QStringLiteral(VTA_SIM_TEST_DIR "/certs/ca.crt");
 const QString fakeCa = QStringLiteral(VTA_TEST_SUPPORT_DIR "/certs/test-ca.pem");
 const QByteArray anaPassword = "Ventora#2024";
 
-QString serviceNs()
-{
-    return QString::fromUtf8(build::serviceNamespace);
-}
-
 // An Access reply offering the one company KELMAR.
 QByteArray accessReply()
 {
     const QString payload =
         u"<Message xmlns=\"%1\"><Session><Empresa>KELMAR</Empresa>"
         u"<Sessao>5a1e0000-0000-4000-8000-000000000001</Sessao><Utilizador>ana</Utilizador>"
-        u"<UserID>7</UserID></Session></Message>"_s.arg(serviceNs());
-    return u"<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-           u"<AccessResponse xmlns=\"%1\"><AccessResult>%2</AccessResult></AccessResponse></soap:Body>"
-           u"</soap:Envelope>"_s.arg(serviceNs(), payload.toHtmlEscaped())
-               .toUtf8();
-}
-
-QString envelope(const QString &body)
-{
-    return u"<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>%1"
-           u"</soap:Body></soap:Envelope>"_s.arg(body);
-}
-
-QString datasetRow(const QString &fields)
-{
-    return u"<Empresa>%1</Empresa>"_s.arg(fields);
-}
-
-// A listStates reply; `itemCount` is what the result record announces.
-QByteArray statesReply(int itemCount, bool success = true)
-{
-    const QString rows =
-        datasetRow(u"<RecordType>RESULT</RecordType><Sequence>0</Sequence><Success>%1</Success>"
-                   u"<Code>%2</Code><ItemCount>%3</ItemCount>"_s
-                       .arg(success ? u"true"_s : u"false"_s, success ? u"OK"_s : u"ERRO_X"_s)
-                       .arg(success ? itemCount : 0)) +
-        (success
-             ? datasetRow(u"<RecordType>STATE</RecordType><Sequence>1</Sequence><Success>true</Success>"
-                          u"<Code>OK</Code><StateCode>AB</StateCode><Description>Aberta</Description>"
-                          u"<IsOpen>true</IsOpen><IsFinal>false</IsFinal>"_s) +
-                   datasetRow(u"<RecordType>STATE</RecordType><Sequence>2</Sequence><Success>true</Success>"
-                              u"<Code>OK</Code><StateCode>FE</StateCode><Description>Fechada</Description>"
-                              u"<IsOpen>false</IsOpen><IsFinal>true</IsFinal>"_s)
-             : QString());
-    return envelope(u"<MobResponse xmlns=\"%1\"><MobResult><Message xmlns=\"\">%2</Message></MobResult>"
-                    u"</MobResponse>"_s.arg(serviceNs(), rows))
+        u"<UserID>7</UserID></Session></Message>"_s.arg(test::serviceNamespace());
+    return test::soapEnvelope(
+               u"<AccessResponse xmlns=\"%1\"><AccessResult>%2</AccessResult></AccessResponse>"_s.arg(
+                   test::serviceNamespace(), payload.toHtmlEscaped()))
         .toUtf8();
 }
 
@@ -107,17 +70,18 @@ FakeHttpsService::Responder responder(MobScript script)
         case MobScript::states:
             break;
         case MobScript::itemCountMismatch:
-            return xmlAnswer(200, statesReply(3));
+            return xmlAnswer(
+                200, test::mobReply(test::statesDatasetElement().replace(u"<ItemCount>2</ItemCount>"_s,
+                                                                         u"<ItemCount>3</ItemCount>"_s))
+                         .toUtf8());
         case MobScript::businessFailure:
-            return xmlAnswer(200, statesReply(0, false));
+            return xmlAnswer(200, test::mobReply(test::failedResultElement(u"ERRO_X"_s)).toUtf8());
         case MobScript::soapFault:
-            return xmlAnswer(500, envelope(u"<soap:Fault><faultcode>soap:Server</faultcode>"
-                                           u"<faultstring>falhou</faultstring></soap:Fault>"_s)
-                                      .toUtf8());
+            return xmlAnswer(500, test::soapFault().toUtf8());
         case MobScript::httpError:
             return xmlAnswer(503, QByteArray());
         }
-        return xmlAnswer(200, statesReply(2));
+        return xmlAnswer(200, test::mobReply(test::statesDatasetElement()).toUtf8());
     };
 }
 
