@@ -3,11 +3,11 @@
 // extraction, dataset parser) over the same text, and their ratio as "<case>_ratio=".
 
 #include "build_config.h"
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/parsed_dataset.h"
 #include "core/soap/mob_response_parser.h"
 #include "core/soap/soap_namespaces.h"
 #include "core/xml/xml_text.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/guides/data/guide_dataset_parser.h"
 #include "features/guides/data/guide_detail_dataset_parser.h"
 #include "support/guide_dataset_text.h"

@@ -1,7 +1,7 @@
 #include "app/app_shell.h"
 #include "app/ventora_app.h"
+#include "core/settings/settings_controller.h"
 #include "features/auth/data/company_validation.h"
-#include "features/settings/data/settings_controller.h"
 
 #include <QApplication>
 #include <QCoroTask>

@@ -1,16 +1,17 @@
 #include "app/app_routes.h"
 
 #include "app/not_found_page.h"
-#include "features/auth/domain/auth_failure_kind.h"
+#include "core/access/auth_failure_kind.h"
+#include "core/session/memory_session_store.h"
 #include "features/auth/presentation/login_page.h"
-#include "features/session/domain/memory_session_store.h"
+#include "ui/route_paths.h"
 
 namespace ventora {
 
 QWidget *AppRoutes::generate(const RouteSettings &settings, const RouteServices &services)
 {
     const QString &path = settings.name;
-    if (path == root) {
+    if (path == RoutePaths::root) {
         // Back at the start the operational context is dropped; session and company stay.
         if (services.sessions) {
             services.sessions->clearAuthorization();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/route_settings.h"
+#include "ui/route_settings.h"
 
 #include <QString>
 #include <memory>
@@ -24,8 +24,6 @@ struct RouteServices {
 // Turns a named route into the page to show.
 class AppRoutes {
 public:
-    static inline const QString root = QStringLiteral("/");
-
     // The page for `settings`, or null when the path is not one of ours.
     static QWidget *generate(const RouteSettings &settings, const RouteServices &services);
     // The not-found page.

@@ -1,14 +1,15 @@
 #include "app/app_shell.h"
 
 #include "app/app_routes.h"
-#include "app/navigator.h"
-#include "app/theme/app_fonts.h"
-#include "app/theme/app_theme.h"
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/localization/app_translations.h"
-#include "core/widgets/text.h"
-#include "features/auth/domain/auth_diagnostic.h"
-#include "features/session/domain/memory_session_store.h"
-#include "features/settings/data/settings_controller.h"
+#include "core/session/memory_session_store.h"
+#include "core/settings/settings_controller.h"
+#include "ui/navigator.h"
+#include "ui/route_paths.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/text.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -66,7 +67,7 @@ AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidge
             &AppRoutes::unknown, this);
         _scope = new AppSessionScope(_objects.sessions.get(), demoMode, _objects.validateCompany, _navigator);
         setCentralWidget(_navigator);
-        _navigator->pushNamed(AppRoutes::root);
+        _navigator->pushNamed(RoutePaths::root);
     }
     connect(&settings, &SettingsController::changed, this, &AppShell::applySettings);
     applySettings();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/app_session_scope.h"
 #include "features/auth/data/auth_mode_configuration.h"
 #include "features/auth/domain/auth_repository.h"
+#include "ui/app_session_scope.h"
 
 #include <QLocale>
 #include <QMainWindow>

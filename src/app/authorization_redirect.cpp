@@ -1,7 +1,8 @@
 #include "app/authorization_redirect.h"
 
 #include "app/app_routes.h"
-#include "app/navigator.h"
+#include "ui/navigator.h"
+#include "ui/route_paths.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -33,8 +34,8 @@ void AuthorizationRedirect::moveOn()
     if (navigator == nullptr || !navigator->isCurrent(this)) {
         return;
     }
-    if (_target == AppRoutes::root) {
-        navigator->pushNamedAndRemoveAll(AppRoutes::root);
+    if (_target == RoutePaths::root) {
+        navigator->pushNamedAndRemoveAll(RoutePaths::root);
     } else {
         navigator->pushReplacementNamed(_target, _entry);
     }

@@ -1,10 +1,11 @@
 #include "app/not_found_page.h"
 
 #include "app/app_routes.h"
-#include "app/navigator.h"
-#include "core/widgets/text.h"
-#include "core/widgets/text_button.h"
-#include "shared/widgets/title_bar.h"
+#include "ui/navigator.h"
+#include "ui/route_paths.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QVBoxLayout>
 
@@ -22,7 +23,7 @@ NotFoundPage::NotFoundPage(QWidget *parent) : QWidget(parent)
     home->setObjectName(QStringLiteral("not_found_home"));
     connect(home, &QPushButton::clicked, this, [this] {
         if (Navigator *navigator = Navigator::of(this)) {
-            navigator->pushNamedAndRemoveAll(AppRoutes::root);
+            navigator->pushNamedAndRemoveAll(RoutePaths::root);
         }
     });
 

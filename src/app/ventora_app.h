@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/session/memory_session_store.h"
 #include "features/auth/data/auth_mode_configuration.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/auth/domain/auth_repository.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QObject>
 #include <memory>

@@ -1,14 +1,14 @@
-#include "app/app_session_scope.h"
 #include "app/app_shell.h"
-#include "app/navigator.h"
-#include "app/theme/app_theme.h"
-#include "features/auth/domain/auth_diagnostic.h"
-#include "features/session/domain/memory_session_store.h"
-#include "features/settings/data/settings_controller.h"
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/session/memory_session_store.h"
+#include "core/settings/settings_controller.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "features/settings/presentation/settings_page.h"
-#include "shared/widgets/message_bar.h"
+#include "ui/app_session_scope.h"
+#include "ui/navigator.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/message_bar.h"
 
 #include <QAction>
 #include <QApplication>

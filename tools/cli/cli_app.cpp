@@ -8,7 +8,7 @@
 #include "cli_report.h"
 #include "cli_session.h"
 #include "core/localization/app_translations.h"
-#include "features/settings/data/settings_controller.h"
+#include "core/settings/settings_controller.h"
 
 #include <cstdio>
 #include <unistd.h>

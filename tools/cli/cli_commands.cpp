@@ -5,13 +5,13 @@
 #include "cli_records.h"
 #include "cli_session.h"
 #include "core/localization/app_translations.h"
+#include "core/settings/settings_controller.h"
 #include "features/authorization/domain/authorized_context_controller.h"
 #include "features/catalogs/domain/manual_catalog_controller.h"
 #include "features/catalogs/domain/states_catalog_controller.h"
 #include "features/guides/domain/guide_detail_controller.h"
 #include "features/guides/domain/guide_list_controller.h"
 #include "features/settings/data/printer_test.h"
-#include "features/settings/data/settings_controller.h"
 
 #include <memory>
 

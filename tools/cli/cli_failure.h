@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/access/auth_failure_kind.h"
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/soap/mob_failure_kind.h"
-#include "features/auth/domain/auth_diagnostic.h"
-#include "features/auth/domain/auth_failure_kind.h"
 
 #include <QString>
 #include <QStringList>

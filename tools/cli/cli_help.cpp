@@ -2,7 +2,7 @@
 
 #include "cli_failure.h"
 #include "core/localization/app_translations.h"
-#include "features/settings/domain/app_language.h"
+#include "core/settings/app_language.h"
 
 #include <QList>
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "cli_failure.h"
 #include "core/localization/app_translations.h"
-#include "features/settings/domain/app_language.h"
-#include "features/settings/domain/settings_choices.h"
+#include "core/settings/app_language.h"
+#include "core/settings/settings_choices.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/authorization/domain/authorized_context.h"
+#include "core/session/authorized_context.h"
 
 #include <QString>
 #include <QStringList>

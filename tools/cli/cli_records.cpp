@@ -1,7 +1,7 @@
 #include "cli_records.h"
 
 #include "cli_options.h"
-#include "features/settings/data/settings_controller.h"
+#include "core/settings/settings_controller.h"
 
 namespace ventora {
 

@@ -2,7 +2,7 @@
 
 #include "cli_report.h"
 #include "core/models/parsed_dataset.h"
-#include "features/session/domain/memory_session_store.h"
+#include "core/session/memory_session_store.h"
 
 #include <QList>
 #include <memory>

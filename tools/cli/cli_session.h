@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/session/authorized_context.h"
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_client_factory.h"
 #include "core/soap/mob_service_settings.h"
 #include "features/auth/data/auth_mode_configuration.h"
-#include "features/auth/domain/auth_diagnostic.h"
-#include "features/authorization/domain/authorized_context.h"
 #include "features/guides/data/guide_detail_repository.h"
 #include "features/guides/data/guide_repository.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -9,23 +9,24 @@
 #include "app/app_routes.h"
 #include "app/app_shell.h"
 #include "app/authorization_redirect.h"
-#include "app/navigator.h"
-#include "app/theme/app_fonts.h"
-#include "core/widgets/provisional_logo.h"
-#include "core/widgets/text.h"
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/session/memory_session_store.h"
+#include "core/settings/settings_controller.h"
 #include "features/auth/data/demo_auth_repository.h"
 #include "features/auth/data/unavailable_auth_repository.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/auth/presentation/login_controller.h"
 #include "features/auth/presentation/login_page.h"
-#include "features/session/domain/memory_session_store.h"
-#include "features/settings/data/settings_controller.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "features/settings/presentation/settings_page.h"
-#include "shared/widgets/message_bar.h"
-#include "shared/widgets/neutral_scaffold.h"
-#include "shared/widgets/profile_menu_card.h"
-#include "shared/widgets/title_bar.h"
+#include "ui/navigator.h"
+#include "ui/route_paths.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/widgets/message_bar.h"
+#include "ui/widgets/neutral_scaffold.h"
+#include "ui/widgets/profile_menu_card.h"
+#include "ui/widgets/provisional_logo.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,7 +94,7 @@ void shellScreens(Run &run)
         shoot(run, window.get(), QStringLiteral("root"));
         window->navigator()->pushNamed(QStringLiteral("/nowhere"));
         shoot(run, window.get(), QStringLiteral("not_found"));
-        window->navigator()->pushNamedAndRemoveAll(AppRoutes::root, AuthFailureKind::configurationInvalid);
+        window->navigator()->pushNamedAndRemoveAll(RoutePaths::root, AuthFailureKind::configurationInvalid);
         shoot(run, window.get(), QStringLiteral("root_with_failure"));
         auto *language = window->findChild<LanguageMenuButton *>();
         language->menu()->popup(window->mapToGlobal(QPoint(window->width() - 240, 56)));

@@ -1,7 +1,7 @@
 #include "core/localization/app_translations.h"
 
-#include "features/settings/data/settings_controller.h"
-#include "features/settings/domain/app_language.h"
+#include "core/settings/app_language.h"
+#include "core/settings/settings_controller.h"
 
 #include <QFile>
 #include <array>

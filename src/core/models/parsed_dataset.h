@@ -2,9 +2,9 @@
 
 #include "core/models/action_result.h"
 #include "core/models/catalog_records.h"
-#include "features/authorization/domain/authorized_context.h"
-#include "features/guides/domain/guide_detail.h"
-#include "features/guides/domain/guide_summary.h"
+#include "core/models/guide_detail.h"
+#include "core/models/guide_summary.h"
+#include "core/session/authorized_context.h"
 
 #include <QList>
 #include <memory>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/parsed_dataset.h"
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_envelope_builder.h"
 #include "core/soap/secure_com_id_generator.h"
 #include "core/soap/soap_mob_transport.h"
 #include "core/xml/mobile_action.h"
-#include "features/auth/domain/auth_diagnostic.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QCoroTask>
 #include <QString>

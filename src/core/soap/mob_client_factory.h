@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_client.h"
 #include "core/soap/mob_service_settings.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <memory>
 

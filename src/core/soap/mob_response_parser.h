@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/diagnostics/mob_structure_name.h"
 #include "core/models/parsed_dataset.h"
 #include "core/soap/dataset_text_parser.h"
-#include "core/soap/mob_structure_name.h"
 #include "core/xml/mobile_action.h"
 #include "core/xml/xml_document.h"
-#include "features/auth/domain/auth_diagnostic.h"
 
 #include <QList>
 #include <QString>

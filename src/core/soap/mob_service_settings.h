@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/data/access_configuration.h"
+#include "core/access/access_configuration.h"
 
 #include <QList>
 #include <QSslCertificate>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/parsed_dataset.h"
 #include "core/soap/mob_response_parser.h"
 #include "core/soap/mob_service_settings.h"
 #include "core/xml/mobile_action.h"
-#include "features/auth/domain/auth_diagnostic.h"
 
 #include <QCoroTask>
 #include <QString>

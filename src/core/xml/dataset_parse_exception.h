@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xml/dataset_diagnostic.h"
+#include "core/diagnostics/dataset_diagnostic.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "core/localization/app_translations.h"
-#include "features/settings/data/settings_controller.h"
+#include "core/settings/settings_controller.h"
 
 #include <QtTest>
 

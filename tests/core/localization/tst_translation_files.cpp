@@ -1,5 +1,5 @@
 #include "core/localization/app_translations.h"
-#include "features/settings/domain/app_language.h"
+#include "core/settings/app_language.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,10 +3,10 @@
 // Shared by the Mob tests: readable enum values for QCOMPARE and the texts of replies.
 
 #include "build_config.h"
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/diagnostics/dataset_diagnostic.h"
+#include "core/diagnostics/mob_structure_name.h"
 #include "core/soap/mob_failure_kind.h"
-#include "core/soap/mob_structure_name.h"
-#include "core/xml/dataset_diagnostic.h"
-#include "features/auth/domain/auth_diagnostic.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "features/auth/domain/access_context.h"
+#include "core/session/access_context.h"
+#include "core/session/auth_session.h"
 #include "features/auth/domain/access_result.h"
-#include "features/auth/domain/auth_session.h"
 
 #include <QtTest>
 #include <stdexcept>

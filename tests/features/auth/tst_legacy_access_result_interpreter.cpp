@@ -1,7 +1,7 @@
 #include "build_config.h"
+#include "core/access/auth_failure_kind.h"
 #include "core/xml/xml_document.h"
 #include "features/auth/data/legacy_access_result_interpreter.h"
-#include "features/auth/domain/auth_failure_kind.h"
 
 #include <QtTest>
 

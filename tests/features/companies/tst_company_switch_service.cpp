@@ -1,5 +1,5 @@
+#include "core/session/memory_session_store.h"
 #include "features/auth/domain/company_switch_service.h"
-#include "features/session/domain/memory_session_store.h"
 #include "support/task_wait.h"
 
 #include <QCoroTimer>

@@ -1,6 +1,6 @@
+#include "core/session/memory_session_store.h"
 #include "features/guides/domain/guide_detail_issuer.h"
 #include "features/guides/domain/guide_detail_selection.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QTest>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/xml/xml_document.h"
 #include "features/auth/data/legacy_access_result_interpreter.h"
 #include "features/auth/domain/access_result.h"
-#include "features/auth/domain/auth_diagnostic.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/auth/data/access_configuration.h"
-#include "features/auth/domain/auth_failure_kind.h"
+#include "core/access/access_configuration.h"
+#include "core/access/auth_failure_kind.h"
 
 #include <QString>
 #include <optional>

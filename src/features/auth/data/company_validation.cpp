@@ -1,7 +1,7 @@
 #include "features/auth/data/company_validation.h"
 
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_client.h"
-#include "features/session/domain/memory_session_store.h"
 
 namespace ventora {
 

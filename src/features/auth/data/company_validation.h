@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/session/access_context.h"
 #include "core/soap/mob_service_settings.h"
 #include "features/auth/data/auth_mode_configuration.h"
-#include "features/auth/domain/access_context.h"
 #include "features/auth/domain/company_switch_service.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/session/memory_session_store.h"
 #include "features/auth/domain/auth_repository.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <chrono>
 #include <memory>

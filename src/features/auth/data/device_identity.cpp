@@ -1,6 +1,6 @@
 #include "features/auth/data/device_identity.h"
 
-#include "features/auth/domain/auth_failure_kind.h"
+#include "core/access/auth_failure_kind.h"
 
 #include <QCryptographicHash>
 #include <QSysInfo>

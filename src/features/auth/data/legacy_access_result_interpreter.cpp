@@ -1,7 +1,7 @@
 #include "features/auth/data/legacy_access_result_interpreter.h"
 
 #include "build_config.h"
-#include "features/auth/domain/auth_failure_kind.h"
+#include "core/access/auth_failure_kind.h"
 
 #include <QHash>
 #include <QStringList>

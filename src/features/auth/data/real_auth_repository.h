@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/session/memory_session_store.h"
 #include "features/auth/data/access_envelope_builder.h"
 #include "features/auth/data/access_response_parser.h"
 #include "features/auth/data/device_identity.h"
 #include "features/auth/data/soap_access_transport.h"
 #include "features/auth/domain/auth_repository.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <memory>
 

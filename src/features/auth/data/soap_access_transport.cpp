@@ -1,8 +1,8 @@
 #include "features/auth/data/soap_access_transport.h"
 
 #include "build_config.h"
+#include "core/access/auth_failure_kind.h"
 #include "core/net/https_exchange.h"
-#include "features/auth/domain/auth_failure_kind.h"
 
 namespace ventora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/auth/data/access_configuration.h"
-#include "features/auth/domain/auth_diagnostic.h"
+#include "core/access/access_configuration.h"
+#include "core/diagnostics/auth_diagnostic.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/auth/domain/access_context.h"
-#include "features/auth/domain/auth_failure_kind.h"
+#include "core/access/auth_failure_kind.h"
+#include "core/session/access_context.h"
 
 #include <QList>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/access/auth_failure_kind.h"
+#include "core/session/auth_session.h"
 #include "features/auth/domain/access_result.h"
-#include "features/auth/domain/auth_failure_kind.h"
-#include "features/auth/domain/auth_session.h"
 
 #include <QString>
 #include <optional>

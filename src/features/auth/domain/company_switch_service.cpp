@@ -1,7 +1,7 @@
 #include "features/auth/domain/company_switch_service.h"
 
 #include "core/localization/app_translations.h"
-#include "features/session/domain/memory_session_store.h"
+#include "core/session/memory_session_store.h"
 
 namespace ventora {
 

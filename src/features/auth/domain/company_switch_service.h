@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/domain/access_context.h"
+#include "core/session/access_context.h"
 #include "features/auth/domain/company_switch_outcome.h"
 
 #include <QCoroTask>

@@ -1,8 +1,8 @@
 #include "features/auth/presentation/login_controller.h"
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/localization/app_translations.h"
 #include "features/auth/data/unavailable_auth_repository.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/auth/domain/auth_repository.h"
 
 #include <QPointer>

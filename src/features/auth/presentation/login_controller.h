@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/domain/auth_failure_kind.h"
+#include "core/access/auth_failure_kind.h"
 #include "features/auth/domain/auth_result.h"
 
 #include <QCoroTask>

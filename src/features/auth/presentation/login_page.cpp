@@ -1,16 +1,16 @@
 #include "features/auth/presentation/login_page.h"
 
-#include "app/navigator.h"
-#include "app/theme/app_fonts.h"
-#include "app/theme/app_theme.h"
 #include "core/localization/app_translations.h"
-#include "core/widgets/provisional_logo.h"
-#include "core/widgets/text.h"
-#include "core/widgets/text_button.h"
 #include "features/auth/presentation/login_controller.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "features/settings/presentation/settings_page.h"
-#include "shared/widgets/title_bar.h"
+#include "ui/navigator.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/provisional_logo.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/widgets/settings_listener.h"
-#include "features/auth/domain/auth_failure_kind.h"
+#include "core/access/auth_failure_kind.h"
+#include "ui/settings_listener.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "features/authorization/domain/authorized_context_controller.h"
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/localization/app_translations.h"
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_client_factory.h"
-#include "features/auth/domain/auth_diagnostic.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QCoroTimer>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/session/authorized_context.h"
 #include "core/soap/mob_failure_kind.h"
-#include "features/authorization/domain/authorized_context.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "features/catalogs/domain/manual_catalog_controller.h"
 
 #include "core/localization/app_translations.h"
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_client_factory.h"
 #include "core/xml/mobile_job_builder.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QPointer>
 #include <stdexcept>

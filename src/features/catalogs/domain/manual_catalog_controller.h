@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/diagnostics/dataset_diagnostic.h"
 #include "core/models/parsed_dataset.h"
 #include "core/soap/mob_client.h"
 #include "core/soap/mob_failure_kind.h"
-#include "core/xml/dataset_diagnostic.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/catalogs/domain/manual_catalog.h"
 
 #include <QCoroTask>

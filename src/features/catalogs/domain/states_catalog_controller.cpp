@@ -1,8 +1,8 @@
 #include "features/catalogs/domain/states_catalog_controller.h"
 
 #include "core/localization/app_translations.h"
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_client_factory.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QPointer>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/catalog_records.h"
 #include "core/soap/mob_failure_kind.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/guides/domain/guide_states_catalog.h"
 
 #include <QCoroTask>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/parsed_dataset.h"
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_service_settings.h"
 #include "core/soap/secure_com_id_generator.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/guides/domain/guide_detail_selection.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QCoroTask>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/models/guide_detail.h"
 #include "core/soap/mob_failure_kind.h"
-#include "features/auth/domain/auth_diagnostic.h"
 #include "features/guides/data/guide_detail_repository.h"
-#include "features/guides/domain/guide_detail.h"
 #include "features/guides/domain/guide_detail_selection.h"
 
 #include <QCoroTask>

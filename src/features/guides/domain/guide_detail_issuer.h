@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/authorization/domain/authorized_context.h"
+#include "core/models/guide_summary.h"
+#include "core/session/authorized_context.h"
 #include "features/guides/domain/guide_list_status.h"
-#include "features/guides/domain/guide_summary.h"
 
 #include <QList>
 #include <QObject>

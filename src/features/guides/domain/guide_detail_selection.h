@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/guide_summary.h"
 #include "features/guides/domain/guide_detail_issuer.h"
-#include "features/guides/domain/guide_summary.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "features/guides/domain/guide_list_controller.h"
 
+#include "core/diagnostics/dataset_diagnostic.h"
 #include "core/localization/app_translations.h"
-#include "core/xml/dataset_diagnostic.h"
 #include "core/xml/mobile_job_builder.h"
 #include "features/guides/domain/guide_business_codes.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/action_result.h"
+#include "core/session/access_context.h"
+#include "core/session/authorized_context.h"
+#include "core/session/memory_session_store.h"
 #include "core/soap/mob_failure_kind.h"
-#include "features/auth/domain/access_context.h"
-#include "features/auth/domain/auth_diagnostic.h"
-#include "features/authorization/domain/authorized_context.h"
 #include "features/guides/data/guide_repository.h"
 #include "features/guides/domain/guide_detail_issuer.h"
 #include "features/guides/domain/guide_detail_selection.h"
 #include "features/guides/domain/guide_states_catalog.h"
-#include "features/session/domain/memory_session_store.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "features/settings/data/printer_test.h"
 
 #include "core/localization/app_translations.h"
-#include "features/settings/data/settings_controller.h"
+#include "core/settings/settings_controller.h"
 
 #include <QCoroSignal>
 #include <QDeadlineTimer>

@@ -1,14 +1,14 @@
 #include "features/settings/presentation/app_menu_button.h"
 
-#include "app/app_routes.h"
-#include "app/app_session_scope.h"
-#include "app/navigator.h"
-#include "app/theme/app_fonts.h"
-#include "app/theme/app_theme.h"
 #include "core/localization/app_translations.h"
-#include "features/session/domain/memory_session_store.h"
-#include "features/settings/data/settings_controller.h"
+#include "core/session/memory_session_store.h"
+#include "core/settings/settings_controller.h"
 #include "features/settings/presentation/settings_page.h"
+#include "ui/app_session_scope.h"
+#include "ui/navigator.h"
+#include "ui/route_paths.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -122,7 +122,7 @@ void AppMenuButton::logout()
         return;
     }
     if (Navigator *navigator = Navigator::of(this)) {
-        navigator->pushNamedAndRemoveAll(AppRoutes::root);
+        navigator->pushNamedAndRemoveAll(RoutePaths::root);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "features/settings/presentation/language_menu_button.h"
 
-#include "app/theme/app_fonts.h"
-#include "app/theme/app_theme.h"
 #include "core/localization/app_translations.h"
-#include "features/settings/data/settings_controller.h"
-#include "shared/widgets/message_bar.h"
+#include "core/settings/settings_controller.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/message_bar.h"
 
 #include <QActionGroup>
 #include <QEvent>

@@ -1,15 +1,15 @@
 #include "features/settings/presentation/settings_page.h"
 
-#include "app/navigator.h"
-#include "app/theme/app_fonts.h"
-#include "app/theme/app_theme.h"
 #include "core/localization/app_translations.h"
-#include "core/widgets/text.h"
-#include "core/widgets/text_button.h"
+#include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
-#include "features/settings/data/settings_controller.h"
-#include "shared/widgets/message_bar.h"
-#include "shared/widgets/title_bar.h"
+#include "ui/navigator.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/message_bar.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/domain/auth_diagnostic.h"
+#include "core/diagnostics/auth_diagnostic.h"
 #include "features/auth/domain/auth_repository.h"
 
 #include <QCoroTimer>

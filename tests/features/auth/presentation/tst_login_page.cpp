@@ -1,18 +1,19 @@
 #include "app/app_routes.h"
-#include "app/navigator.h"
 #include "build_config.h"
 #include "core/localization/app_translations.h"
-#include "core/widgets/text.h"
-#include "core/widgets/text_button.h"
+#include "core/settings/settings_controller.h"
 #include "features/auth/data/demo_auth_repository.h"
 #include "features/auth/data/real_auth_repository.h"
 #include "features/auth/data/unavailable_auth_repository.h"
 #include "features/auth/presentation/login_controller.h"
 #include "features/auth/presentation/login_page.h"
 #include "features/auth/presentation/scripted_auth_repository.h"
-#include "features/settings/data/settings_controller.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "support/fake_https_service.h"
+#include "ui/navigator.h"
+#include "ui/route_paths.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,7 +70,7 @@ struct Screen {
         layout->addWidget(navigator);
         window->resize(480, 820);
         window->show();
-        navigator->pushNamed(AppRoutes::root, std::move(argument));
+        navigator->pushNamed(RoutePaths::root, std::move(argument));
     }
 
     LoginPage *page() const { return qobject_cast<LoginPage *>(navigator->currentPage()); }

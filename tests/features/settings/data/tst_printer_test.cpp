@@ -1,5 +1,5 @@
+#include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
-#include "features/settings/data/settings_controller.h"
 #include "support/task_wait.h"
 
 #include <QTcpServer>

@@ -1,7 +1,7 @@
+#include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
-#include "features/settings/data/settings_controller.h"
 #include "features/settings/presentation/settings_page.h"
-#include "shared/widgets/message_bar.h"
+#include "ui/widgets/message_bar.h"
 
 #include <QComboBox>
 #include <QFile>

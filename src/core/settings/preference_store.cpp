@@ -1,0 +1,39 @@
+#include "core/settings/preference_store.h"
+
+namespace ventora {
+
+PreferenceStore::PreferenceStore() : _settings(open()) {}
+
+PreferenceStore::PreferenceStore(const QString &filePath) : _filePath(filePath), _settings(open()) {}
+
+std::unique_ptr<QSettings> PreferenceStore::open() const
+{
+    if (_filePath.isEmpty()) {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QStringLiteral("Kelmar"), QStringLiteral("Ventora"));
+    }
+    return std::make_unique<QSettings>(_filePath, QSettings::IniFormat);
+}
+
+std::optional<QString> PreferenceStore::text(const QString &key) const
+{
+    const QVariant value = _settings->value(key);
+    if (!value.isValid() || value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+bool PreferenceStore::setText(const QString &key, const QString &value)
+{
+    // QSettings keeps reporting its first error for good; start afresh so that one
+    // failed write does not doom every later one.
+    if (_settings->status() != QSettings::NoError) {
+        _settings = open();
+    }
+    _settings->setValue(key, value);
+    _settings->sync();
+    return _settings->status() == QSettings::NoError;
+}
+
+} // namespace ventora

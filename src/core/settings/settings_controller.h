@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/settings/app_language.h"
+#include "core/settings/preference_store.h"
+#include "core/settings/settings_choices.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace ventora {
+
+// A write that the preference store reported as not done.
+class SettingsWriteError : public std::runtime_error {
+public:
+    SettingsWriteError();
+};
+
+// The user's local preferences, persisted as one JSON text in the preference store.
+// Screens assign the printer fields directly and then call save(); `changed` is
+// emitted on every load and every save.
+class SettingsController : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char *storeKey = "ventora.preferences.v1";
+
+    using StoreFactory = std::function<std::unique_ptr<PreferenceStore>()>;
+
+    // The process-wide instance over the user's own preference store.
+    static SettingsController &instance();
+
+    explicit SettingsController(StoreFactory openStore, QObject *parent = nullptr);
+    ~SettingsController() override;
+
+    QString languageCode = QStringLiteral("pt-PT");
+    ThemeMode themeMode = ThemeMode::system;
+    PrinterConnection printer = PrinterConnection::network;
+    int paperWidth = 80;
+    QString host;
+    int port = 9100;
+    QString bluetoothAddress;
+    QString bluetoothName;
+
+    const AppLanguage &language() const { return AppLanguage::fromCode(languageCode); }
+
+    // Replaces every field with the stored values (defaults for anything missing or
+    // malformed) and notifies once.
+    QCoro::Task<void> load();
+    // Notifies at once, then writes the current values behind every earlier write.
+    // The task fails with SettingsWriteError when the store did not keep them.
+    QCoro::Task<void> save();
+    QCoro::Task<void> setLanguage(const QString &code);
+    QCoro::Task<void> setTheme(ThemeMode mode);
+
+    // The persisted form of the current values.
+    QString toJson() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    class PendingWrite;
+
+    void resetToDefaults();
+    void applyJson(const QString &text);
+    std::shared_ptr<PreferenceStore> store();
+    static QCoro::Task<void> writeInTurn(std::shared_ptr<PreferenceStore> store, QString text,
+                                         std::shared_ptr<PendingWrite> previous,
+                                         std::shared_ptr<PendingWrite> current);
+
+    StoreFactory _openStore;
+    std::shared_ptr<PreferenceStore> _store;
+    std::shared_ptr<PendingWrite> _pendingWrite;
+};
+
+} // namespace ventora

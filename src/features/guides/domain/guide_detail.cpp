@@ -1,7 +1,0 @@
-#include "features/guides/domain/guide_detail.h"
-
-namespace ventora {
-
-GuideDetail::GuideDetail(Fields fields) : _fields(std::move(fields)) {}
-
-} // namespace ventora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ui/route_settings.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QStackedLayout;
+
+namespace ventora {
+
+// What a page answers when the user asks to go back.
+enum class BackDecision {
+    pop,    // close the page
+    handled // the page refused or ran its own action instead
+};
+
+// Mixed into a page that wants a say in the back action (Esc, Alt+Left, the title
+// bar's back arrow) before the navigator closes it.
+class BackInterceptor {
+public:
+    virtual ~BackInterceptor() = default;
+    virtual BackDecision backRequested() = 0;
+};
+
+// The stack of pages inside the main window. Only the top page is shown. Named
+// routes are resolved by the generator given at construction, and by the fallback
+// when the generator leaves them unanswered. Pages taken off the stack are deleted.
+class Navigator : public QWidget {
+    Q_OBJECT
+
+public:
+    // Returns the page for a route, or null when the route is not known.
+    using RouteGenerator = std::function<QWidget *(const RouteSettings &)>;
+
+    Navigator(RouteGenerator generate, RouteGenerator unknown, QWidget *parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator holding `widget`, if any.
+    static Navigator *of(const QWidget *widget);
+
+    void pushNamed(const QString &name, std::any argument = {});
+    // Shows the new route in place of the current one.
+    void pushReplacementNamed(const QString &name, std::any argument = {});
+    // Shows the new route and removes every other one.
+    void pushNamedAndRemoveAll(const QString &name, std::any argument = {});
+    // An ordinary page outside the named routes; the navigator owns it from now on.
+    void push(QWidget *page);
+    // Closes the top page without asking it; false when it is the only one.
+    bool pop();
+    // The system back action: the page is asked first; pops when it agrees.
+    void maybePop();
+
+    bool canPop() const { return _entries.size() > 1; }
+    int depth() const { return static_cast<int>(_entries.size()); }
+    QWidget *currentPage() const;
+    // Whether `widget` lies in the top-most page.
+    bool isCurrent(const QWidget *widget) const;
+    // The page of the stack that holds `widget`, or null.
+    QWidget *pageOf(const QWidget *widget) const;
+    // The named route a page was built for; null for ordinary pages and strangers.
+    const RouteSettings *routeOf(const QWidget *widget) const;
+
+Q_SIGNALS:
+    void currentChanged(QWidget *page);
+    // After a page was closed by pop(); it is deleted later.
+    void popped(QWidget *page);
+
+private:
+    struct Entry {
+        QPointer<QWidget> page;
+        std::optional<RouteSettings> route;
+    };
+
+    QWidget *resolve(const RouteSettings &settings) const;
+    void pushEntry(Entry entry);
+    void discard(const Entry &entry);
+    void showTop();
+
+    RouteGenerator _generate;
+    RouteGenerator _unknown;
+    QStackedLayout *_stack;
+    QList<Entry> _entries;
+};
+
+} // namespace ventora

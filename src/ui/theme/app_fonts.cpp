@@ -1,0 +1,100 @@
+#include "ui/theme/app_fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+namespace ventora {
+
+namespace {
+
+QString &iconFamily()
+{
+    static QString family;
+    return family;
+}
+
+// Draws the glyph at whatever size and scale the icon is asked for, so icons stay
+// sharp at every device pixel ratio.
+class GlyphIconEngine : public QIconEngine {
+public:
+    GlyphIconEngine(char32_t codePoint, QColor color) : _codePoint(codePoint), _color(color) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QColor color = _color;
+        if (mode == QIcon::Disabled) {
+            color.setAlphaF(0.38F);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        painter->setFont(iconFont(std::min(rect.width(), rect.height())));
+        painter->setPen(color);
+        painter->drawText(rect, Qt::AlignCenter, iconText(_codePoint));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new GlyphIconEngine(_codePoint, _color); }
+
+private:
+    char32_t _codePoint;
+    QColor _color;
+};
+
+} // namespace
+
+void installAppFonts()
+{
+    if (!iconFamily().isEmpty()) {
+        return;
+    }
+    for (const char *file : {"Roboto-Regular.ttf", "Roboto-Medium.ttf", "Roboto-Bold.ttf"}) {
+        QFontDatabase::addApplicationFont(QStringLiteral(":/ventora/fonts/") + QLatin1String(file));
+    }
+    const int icons =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/ventora/fonts/MaterialIcons-Regular.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(icons);
+    iconFamily() = families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
+
+    QFont font(QStringLiteral("Roboto"));
+    font.setPointSizeF(10.5);
+    QApplication::setFont(font);
+}
+
+QFont iconFont(int pixelSize)
+{
+    installAppFonts();
+    QFont font(iconFamily());
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QString iconText(char32_t codePoint)
+{
+    return QString::fromUcs4(&codePoint, 1);
+}
+
+QIcon materialIcon(char32_t codePoint, const QColor &color)
+{
+    return QIcon(new GlyphIconEngine(codePoint, color));
+}
+
+} // namespace ventora

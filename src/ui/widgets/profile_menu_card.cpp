@@ -1,0 +1,193 @@
+#include "ui/widgets/profile_menu_card.h"
+
+#include "core/settings/settings_controller.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/text.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace ventora {
+
+namespace {
+constexpr int plainRadius = AppTheme::cardRadius;
+constexpr int subtitleRadius = 20;
+} // namespace
+
+ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::function<void()> onTap,
+                                 Options options, QWidget *parent)
+    : QAbstractButton(parent), _options(std::move(options)), _icon(icon), _leading(new QLabel(this)),
+      _title(new Text(title, this)), _trailing(new QLabel(this))
+{
+    setObjectName(QStringLiteral("profile_menu_card"));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    if (onTap) {
+        connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { onTap(); });
+    }
+    _title->setWordWrap(true);
+    _title->setObjectName(QStringLiteral("profile_menu_card_title"));
+    _leading->setAlignment(Qt::AlignCenter);
+    _trailing->setAlignment(Qt::AlignCenter);
+
+    auto *row = new QHBoxLayout(this);
+    row->setSpacing(16);
+    if (hasSubtitle()) {
+        const bool large = _options.highlighted;
+        row->setContentsMargins(large ? 20 : 16, large ? 20 : 14, 16, large ? 20 : 14);
+        _tile = _leading;
+        _tile->setObjectName(QStringLiteral("profile_menu_card_tile"));
+        _tile->setFixedSize(large ? 60 : 44, large ? 60 : 44);
+        _tile->setFont(iconFont(large ? 32 : 24));
+        _subtitle = new Text(*_options.subtitle, this);
+        _subtitle->setObjectName(QStringLiteral("profile_menu_card_subtitle"));
+        _subtitle->setWordWrap(true);
+        QFont titleFont = _title->font();
+        titleFont.setBold(true);
+        titleFont.setPixelSize(large ? 20 : 16);
+        _title->setFont(titleFont);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(_title);
+        column->addWidget(_subtitle);
+        row->addWidget(_tile, 0, Qt::AlignVCenter);
+        row->addLayout(column, 1);
+        _trailing->setText(iconText(icons::arrowForward));
+    } else {
+        row->setContentsMargins(16, 14, 16, 14);
+        _leading->setFont(iconFont(24));
+        _leading->setFixedSize(28, 28);
+        QFont titleFont = _title->font();
+        titleFont.setPixelSize(16);
+        _title->setFont(titleFont);
+        row->addWidget(_leading, 0, Qt::AlignVCenter);
+        row->addWidget(_title, 1);
+        _trailing->setText(iconText(icons::chevronRight));
+    }
+    _leading->setText(iconText(icon));
+    _trailing->setFont(iconFont(22));
+    _trailing->setFixedSize(24, 24);
+    row->addWidget(_trailing, 0, Qt::AlignVCenter);
+    for (QWidget *child : findChildren<QWidget *>()) {
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    connect(&SettingsController::instance(), &SettingsController::changed, this,
+            &ProfileMenuCard::retranslate);
+    retranslate();
+    applyTheme();
+}
+
+QSize ProfileMenuCard::sizeHint() const
+{
+    const QSize hint = QAbstractButton::sizeHint().expandedTo(layout()->sizeHint());
+    return {std::max(hint.width(), 240), heightForWidth(std::max(hint.width(), 240))};
+}
+
+QSize ProfileMenuCard::minimumSizeHint() const
+{
+    return layout()->minimumSize();
+}
+
+int ProfileMenuCard::heightForWidth(int width) const
+{
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                         : layout()->sizeHint().height();
+}
+
+QColor ProfileMenuCard::borderColor() const
+{
+    const AppTheme &theme = AppTheme::of(this);
+    if (!hasSubtitle()) {
+        return theme.scheme().outlineVariant;
+    }
+    if (_options.highlighted) {
+        QColor accent = _options.accentColor.value_or(theme.scheme().primary);
+        accent.setAlphaF(0.25F);
+        return accent;
+    }
+    return theme.isDark() ? QColor::fromRgb(0x5F6368) : QColor::fromRgb(0xDDE0E3);
+}
+
+void ProfileMenuCard::paintEvent(QPaintEvent *)
+{
+    const AppTheme &theme = AppTheme::of(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int radius = hasSubtitle() ? subtitleRadius : plainRadius;
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = hasSubtitle() ? (theme.isDark() ? QColor::fromRgb(0x24282B) : QColor::fromRgb(0xFFFFFF))
+                                : theme.scheme().surface;
+    if (isDown()) {
+        fill = fill.darker(theme.isDark() ? 80 : 106);
+    } else if (underMouse()) {
+        fill = fill.darker(theme.isDark() ? 90 : 103);
+    }
+    painter.setBrush(fill);
+    painter.setPen(QPen(borderColor(), 1));
+    painter.drawRoundedRect(frame, radius, radius);
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(theme.scheme().primary, 2));
+        painter.drawRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
+    }
+}
+
+void ProfileMenuCard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ProfileMenuCard::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !_applying) {
+        applyTheme();
+    }
+}
+
+void ProfileMenuCard::applyTheme()
+{
+    _applying = true;
+    const AppTheme &theme = AppTheme::of(this);
+    const ColorScheme &scheme = theme.scheme();
+    const QColor subdued = theme.isDark() ? QColor::fromRgb(0xA9AEB3) : QColor::fromRgb(0x5F6368);
+    _title->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(colorName(scheme.onSurface)));
+    if (_subtitle != nullptr) {
+        _subtitle->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
+        const QColor tile = theme.isDark() ? QColor::fromRgb(0x33383C) : QColor::fromRgb(0xF2F3F4);
+        _tile->setStyleSheet(
+            QStringLiteral("background: %1; color: %2; border-radius: 12px;")
+                .arg(colorName(tile), colorName(_options.accentColor.value_or(scheme.primary))));
+        _trailing->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
+    } else {
+        _leading->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(colorName(scheme.primary)));
+        _trailing->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
+    }
+    update();
+    _applying = false;
+}
+
+void ProfileMenuCard::retranslate()
+{
+    setAccessibleName(_title->text());
+    setAccessibleDescription(_subtitle != nullptr ? _subtitle->text() : QString());
+    setText(_title->text());
+}
+
+} // namespace ventora

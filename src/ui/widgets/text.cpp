@@ -1,0 +1,31 @@
+#include "ui/widgets/text.h"
+
+#include "core/localization/app_translations.h"
+#include "core/settings/settings_controller.h"
+
+namespace ventora {
+
+Text::Text(const QString &source, QWidget *parent) : Text(source, SettingsController::instance(), parent) {}
+
+Text::Text(const QString &source, SettingsController &settings, QWidget *parent)
+    : QLabel(parent), _source(source), _settings(&settings)
+{
+    setTextFormat(Qt::PlainText);
+    connect(&settings, &SettingsController::changed, this, &Text::retranslate);
+    retranslate();
+}
+
+void Text::setSource(const QString &source)
+{
+    _source = source;
+    retranslate();
+}
+
+void Text::retranslate()
+{
+    const QString shown = _settings ? AppTranslations::text(_source, _settings->languageCode) : _source;
+    setText(shown);
+    setAccessibleName(shown);
+}
+
+} // namespace ventora

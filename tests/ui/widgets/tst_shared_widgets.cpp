@@ -1,0 +1,130 @@
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/message_bar.h"
+#include "ui/widgets/neutral_scaffold.h"
+#include "ui/widgets/profile_menu_card.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace ventora;
+
+class TestSharedWidgets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageBarShowsOneMessageForItsTime();
+    void profileMenuCardActsOnClickAndKeys_data();
+    void profileMenuCardActsOnClickAndKeys();
+    void profileMenuCardBorders_data();
+    void profileMenuCardBorders();
+    void tonalSchemeKeepsTheBrandColours();
+};
+
+void TestSharedWidgets::messageBarShowsOneMessageForItsTime()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *inner = new QWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    MessageBar *first = MessageBar::showMessage(inner, QStringLiteral("Configurações guardadas."));
+    MessageBar *second = MessageBar::showMessage(inner, QStringLiteral("Pedido de impressão enviado."),
+                                                 std::chrono::milliseconds(50));
+    QCOMPARE(first, second);
+    QCOMPARE(window.findChildren<MessageBar *>().size(), 1);
+    QCOMPARE(second->source(), QStringLiteral("Pedido de impressão enviado."));
+    QVERIFY(second->isVisible());
+    QVERIFY(second->geometry().bottom() < window.height());
+    QVERIFY(second->geometry().top() > window.height() / 2);
+    QTRY_VERIFY(!second->isVisible());
+    QCOMPARE(second->source(), QString());
+    QCOMPARE(MessageBar::defaultDuration, std::chrono::milliseconds(4000));
+}
+
+void TestSharedWidgets::profileMenuCardActsOnClickAndKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("click") << 0;
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+}
+
+void TestSharedWidgets::profileMenuCardActsOnClickAndKeys()
+{
+    QFETCH(int, key);
+    int taps = 0;
+    ProfileMenuCard card(QStringLiteral("Guias"), 0xE871, [&taps] { ++taps; },
+                         {QStringLiteral("Consulte as guias."), std::nullopt, false});
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QCOMPARE(card.accessibleName(), QStringLiteral("Guias"));
+    QCOMPARE(card.accessibleDescription(), QStringLiteral("Consulte as guias."));
+    if (key == 0) {
+        QTest::mouseClick(&card, Qt::LeftButton);
+    } else {
+        card.setFocus();
+        QTest::keyClick(&card, Qt::Key(key));
+    }
+    QTRY_COMPARE(taps, 1);
+}
+
+void TestSharedWidgets::profileMenuCardBorders_data()
+{
+    QTest::addColumn<bool>("subtitle");
+    QTest::addColumn<bool>("highlighted");
+    QTest::addColumn<QColor>("accent");
+    QTest::addColumn<QColor>("expected");
+    QColor quarterAccent = QColor::fromRgb(0xC0392B);
+    quarterAccent.setAlphaF(0.25F);
+    QColor quarterPrimary = AppTheme::light().scheme().primary;
+    quarterPrimary.setAlphaF(0.25F);
+    QTest::newRow("plain") << false << false << QColor() << AppTheme::light().scheme().outlineVariant;
+    QTest::newRow("subtitle") << true << false << QColor() << QColor::fromRgb(0xDDE0E3);
+    QTest::newRow("highlighted, accent") << true << true << QColor::fromRgb(0xC0392B) << quarterAccent;
+    QTest::newRow("highlighted, primary") << true << true << QColor() << quarterPrimary;
+}
+
+void TestSharedWidgets::profileMenuCardBorders()
+{
+    QFETCH(bool, subtitle);
+    QFETCH(bool, highlighted);
+    QFETCH(QColor, accent);
+    QFETCH(QColor, expected);
+    ProfileMenuCardOptions options;
+    if (subtitle) {
+        options.subtitle = QStringLiteral("Sub");
+    }
+    if (accent.isValid()) {
+        options.accentColor = accent;
+    }
+    options.highlighted = highlighted;
+    ProfileMenuCard card(QStringLiteral("Título"), 0xE871, {}, options);
+    card.setPalette(AppTheme::light().palette());
+    QCOMPARE(card.borderColor(), expected);
+    QCOMPARE(card.hasSubtitle(), subtitle);
+}
+
+void TestSharedWidgets::tonalSchemeKeepsTheBrandColours()
+{
+    const ColorScheme &light = AppTheme::light().scheme();
+    const ColorScheme &dark = AppTheme::dark().scheme();
+    QCOMPARE(colorName(light.primary), QStringLiteral("#075E59"));
+    QCOMPARE(colorName(light.primaryContainer), QStringLiteral("#A9DED0"));
+    QCOMPARE(colorName(light.surface), QStringLiteral("#FFFFFF"));
+    QCOMPARE(colorName(light.background), QStringLiteral("#F3F8F6"));
+    QCOMPARE(colorName(dark.primary), QStringLiteral("#A9DED0"));
+    QCOMPARE(colorName(dark.onPrimary), QStringLiteral("#101D1B"));
+    QCOMPARE(colorName(dark.surface), QStringLiteral("#192B27"));
+    QCOMPARE(colorName(dark.background), QStringLiteral("#101D1B"));
+    // What the table leaves open comes from the seed: a dark-on-light text colour in the
+    // light theme, light-on-dark in the dark one, and outlines of the seed's hue.
+    QVERIFY(light.onSurface.lightnessF() < 0.2F);
+    QVERIFY(dark.onSurface.lightnessF() > 0.8F);
+    const ColorScheme generated = AppTheme::tonalScheme(QColor::fromRgb(AppTheme::seedColor), false);
+    QCOMPARE(colorName(light.outlineVariant), colorName(generated.outlineVariant));
+    QVERIFY(std::abs(generated.primary.hslHue() - QColor::fromRgb(AppTheme::seedColor).hslHue()) < 12);
+}
+
+QTEST_MAIN(TestSharedWidgets)
+#include "tst_shared_widgets.moc"
