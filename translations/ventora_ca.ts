@@ -12,6 +12,10 @@
         <translation>S&apos;estan carregant els estats</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>S&apos;està carregant…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>La consulta de guies ha trigat massa.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Fa el seguiment dels residus des del seu origen i en prepara la gestió.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Feu el seguiment de les guies destinades a l&apos;entitat.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Seguiu les guies vinculades al transport.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Feu el seguiment de les vostres guies i consulteu informació del reciclatge.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Actualitza les guies</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Consulteu les guies relacionades amb aquest perfil.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>No s&apos;ha pogut seleccionar aquest context. Torneu a carregar els contextos.</translation>
     </message>
     <message>
         <source>até</source>

@@ -12,6 +12,10 @@
         <translation>Status werden geladen</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>Die Abfrage der Begleitscheine hat zu lange gedauert.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Verfolgt die Abfälle ab ihrer Entstehung und bereitet ihre Entsorgung vor.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Begleitscheine verfolgen, die an die Einrichtung gerichtet sind.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Begleitscheine zum Transport verfolgen.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Eigene Begleitscheine verfolgen und Recycling-Informationen einsehen.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Begleitscheine aktualisieren</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Begleitscheine dieses Profils einsehen.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>Dieser Kontext konnte nicht ausgewählt werden. Laden Sie die Kontexte erneut.</translation>
     </message>
     <message>
         <source>até</source>

@@ -12,6 +12,10 @@
         <translation>Loading statuses</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>The waste guide query took too long.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Tracks waste from its source and prepares its management.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Follow the waste guides addressed to the organization.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Follow the waste guides linked to transport.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Follow your waste guides and look up recycling information.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Refresh waste guides</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>View the waste guides related to this profile.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>This context could not be selected. Load the contexts again.</translation>
     </message>
     <message>
         <source>até</source>

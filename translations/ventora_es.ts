@@ -12,6 +12,10 @@
         <translation>Cargando estados</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>La consulta de guías ha tardado demasiado.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Sigue los residuos desde su origen y prepara su gestión.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Siga las guías destinadas a la entidad.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Siga las guías vinculadas al transporte.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Siga sus guías y consulte información sobre el reciclaje.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Actualizar guías</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Consulte las guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>No se ha podido seleccionar este contexto. Vuelva a cargar los contextos.</translation>
     </message>
     <message>
         <source>até</source>

@@ -12,6 +12,10 @@
         <translation>Egoerak kargatzen</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Kargatzen…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>Giden kontsultak gehiegi iraun du.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Hondakinak jatorritik jarraitzen ditu eta haien kudeaketa prestatzen du.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Jarraitu erakundeari zuzendutako gidak.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Jarraitu garraioari lotutako gidak.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Jarraitu zure gidak eta kontsultatu birziklapenari buruzko informazioa.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Eguneratu gidak</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Kontsultatu profil honekin lotutako gidak.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>Ezin izan da testuinguru hau hautatu. Kargatu testuinguruak berriro.</translation>
     </message>
     <message>
         <source>até</source>

@@ -12,6 +12,10 @@
         <translation>Chargement des états</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>La consultation des bordereaux a pris trop de temps.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Suit les déchets depuis leur origine et prépare leur gestion.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Suivez les bordereaux destinés à l&apos;entité.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Suivez les bordereaux liés au transport.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Suivez vos bordereaux et consultez les informations sur le recyclage.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Actualiser les bordereaux</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Consultez les bordereaux liés à ce profil.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>Impossible de sélectionner ce contexte. Rechargez les contextes.</translation>
     </message>
     <message>
         <source>até</source>

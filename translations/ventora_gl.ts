@@ -12,6 +12,10 @@
         <translation>Cargando estados</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>A consulta de guías tardou demasiado.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Fai o seguimento dos residuos desde a súa orixe e prepara a súa xestión.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Acompañe as guías destinadas á entidade.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Siga as guías vinculadas ao transporte.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Acompañe as súas guías e consulte información da reciclaxe.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Actualizar guías</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Consulte as guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>Non foi posible seleccionar este contexto. Cargue os contextos de novo.</translation>
     </message>
     <message>
         <source>até</source>

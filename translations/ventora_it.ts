@@ -12,6 +12,10 @@
         <translation>Caricamento degli stati</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>La ricerca dei formulari ha richiesto troppo tempo.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Segue i rifiuti dalla loro origine e ne prepara la gestione.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Segui i formulari destinati all&apos;ente.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Segui i formulari collegati al trasporto.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Segui i tuoi formulari e consulta le informazioni sul riciclaggio.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Aggiorna formulari</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Consulta i formulari relativi a questo profilo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>Impossibile selezionare questo contesto. Ricarica i contesti.</translation>
     </message>
     <message>
         <source>até</source>

@@ -12,6 +12,10 @@
         <translation>Statussen worden geladen</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Bezig met laden…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>Het opvragen van de begeleidingsbrieven duurde te lang.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Volgt het afval vanaf de bron en bereidt het beheer ervan voor.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Volg de begeleidingsbrieven die voor de organisatie bestemd zijn.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Volg de begeleidingsbrieven die aan het transport gekoppeld zijn.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Volg uw begeleidingsbrieven en bekijk informatie over recycling.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Begeleidingsbrieven vernieuwen</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Bekijk de begeleidingsbrieven van dit profiel.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>Deze context kon niet worden geselecteerd. Laad de contexten opnieuw.</translation>
     </message>
     <message>
         <source>até</source>

@@ -12,6 +12,10 @@
         <translation>A carregar estados</translation>
     </message>
     <message>
+        <source>A carregar…</source>
+        <translation>Carregando…</translation>
+    </message>
+    <message>
         <source>A consulta de guias demorou demasiado.</source>
         <translation>A consulta de guias demorou demasiado.</translation>
     </message>
@@ -112,8 +116,16 @@
         <translation>Acompanha os resíduos desde a sua origem e prepara sua gestão.</translation>
     </message>
     <message>
+        <source>Acompanhe as guias destinadas à entidade.</source>
+        <translation>Acompanhe as guias destinadas à entidade.</translation>
+    </message>
+    <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
         <translation>Acompanhe as guias vinculadas ao transporte.</translation>
+    </message>
+    <message>
+        <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
+        <translation>Acompanhe suas guias e consulte informações da reciclagem.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -146,6 +158,14 @@
     <message>
         <source>Atualizar guias</source>
         <translation>Atualizar guias</translation>
+    </message>
+    <message>
+        <source>Consulte as guias relacionadas a este perfil.</source>
+        <translation>Consulte as guias relacionadas a este perfil.</translation>
+    </message>
+    <message>
+        <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
+        <translation>Não foi possível selecionar este contexto. Carregue os contextos novamente.</translation>
     </message>
     <message>
         <source>até</source>

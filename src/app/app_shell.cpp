@@ -61,7 +61,8 @@ AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidge
         setCentralWidget(blockedPage(settings));
     } else {
         const bool demoMode = _objects.configuration.mode == AuthMode::demo;
-        const RouteServices services{_objects.diagnostic, _objects.sessions, _objects.repository, demoMode};
+        const RouteServices services{_objects.diagnostic, _objects.sessions, _objects.repository, demoMode,
+                                     _objects.service};
         _navigator = new Navigator(
             [services](const RouteSettings &route) { return AppRoutes::generate(route, services); },
             &AppRoutes::unknown, this);

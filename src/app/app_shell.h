@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/soap/mob_service_settings.h"
 #include "features/auth/data/auth_mode_configuration.h"
 #include "features/auth/domain/auth_repository.h"
 #include "ui/app_session_scope.h"
@@ -27,6 +28,8 @@ struct AppShellObjects {
     std::shared_ptr<AuthRepository> repository;
     // The company validation that the session scope offers the company switch page.
     AppSessionScope::CompanyValidator validateCompany;
+    // Where the screens' requests go.
+    MobServiceSource service = MobServiceSource::fromBuild();
 };
 
 // The main window around every page: title, theme, language and Qt's own texts follow

@@ -1,6 +1,5 @@
 #include "app/authorization_redirect.h"
 
-#include "app/app_routes.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 

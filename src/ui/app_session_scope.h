@@ -30,7 +30,7 @@ public:
 
     MemorySessionStore *sessions() const { return _sessions; }
     bool demoMode() const { return _demoMode; }
-    // Empty until company switching is wired in.
+    // What the company switch page asks whether a company's session is still valid.
     const CompanyValidator &validateCompany() const { return _validateCompany; }
 
     // Takes the new values; notifies when the store or the flag differ, or when a

@@ -20,7 +20,19 @@ Navigator::Navigator(RouteGenerator generate, RouteGenerator unknown, QWidget *p
     }
 }
 
-Navigator::~Navigator() = default;
+Navigator::~Navigator()
+{
+    // Pages first, the discarded ones and then from the top down. A page going away may
+    // change the session; the pages that watch it see closing() and build nothing, as
+    // the window around them is being destroyed.
+    _closing = true;
+    for (const QPointer<QWidget> &page : std::exchange(_discarded, {})) {
+        delete page.data();
+    }
+    while (!_entries.isEmpty()) {
+        delete _entries.takeLast().page.data();
+    }
+}
 
 Navigator *Navigator::of(const QWidget *widget)
 {
@@ -75,6 +87,25 @@ void Navigator::pushNamedAndRemoveAll(const QString &name, std::any argument)
         return;
     }
     const QList<Entry> removed = std::exchange(_entries, {});
+    pushEntry({page, std::move(settings)});
+    for (const Entry &entry : removed) {
+        discard(entry);
+    }
+}
+
+void Navigator::pushNamedAndRemoveUntil(const QString &name, std::any argument, const QString &keep)
+{
+    RouteSettings settings{name, std::move(argument)};
+    QWidget *page = resolve(settings);
+    if (page == nullptr) {
+        return;
+    }
+    qsizetype kept = _entries.size();
+    while (kept > 0 && !(_entries.at(kept - 1).route && _entries.at(kept - 1).route->name == keep)) {
+        --kept;
+    }
+    const QList<Entry> removed = _entries.mid(kept);
+    _entries.resize(kept);
     pushEntry({page, std::move(settings)});
     for (const Entry &entry : removed) {
         discard(entry);
@@ -161,6 +192,8 @@ void Navigator::discard(const Entry &entry)
         _stack->removeWidget(entry.page);
         entry.page->hide();
         entry.page->deleteLater();
+        _discarded.removeAll(nullptr);
+        _discarded.append(entry.page);
     }
 }
 
@@ -181,6 +214,12 @@ void Navigator::showTop()
         (first != page ? first : page)->setFocus(Qt::OtherFocusReason);
     }
     Q_EMIT currentChanged(page);
+}
+
+bool isMounted(const QWidget *widget)
+{
+    const Navigator *navigator = Navigator::of(widget);
+    return navigator == nullptr || navigator->pageOf(widget) != nullptr;
 }
 
 } // namespace ventora

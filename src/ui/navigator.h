@@ -46,6 +46,9 @@ public:
     void pushReplacementNamed(const QString &name, std::any argument = {});
     // Shows the new route and removes every other one.
     void pushNamedAndRemoveAll(const QString &name, std::any argument = {});
+    // Shows the new route above the top-most route named `keep`, removing every route
+    // above that one; every route when none is named so.
+    void pushNamedAndRemoveUntil(const QString &name, std::any argument, const QString &keep);
     // An ordinary page outside the named routes; the navigator owns it from now on.
     void push(QWidget *page);
     // Closes the top page without asking it; false when it is the only one.
@@ -54,6 +57,8 @@ public:
     void maybePop();
 
     bool canPop() const { return _entries.size() > 1; }
+    // True once the navigator is being destroyed: pages must not build anything then.
+    bool closing() const { return _closing; }
     int depth() const { return static_cast<int>(_entries.size()); }
     QWidget *currentPage() const;
     // Whether `widget` lies in the top-most page.
@@ -83,6 +88,13 @@ private:
     RouteGenerator _unknown;
     QStackedLayout *_stack;
     QList<Entry> _entries;
+    // Taken off the stack and waiting for their deletion.
+    QList<QPointer<QWidget>> _discarded;
+    bool _closing = false;
 };
+
+// Whether `widget` still lies in a page of its navigator (or in none at all): a page
+// the navigator has let go of is only waiting to be deleted.
+bool isMounted(const QWidget *widget);
 
 } // namespace ventora

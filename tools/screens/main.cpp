@@ -1,10 +1,13 @@
 // ventora-screens: renders every screen built so far, in the states that matter, in
-// the light and dark themes, in European Portuguese and German, to PNG files for review.
+// the light and dark themes, in the languages asked for (European Portuguese and German
+// unless told), to PNG files for review.
 //
-//   ventora-screens OUTPUT_FOLDER
+//   ventora-screens OUTPUT_FOLDER [--platform offscreen|xcb] [--language CODE]...
 //
-// Runs on the offscreen platform; scale 1 and scale 2 are rendered by two runs of this
-// program with QT_SCALE_FACTOR set, since the factor is fixed when Qt starts.
+// Runs on the offscreen platform unless told; `--platform xcb` draws on a real display
+// server (under Xvfb: `xvfb-run -a ventora-screens out --platform xcb`), where fonts are
+// resolved as on a desktop. Scale 1 and scale 2 are rendered by two runs of this program
+// with QT_SCALE_FACTOR set, since the factor is fixed when Qt starts.
 
 #include "app/app_routes.h"
 #include "app/app_shell.h"
@@ -18,6 +21,7 @@
 #include "features/auth/presentation/login_page.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "features/settings/presentation/settings_page.h"
+#include "screens_support.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
@@ -41,51 +45,9 @@
 #include <functional>
 
 using namespace ventora;
+using namespace ventora::screens;
 
 namespace {
-
-struct Run {
-    QDir output;
-    QString scale;
-    QString language;
-    QString theme;
-    int written = 0;
-};
-
-// Lets pending layouts, timers and writes run, for at most `limit` or until `done`.
-void settle(const std::function<bool()> &done = {}, int limitMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    } while ((done ? !done() : clock.elapsed() < 60) && clock.elapsed() < limitMs);
-}
-
-void shoot(Run &run, QWidget *widget, const QString &screen)
-{
-    settle();
-    const QString name = QStringLiteral("%1_%2_%3_%4x.png").arg(screen, run.theme, run.language, run.scale);
-    if (widget->grab().save(run.output.filePath(name))) {
-        ++run.written;
-    } else {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(name));
-    }
-}
-
-std::unique_ptr<AppShell> shell(AuthModeConfiguration configuration = {},
-                                std::shared_ptr<AuthRepository> repository = {}, QSize size = QSize(900, 640))
-{
-    auto window = std::make_unique<AppShell>(AppShellObjects{std::make_shared<AuthDiagnostic>(),
-                                                             std::make_shared<MemorySessionStore>(),
-                                                             std::move(configuration),
-                                                             std::move(repository),
-                                                             {}});
-    window->resize(size);
-    window->show();
-    return window;
-}
 
 void shellScreens(Run &run)
 {
@@ -258,12 +220,12 @@ void sharedComponents(Run &run)
     shoot(run, &scaffold, QStringLiteral("shared_components"));
 }
 
-int renderAll(const QString &folder, const QString &scale)
+int renderAll(const QString &folder, const QString &scale, const QStringList &languages)
 {
     int written = 0;
     for (const auto &[themeName, theme] : {std::pair{QStringLiteral("light"), ThemeMode::light},
                                            std::pair{QStringLiteral("dark"), ThemeMode::dark}}) {
-        for (const QString &language : {QStringLiteral("pt-PT"), QStringLiteral("de")}) {
+        for (const QString &language : languages) {
             SettingsController &settings = SettingsController::instance();
             settings.languageCode = language;
             settings.themeMode = theme;
@@ -273,6 +235,7 @@ int renderAll(const QString &folder, const QString &scale)
             loginScreens(run);
             settingsScreens(run);
             sharedComponents(run);
+            routeScreens(run);
             written += run.written;
         }
     }
@@ -284,11 +247,35 @@ int renderAll(const QString &folder, const QString &scale)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ventora-screens OUTPUT_FOLDER\n");
+    const auto usage = [] {
+        std::fprintf(
+            stderr, "usage: ventora-screens OUTPUT_FOLDER [--platform offscreen|xcb] [--language CODE]...\n");
         return 2;
+    };
+    if (argc < 2) {
+        return usage();
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    QString platform = QStringLiteral("offscreen");
+    QStringList languages;
+    for (int index = 2; index < argc; ++index) {
+        const QString option = QString::fromLocal8Bit(argv[index]);
+        if (index + 1 >= argc) {
+            return usage();
+        }
+        const QString value = QString::fromLocal8Bit(argv[++index]);
+        if (option == QLatin1String("--platform") &&
+            (value == QLatin1String("offscreen") || value == QLatin1String("xcb"))) {
+            platform = value;
+        } else if (option == QLatin1String("--language") && AppLanguage::fromCode(value).code == value) {
+            languages.append(value);
+        } else {
+            return usage();
+        }
+    }
+    if (languages.isEmpty()) {
+        languages = {QStringLiteral("pt-PT"), QStringLiteral("de")};
+    }
     QDir().mkpath(folder);
     const QByteArray scale = qgetenv("VTA_SCREENS_SCALE");
     if (scale.isEmpty()) {
@@ -298,11 +285,15 @@ int main(int argc, char *argv[])
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("VTA_SCREENS_SCALE"), QString::fromLatin1(factor));
             environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+            QStringList arguments{folder};
+            for (const QString &language : std::as_const(languages)) {
+                arguments << QStringLiteral("--language") << language;
+            }
             QProcess child;
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QString::fromLocal8Bit(argv[0]), {folder});
+            child.start(QString::fromLocal8Bit(argv[0]), arguments);
             child.waitForFinished(-1);
             status |= child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
         }
@@ -312,5 +303,5 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("ventora-screens"));
     installAppFonts();
-    return renderAll(folder, QString::fromLatin1(scale));
+    return renderAll(folder, QString::fromLatin1(scale), languages);
 }

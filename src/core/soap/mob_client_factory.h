@@ -35,4 +35,18 @@ private:
     MobServiceSettings _settings;
 };
 
+// Clients whose settings are read from `source` afresh for each one, so every request
+// validates the endpoint again. Creating a client throws
+// AccessProtocolException(configurationInvalid) when the endpoint is not valid.
+class FreshMobClientFactory final : public MobClientFactory {
+public:
+    FreshMobClientFactory(std::shared_ptr<const MemorySessionStore> store, MobServiceSource source);
+
+    MobClient create() const override;
+
+private:
+    std::shared_ptr<const MemorySessionStore> _store;
+    MobServiceSource _source;
+};
+
 } // namespace ventora

@@ -11,4 +11,15 @@ MobServiceSettings MobServiceSettings::fromBuild(AccessConfiguration configurati
             defaultTimeLimit};
 }
 
+MobServiceSource MobServiceSource::fromBuild()
+{
+    return {QString::fromUtf8(build::apiUrl), QString::fromUtf8(build::serviceNamespace),
+            &buildExtraCaCertificates, MobServiceSettings::defaultTimeLimit};
+}
+
+MobServiceSettings MobServiceSource::settings() const
+{
+    return {AccessConfiguration(endpointText), serviceNamespace, extraTrustAnchors, timeLimit};
+}
+
 } // namespace ventora

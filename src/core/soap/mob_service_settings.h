@@ -30,4 +30,18 @@ struct MobServiceSettings {
     static MobServiceSettings fromBuild(AccessConfiguration configuration);
 };
 
+// Where the service is, as configured, before validation: read into settings afresh
+// for every client, so each request checks the endpoint again.
+struct MobServiceSource {
+    QString endpointText;
+    QString serviceNamespace;
+    MobServiceSettings::TrustAnchors extraTrustAnchors;
+    std::chrono::milliseconds timeLimit = MobServiceSettings::defaultTimeLimit;
+
+    // The build's endpoint, namespace and extra anchors, 15 seconds.
+    static MobServiceSource fromBuild();
+    // Throws AccessProtocolException(configurationInvalid) for an unusable endpoint.
+    MobServiceSettings settings() const;
+};
+
 } // namespace ventora

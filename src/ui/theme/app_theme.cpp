@@ -306,7 +306,7 @@ QWidget#title_bar { background: %1; }
 QWidget#title_bar QLabel#title_bar_title { color: %2; }
 QWidget[screen="true"], QScrollArea[screen="true"] > QWidget > QWidget { background: %1; }
 QFrame[card="true"] { background: %3; border: 1px solid %4; border-radius: %5px; }
-QPushButton { min-height: 40px; padding: 0 20px; border-radius: %6px; background: %7; color: %8;
+QPushButton { min-height: %15px; padding: 0 20px; border-radius: %6px; background: %7; color: %8;
               border: none; font-weight: 500; }
 QPushButton:hover { background: %9; }
 QPushButton:focus { outline: none; border: 2px solid %10; }
@@ -315,6 +315,12 @@ QPushButton[variant="outlined"] { background: transparent; color: %7; border: 1p
               min-width: %14px; min-height: %15px; }
 QPushButton[variant="outlined"]:focus { border: 2px solid %7; }
 QPushButton[variant="outlined"]:disabled { color: %12; border-color: %11; }
+QPushButton[variant="text"] { background: transparent; color: %7; min-height: 40px; padding: 0 12px; }
+QPushButton[variant="text"]:hover { background: %20; }
+QPushButton[variant="text"]:focus { border: 2px solid %7; }
+QPushButton[variant="text"]:disabled { background: transparent; color: %12; }
+QPushButton[variant="tonal"] { background: %18; color: %19; }
+QPushButton[variant="tonal"]:focus { border: 2px solid %7; }
 QLineEdit, QComboBox { background: %3; color: %2; border: 1px solid %13; border-radius: %16px;
               min-height: 40px; padding: 4px 12px; }
 QLineEdit:focus, QComboBox:focus { border: 2px solid %7; }

@@ -70,6 +70,8 @@ QLineEdit, QComboBox, QDateEdit { background: %4; border: 1px solid %3; }
 QPushButton { background: %5; color: %6; }
 QPushButton[variant="outlined"] { background: transparent; color: %5; border: 1px solid %7; }
 QPushButton:disabled, QPushButton[variant="outlined"]:disabled { background: %8; color: %9; border-color: %8; }
+QPushButton[variant="text"] { background: transparent; color: %5; border: none; }
+QPushButton[variant="text"]:disabled { background: transparent; color: %9; }
 QLabel[role="subdued"] { color: %10; }
 )")
                       .arg(colorName(neutral.background), colorName(neutral.card), colorName(neutral.border),

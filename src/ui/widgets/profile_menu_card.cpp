@@ -57,6 +57,16 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
         column->setSpacing(4);
         column->addWidget(_title);
         column->addWidget(_subtitle);
+        if (_options.detail) {
+            _detail = new Text(*_options.detail, this);
+            _detail->setObjectName(QStringLiteral("profile_menu_card_detail"));
+            _detail->setWordWrap(true);
+            QFont detailFont = _detail->font();
+            detailFont.setPixelSize(12);
+            detailFont.setWeight(QFont::Medium);
+            _detail->setFont(detailFont);
+            column->addWidget(_detail);
+        }
         row->addWidget(_tile, 0, Qt::AlignVCenter);
         row->addLayout(column, 1);
         _trailing->setText(iconText(icons::arrowForward));
@@ -70,6 +80,12 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
         row->addWidget(_leading, 0, Qt::AlignVCenter);
         row->addWidget(_title, 1);
         _trailing->setText(iconText(icons::chevronRight));
+    }
+    if (_options.trailingIcon) {
+        _trailing->setText(iconText(*_options.trailingIcon));
+    }
+    if (_options.titleIsData) {
+        _title->setVerbatim(title);
     }
     _leading->setText(iconText(icon));
     _trailing->setFont(iconFont(22));
@@ -167,6 +183,10 @@ void ProfileMenuCard::applyTheme()
     if (_subtitle != nullptr) {
         _subtitle->setStyleSheet(
             QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
+        if (_detail != nullptr) {
+            _detail->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                       .arg(colorName(_options.accentColor.value_or(scheme.primary))));
+        }
         const QColor tile = theme.isDark() ? QColor::fromRgb(0x33383C) : QColor::fromRgb(0xF2F3F4);
         _tile->setStyleSheet(
             QStringLiteral("background: %1; color: %2; border-radius: 12px;")
@@ -186,7 +206,11 @@ void ProfileMenuCard::applyTheme()
 void ProfileMenuCard::retranslate()
 {
     setAccessibleName(_title->text());
-    setAccessibleDescription(_subtitle != nullptr ? _subtitle->text() : QString());
+    QString description = _subtitle != nullptr ? _subtitle->text() : QString();
+    if (_detail != nullptr) {
+        description += QLatin1Char('\n') + _detail->text();
+    }
+    setAccessibleDescription(description);
     setText(_title->text());
 }
 

@@ -15,12 +15,18 @@ struct ProfileMenuCardOptions {
     std::optional<QString> subtitle;
     std::optional<QColor> accentColor;
     bool highlighted = false;
+    // A short third line under the subtitle (subtitle variant only).
+    std::optional<QString> detail = std::nullopt;
+    // The title is data from the service (a company name), shown as it is, untranslated.
+    bool titleIsData = false;
+    // In place of the chevron or arrow at the end.
+    std::optional<char32_t> trailingIcon = std::nullopt;
 };
 
 // A card that opens one entry of a menu. Plain (no subtitle): the icon in the primary
 // colour, the title and a chevron. With a subtitle: a flat bordered card with an icon
 // tile, the title in bold above the subtitle, and a forward arrow; `highlighted`
-// makes it larger with a border of `accentColor`.
+// makes it larger with a border of `accentColor`; `detail` adds a small line below.
 class ProfileMenuCard : public QAbstractButton {
     Q_OBJECT
 
@@ -54,6 +60,7 @@ private:
     QLabel *_leading;
     Text *_title;
     Text *_subtitle = nullptr;
+    Text *_detail = nullptr;
     QLabel *_trailing;
     bool _applying = false;
 };

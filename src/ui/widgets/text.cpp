@@ -18,12 +18,21 @@ Text::Text(const QString &source, SettingsController &settings, QWidget *parent)
 void Text::setSource(const QString &source)
 {
     _source = source;
+    _verbatim = false;
+    retranslate();
+}
+
+void Text::setVerbatim(const QString &text)
+{
+    _source = text;
+    _verbatim = true;
     retranslate();
 }
 
 void Text::retranslate()
 {
-    const QString shown = _settings ? AppTranslations::text(_source, _settings->languageCode) : _source;
+    const QString shown =
+        _settings && !_verbatim ? AppTranslations::text(_source, _settings->languageCode) : _source;
     setText(shown);
     setAccessibleName(shown);
 }

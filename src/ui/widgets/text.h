@@ -20,11 +20,16 @@ public:
 
     const QString &source() const { return _source; }
     void setSource(const QString &source);
+    // Shows `text` exactly as given, in every language: for what the service sends
+    // (company names, guide data), which is data, not interface.
+    void setVerbatim(const QString &text);
+    bool verbatim() const { return _verbatim; }
 
 private:
     void retranslate();
 
     QString _source;
+    bool _verbatim = false;
     QPointer<SettingsController> _settings;
 };
 

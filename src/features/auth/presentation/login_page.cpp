@@ -4,27 +4,26 @@
 #include "features/auth/presentation/login_controller.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "features/settings/presentation/settings_page.h"
+#include "ui/accessibility.h"
 #include "ui/navigator.h"
+#include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/provisional_logo.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_button.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,63 +37,7 @@ constexpr char32_t lockIcon = 0xE897;
 constexpr char32_t visibilityIcon = 0xE8F4;
 constexpr char32_t visibilityOffIcon = 0xE8F5;
 
-constexpr int indicatorSize = 18;
 constexpr int visibilityButtonSize = 36;
-
-const QString companiesRoute = QStringLiteral("/companies");
-const QString contextsRoute = QStringLiteral("/authorization/contexts");
-const QString demoRoute = QStringLiteral("/demo");
-
-// A small turning arc. A progress bar underneath, so that assistive technology knows
-// it as one; its look is its own.
-class BusyIndicator : public QProgressBar {
-public:
-    explicit BusyIndicator(QWidget *parent) : QProgressBar(parent)
-    {
-        setRange(0, 0);
-        setTextVisible(false);
-        // The application's style sheet draws progress bars as thin lines.
-        setStyleSheet(QStringLiteral("QProgressBar { min-height: %1px; max-height: %1px; min-width: %1px; "
-                                     "max-width: %1px; background: transparent; border: none; }")
-                          .arg(indicatorSize));
-        _timer.setInterval(40);
-        connect(&_timer, &QTimer::timeout, this, [this] {
-            _angle = (_angle + 24) % 360;
-            update();
-        });
-    }
-
-    void setColor(const QColor &color)
-    {
-        _color = color;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(_color, 2.5, Qt::SolidLine, Qt::RoundCap));
-        const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
-        painter.drawArc(area, -_angle * 16, 270 * 16);
-    }
-    void showEvent(QShowEvent *event) override
-    {
-        QProgressBar::showEvent(event);
-        _timer.start();
-    }
-    void hideEvent(QHideEvent *event) override
-    {
-        QProgressBar::hideEvent(event);
-        _timer.stop();
-    }
-
-private:
-    QTimer _timer;
-    QColor _color;
-    int _angle = 0;
-};
 
 Text *centredText(const QString &source, int pixelSize, QWidget *parent)
 {
@@ -390,9 +333,8 @@ void LoginPage::applyTheme()
     // The caption of a disabled button, which the busy row stands in for.
     const QString busyColor = colorWithOpacity(scheme.onSurface, 0.38);
     _busyText->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(busyColor));
-    static_cast<BusyIndicator *>(_busyIndicator)
-        ->setColor(QColor::fromRgbF(scheme.onSurface.redF(), scheme.onSurface.greenF(),
-                                    scheme.onSurface.blueF(), 0.38F));
+    _busyIndicator->setColor(QColor::fromRgbF(scheme.onSurface.redF(), scheme.onSurface.greenF(),
+                                              scheme.onSurface.blueF(), 0.38F));
 }
 
 void LoginPage::setPasswordHidden(bool hidden)
@@ -425,21 +367,6 @@ bool LoginPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void LoginPage::announce(Text *label)
-{
-    QAccessibleEvent alert(label, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    QAccessibleEvent nameChanged(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-}
-
-bool LoginPage::mounted() const
-{
-    // A page the navigator has let go of is only waiting to be deleted.
-    const Navigator *navigator = Navigator::of(this);
-    return navigator == nullptr || navigator->pageOf(this) != nullptr;
-}
-
 void LoginPage::submit()
 {
     if (QWidget *focused = window()->focusWidget(); focused != nullptr && isAncestorOf(focused)) {
@@ -453,7 +380,7 @@ QCoro::Task<void> LoginPage::submitForm(QPointer<LoginPage> self, QString userna
     QCoro::Task<std::optional<AuthResult>> attempt =
         self->_controller->submit(std::move(username), std::move(password));
     const std::optional<AuthResult> result = co_await std::move(attempt);
-    if (!self || !self->mounted() || !result) {
+    if (!self || !isMounted(self) || !result) {
         co_return;
     }
     if (result->success || result->failureKind) {
@@ -472,9 +399,9 @@ QCoro::Task<void> LoginPage::submitForm(QPointer<LoginPage> self, QString userna
     const AccessResult::Contexts companies =
         result->accessResult ? result->accessResult->contexts() : AccessResult::Contexts{};
     if (companies.size() >= 2) {
-        navigator->pushReplacementNamed(companiesRoute, companies);
+        navigator->pushReplacementNamed(RoutePaths::companies, companies);
     } else {
-        navigator->pushReplacementNamed(self->_demoMode ? demoRoute : contextsRoute);
+        navigator->pushReplacementNamed(self->_demoMode ? RoutePaths::demo : RoutePaths::authorizedContexts);
     }
 }
 

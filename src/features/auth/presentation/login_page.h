@@ -19,6 +19,7 @@ namespace ventora {
 
 class AuthDiagnostic;
 class AuthRepository;
+class BusyIndicator;
 class LoginController;
 class Text;
 class TextButton;
@@ -53,8 +54,6 @@ private:
     void setPasswordHidden(bool hidden);
     void placeVisibilityButton();
     void submit();
-    void announce(Text *label);
-    bool mounted() const;
 
     static QCoro::Task<void> submitForm(QPointer<LoginPage> self, QString username, QString password);
 
@@ -78,7 +77,7 @@ private:
     Text *_message = nullptr;
     TextButton *_submit = nullptr;
     QWidget *_busyRow = nullptr;
-    QWidget *_busyIndicator = nullptr;
+    BusyIndicator *_busyIndicator = nullptr;
     Text *_busyText = nullptr;
 };
 

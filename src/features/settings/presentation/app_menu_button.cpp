@@ -3,6 +3,7 @@
 #include "core/localization/app_translations.h"
 #include "core/session/memory_session_store.h"
 #include "core/settings/settings_controller.h"
+#include "features/companies/presentation/company_switch_page.h"
 #include "features/settings/presentation/settings_page.h"
 #include "ui/app_session_scope.h"
 #include "ui/navigator.h"
@@ -15,21 +16,6 @@
 #include <QPointer>
 
 namespace ventora {
-
-namespace {
-
-AppMenuButton::CompanySwitchPageFactory &companySwitchPageFactory()
-{
-    static AppMenuButton::CompanySwitchPageFactory factory;
-    return factory;
-}
-
-} // namespace
-
-void AppMenuButton::setCompanySwitchPageFactory(CompanySwitchPageFactory factory)
-{
-    companySwitchPageFactory() = std::move(factory);
-}
 
 AppMenuButton::AppMenuButton(QWidget *parent) : QToolButton(parent), _menu(new QMenu(this))
 {
@@ -100,13 +86,11 @@ void AppMenuButton::switchCompany()
 {
     AppSessionScope *scope = AppSessionScope::maybeOf(this);
     Navigator *navigator = Navigator::of(this);
-    const auto &factory = companySwitchPageFactory();
-    if (scope == nullptr || navigator == nullptr || !factory) {
+    if (scope == nullptr || navigator == nullptr || scope->sessions() == nullptr ||
+        !scope->sessions()->selectedCompany()) {
         return;
     }
-    if (QWidget *page = factory(*scope)) {
-        navigator->push(page);
-    }
+    navigator->push(new CompanySwitchPage(scope->sessions(), scope->validateCompany(), scope->demoMode()));
 }
 
 void AppMenuButton::logout()

@@ -61,7 +61,7 @@ struct Screen {
     explicit Screen(std::shared_ptr<AuthRepository> repository = {}, bool demoMode = false,
                     std::any argument = {})
     {
-        const RouteServices services{diagnostic, sessions, repository ? repository : scripted, demoMode};
+        const RouteServices services{diagnostic, sessions, repository ? repository : scripted, demoMode, {}};
         navigator = new Navigator(
             [services](const RouteSettings &route) { return AppRoutes::generate(route, services); },
             &AppRoutes::unknown, window.get());

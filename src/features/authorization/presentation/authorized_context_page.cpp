@@ -1,0 +1,322 @@
+#include "features/authorization/presentation/authorized_context_page.h"
+
+#include "core/localization/app_translations.h"
+#include "features/authorization/domain/authorized_context_controller.h"
+#include "features/settings/presentation/app_menu_button.h"
+#include "ui/accessibility.h"
+#include "ui/route_paths.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/profile_accent.h"
+#include "ui/widgets/busy_indicator.h"
+#include "ui/widgets/profile_menu_card.h"
+#include "ui/widgets/screen_column.h"
+#include "ui/widgets/screen_frame.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
+#include "ui/widgets/title_bar.h"
+
+#include <QHash>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ventora {
+
+namespace {
+
+struct ProfileLook {
+    char32_t icon;
+    QString title;
+    QString description;
+};
+
+ProfileLook lookOf(AuthorizedProfile profile)
+{
+    switch (profile) {
+    case AuthorizedProfile::transporter:
+        return {icons::localShipping, AppTranslations::mark("Transportador — Gestor"),
+                AppTranslations::mark("Acompanhe as guias vinculadas ao transporte.")};
+    case AuthorizedProfile::recipient:
+        return {icons::inbox, AppTranslations::mark("Destinatário"),
+                AppTranslations::mark("Consulte as guias destinadas à entidade.")};
+    case AuthorizedProfile::producer:
+        break;
+    }
+    return {icons::factory, AppTranslations::mark("Produtor"),
+            AppTranslations::mark("Consulte as guias relacionadas à produção.")};
+}
+
+const QString &startRouteOf(const AuthorizedContext &context)
+{
+    if (context.isTransporterManager()) {
+        return RoutePaths::transporterManager;
+    }
+    if (context.profile() == AuthorizedProfile::recipient) {
+        return RoutePaths::recipient;
+    }
+    return RoutePaths::producer;
+}
+
+Text *paragraph(const QString &source, const QString &objectName, QWidget *parent)
+{
+    auto *label = new Text(source, parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *controller,
+                                             std::function<void()> onLogout, bool autoLoad, QWidget *parent)
+    : QWidget(parent), _controller(controller), _onLogout(std::move(onLogout)), _autoLoad(autoLoad)
+{
+    setObjectName(QStringLiteral("authorized_context_page"));
+
+    auto *title = new TitleBar(AppTranslations::mark("Ventora"), this);
+    title->addAction(new AppMenuButton);
+    auto *logoutButton = new TextButton(AppTranslations::mark("Sair"));
+    logoutButton->setObjectName(QStringLiteral("logout"));
+    logoutButton->setProperty("variant", QStringLiteral("text"));
+    connect(logoutButton, &QPushButton::clicked, this, &AuthorizedContextPage::logout);
+    title->addAction(logoutButton);
+
+    auto *body = new ScreenColumn(ScreenColumn::defaultMaximumWidth, this);
+    QWidget *content = body->columnWidget();
+    QVBoxLayout *column = body->column();
+
+    auto *lead =
+        paragraph(AppTranslations::mark("Consulte as tabelas fixas ou selecione um perfil autorizado."),
+                  QStringLiteral("authorized_lead"), content);
+    lead->setProperty("role", QStringLiteral("subdued"));
+    column->addWidget(lead);
+
+    auto *fixedTables = new ProfileMenuCard(
+        AppTranslations::mark("Tabelas fixas"), icons::tableChart,
+        [this] {
+            if (Navigator *navigator = Navigator::of(this)) {
+                navigator->pushNamed(RoutePaths::catalogs);
+            }
+        },
+        {AppTranslations::mark("Consulte os catálogos utilizados nas guias de reciclagem."), std::nullopt,
+         true},
+        content);
+    fixedTables->setObjectName(QStringLiteral("fixed_tables"));
+    column->addWidget(fixedTables);
+
+    column->addSpacing(8);
+    auto *heading =
+        paragraph(AppTranslations::mark("Perfis autorizados"), QStringLiteral("authorized_heading"), content);
+    QFont headingFont = heading->font();
+    headingFont.setPixelSize(20);
+    headingFont.setWeight(QFont::Medium);
+    heading->setFont(headingFont);
+    heading->setAccessibleDescription(QStringLiteral("heading"));
+    column->addWidget(heading);
+
+    _load = new TextButton(QString(), content);
+    _load->setObjectName(QStringLiteral("load_authorized_contexts"));
+    connect(_load, &QPushButton::clicked, this, [this] { _controller->load(); });
+    column->addWidget(_load, 0, Qt::AlignLeft);
+
+    _busy = new BusyIndicator(content, 28);
+    _busy->setObjectName(QStringLiteral("authorized_progress"));
+    column->addWidget(_busy, 0, Qt::AlignHCenter);
+
+    _selectionFailed = paragraph(
+        AppTranslations::mark("Não foi possível selecionar este contexto. Carregue os contextos novamente."),
+        QStringLiteral("authorized_selection_failed"), content);
+    _selectionFailed->setProperty("role", QStringLiteral("error"));
+    column->addWidget(_selectionFailed);
+
+    _idle = paragraph(AppTranslations::mark("Toque no botão para iniciar a consulta."),
+                      QStringLiteral("authorized_idle"), content);
+    _idle->setProperty("role", QStringLiteral("subdued"));
+    column->addWidget(_idle);
+
+    _failure = paragraph(QString(), QStringLiteral("authorized_failure"), content);
+    _failure->setProperty("role", QStringLiteral("error"));
+    column->addWidget(_failure);
+    _backToLogin = new TextButton(AppTranslations::mark("Voltar ao login"), content);
+    _backToLogin->setObjectName(QStringLiteral("authorized_login"));
+    _backToLogin->setProperty("variant", QStringLiteral("outlined"));
+    connect(_backToLogin, &QPushButton::clicked, this, &AuthorizedContextPage::logout);
+    column->addWidget(_backToLogin, 0, Qt::AlignLeft);
+
+    _count = paragraph(QString(), QStringLiteral("authorized_count"), content);
+    column->addWidget(_count);
+    _cardBox = new QWidget(content);
+    _cardBox->setObjectName(QStringLiteral("authorized_cards"));
+    _cards = new QVBoxLayout(_cardBox);
+    _cards->setContentsMargins(0, 0, 0, 0);
+    _cards->setSpacing(12);
+    column->addWidget(_cardBox);
+
+    column->addSpacing(8);
+    auto *closing = paragraph(AppTranslations::mark("Você poderá trocar de perfil depois."),
+                              QStringLiteral("authorized_closing"), content);
+    closing->setProperty("role", QStringLiteral("subdued"));
+    closing->setAlignment(Qt::AlignCenter);
+    column->addWidget(closing);
+    column->addStretch();
+
+    frameScreen(this, title, body);
+
+    connect(_controller, &AuthorizedContextController::changed, this, &AuthorizedContextPage::refresh);
+    _settingsListener.start(this, [this] { refresh(); });
+    refresh();
+}
+
+AuthorizedContextPage::~AuthorizedContextPage()
+{
+    _settingsListener.end();
+    _controller->dispose();
+}
+
+BackDecision AuthorizedContextPage::backRequested()
+{
+    if (!_autoLoad) {
+        return BackDecision::pop;
+    }
+    logout();
+    return BackDecision::handled;
+}
+
+void AuthorizedContextPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_started) {
+        return;
+    }
+    _started = true;
+    if (_autoLoad) {
+        // After the first frame, and only while the page is still the one shown.
+        QTimer::singleShot(0, this, [this] {
+            if (isMounted(this) && isVisible()) {
+                _controller->load();
+            }
+        });
+    }
+}
+
+void AuthorizedContextPage::logout()
+{
+    if (_onLogout) {
+        _onLogout();
+    }
+}
+
+void AuthorizedContextPage::select(std::shared_ptr<const AuthorizedContext> context)
+{
+    if (_controller->busy()) {
+        return;
+    }
+    runSelection(this, std::move(context));
+}
+
+QCoro::Task<void> AuthorizedContextPage::runSelection(QPointer<AuthorizedContextPage> self,
+                                                      std::shared_ptr<const AuthorizedContext> context)
+{
+    QCoro::Task<bool> selection = self->_controller->selectOperationalContext(context);
+    const bool selected = co_await std::move(selection);
+    if (!selected || !self || !isMounted(self)) {
+        co_return;
+    }
+    if (Navigator *navigator = Navigator::of(self)) {
+        navigator->pushReplacementNamed(startRouteOf(*context));
+    }
+}
+
+void AuthorizedContextPage::refresh()
+{
+    const AuthorizedContextController &controller = *_controller;
+    const AuthorizedContextStatus status = controller.status();
+    const bool busy = controller.busy();
+
+    _load->setSource(_autoLoad ? AppTranslations::mark("Tentar novamente")
+                               : AppTranslations::mark("Carregar contextos autorizados"));
+    _load->setVisible(!_autoLoad || status == AuthorizedContextStatus::failure);
+    _load->setEnabled(!busy);
+    _busy->setVisible(busy);
+    _busy->setAccessibleName(busy ? AppTranslations::text(AppTranslations::mark("A carregar…")) : QString());
+    _selectionFailed->setVisible(controller.selectionFailed());
+    _idle->setVisible(status == AuthorizedContextStatus::initial && !_autoLoad);
+
+    const bool failed = status == AuthorizedContextStatus::failure;
+    const QString failure = failed ? controller.message() : QString();
+    _failure->setSource(failure);
+    _failure->setVisible(failed);
+    if (failure != _shownFailure) {
+        _shownFailure = failure;
+        if (!failure.isEmpty()) {
+            announce(_failure);
+        }
+    }
+    _backToLogin->setVisible(
+        failed && (controller.sessionInvalid() || controller.failure() == MobFailureKind::sessionMissing));
+
+    const bool success = status == AuthorizedContextStatus::success;
+    const AuthorizedContextController::Contexts &contexts = controller.contexts();
+    if (success) {
+        qsizetype supported = 0;
+        for (const auto &context : contexts) {
+            supported += context->isSupportedOperational() ? 1 : 0;
+        }
+        if (contexts.isEmpty()) {
+            _count->setSource(_autoLoad ? AppTranslations::mark("Não existem perfis autorizados.")
+                                        : AppTranslations::mark("Não existem contextos autorizados."));
+        } else {
+            const QString label = _autoLoad ? AppTranslations::mark("Acessos disponíveis")
+                                            : AppTranslations::mark("Contextos disponíveis");
+            _count->setSource(
+                QStringLiteral("%1: %2").arg(label).arg(_autoLoad ? supported : contexts.size()));
+        }
+    }
+    _count->setVisible(success);
+    if ((success ? contexts : AuthorizedContextController::Contexts{}) != _cardContexts) {
+        _cardContexts = success ? contexts : AuthorizedContextController::Contexts{};
+        rebuildCards();
+    }
+    _cardBox->setVisible(success && !_profileCards.isEmpty());
+    for (ProfileMenuCard *card : std::as_const(_profileCards)) {
+        card->setEnabled(!busy);
+    }
+}
+
+void AuthorizedContextPage::rebuildCards()
+{
+    for (ProfileMenuCard *card : std::as_const(_profileCards)) {
+        _cards->removeWidget(card);
+        card->hide();
+        card->deleteLater();
+    }
+    _profileCards.clear();
+
+    QHash<AuthorizedProfile, int> perProfile;
+    for (const auto &context : std::as_const(_cardContexts)) {
+        if (context->isSupportedOperational()) {
+            ++perProfile[context->profile()];
+        }
+    }
+    QHash<AuthorizedProfile, int> position;
+    const bool dark = AppTheme::of(this).isDark();
+    for (const auto &context : std::as_const(_cardContexts)) {
+        if (!context->isSupportedOperational()) {
+            continue;
+        }
+        const ProfileLook look = lookOf(context->profile());
+        const int option = ++position[context->profile()];
+        ProfileMenuCard::Options options{look.description, profileAccent(context->profile(), dark), false,
+                                         std::nullopt};
+        if (perProfile.value(context->profile()) >= 2) {
+            options.detail = QStringLiteral("Opção %1").arg(option);
+        }
+        auto *card = new ProfileMenuCard(
+            look.title, look.icon, [this, context] { select(context); }, options, _cardBox);
+        card->setObjectName(QStringLiteral("select_authorized_%1").arg(context->sequence()));
+        _cards->addWidget(card);
+        _profileCards.append(card);
+    }
+}
+
+} // namespace ventora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+
+namespace ventora {
+
+class Text;
+
+// The route "/demo": the demonstration's welcome, leading to the profile overview. "Sair" is offered only
+// when a sign-out action is given.
+class ProjectStartPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ProjectStartPage(std::function<void()> onLogout = {}, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyTheme();
+
+    Text *_productName;
+    QFrame *_divider;
+};
+
+} // namespace ventora

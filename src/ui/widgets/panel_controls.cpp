@@ -1,0 +1,216 @@
+#include "ui/widgets/panel_controls.h"
+
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/text.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace ventora {
+
+PanelButton::PanelButton(const QString &source, Kind kind, std::optional<char32_t> icon,
+                         IconPlacement placement, QWidget *parent)
+    : TextButton(source, parent), _kind(kind), _icon(icon)
+{
+    // Buttons sharing a row grow to the row's height.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setIconSize(QSize(18, 18));
+    switch (_kind) {
+    case Kind::filled:
+        break;
+    case Kind::outlined:
+        setProperty("variant", QStringLiteral("outlined"));
+        break;
+    case Kind::text:
+        setProperty("variant", QStringLiteral("text"));
+        break;
+    case Kind::tonal:
+        setProperty("variant", QStringLiteral("tonal"));
+        break;
+    }
+    // The style draws the icon on the reading side; a right-to-left button puts it last.
+    if (placement == IconPlacement::trailing) {
+        setLayoutDirection(Qt::RightToLeft);
+    }
+    applyTheme();
+}
+
+void PanelButton::changeEvent(QEvent *event)
+{
+    TextButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !_applying) {
+        applyTheme();
+    }
+}
+
+void PanelButton::applyTheme()
+{
+    _applying = true;
+    // Judged by the surroundings: the style sheet paints a filled button's own palette in
+    // the primary colour, which would pass for the other theme.
+    const ColorScheme &scheme = AppTheme::of(parentWidget()).scheme();
+    QColor foreground = scheme.primary;
+    switch (_kind) {
+    case Kind::filled:
+        foreground = scheme.onPrimary;
+        break;
+    case Kind::outlined:
+        break;
+    case Kind::text:
+        // The button's own sheet, so that a screen's sheet (the neutral one) cannot fill it.
+        setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
+                                     " padding: 0 12px; }"
+                                     "QPushButton:hover { background: %2; }"
+                                     "QPushButton:focus { border: 2px solid %1; }")
+                          .arg(colorName(scheme.primary), colorWithOpacity(scheme.primary, 0.08)));
+        break;
+    case Kind::tonal:
+        foreground = scheme.onSecondaryContainer;
+        setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
+                                     "QPushButton:hover { background: %3; }"
+                                     "QPushButton:focus { border: 2px solid %2; }")
+                          .arg(colorName(scheme.secondaryContainer), colorName(foreground),
+                               colorName(scheme.secondaryContainer.darker(108))));
+        break;
+    }
+    if (_icon) {
+        setIcon(materialIcon(*_icon, foreground));
+    }
+    _applying = false;
+}
+
+ButtonRowLayout::ButtonRowLayout(QWidget *parent) : QLayout(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(12);
+}
+
+ButtonRowLayout::~ButtonRowLayout()
+{
+    qDeleteAll(_items);
+}
+
+void ButtonRowLayout::addItem(QLayoutItem *item)
+{
+    _items.append(item);
+    invalidate();
+}
+
+QLayoutItem *ButtonRowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < _items.size() ? _items.at(index) : nullptr;
+}
+
+QLayoutItem *ButtonRowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= _items.size()) {
+        return nullptr;
+    }
+    QLayoutItem *item = _items.takeAt(index);
+    invalidate();
+    return item;
+}
+
+QList<QLayoutItem *> ButtonRowLayout::visibleItems() const
+{
+    QList<QLayoutItem *> visible;
+    for (QLayoutItem *item : _items) {
+        if (!item->isEmpty()) {
+            visible.append(item);
+        }
+    }
+    return visible;
+}
+
+int ButtonRowLayout::oneLineWidth() const
+{
+    const QList<QLayoutItem *> visible = visibleItems();
+    int width = 0;
+    for (const QLayoutItem *item : visible) {
+        width += item->sizeHint().width();
+    }
+    return width + spacing() * std::max<int>(0, static_cast<int>(visible.size()) - 1);
+}
+
+int ButtonRowLayout::lineHeight() const
+{
+    int height = 0;
+    for (const QLayoutItem *item : visibleItems()) {
+        height = std::max(height, item->sizeHint().height());
+    }
+    return height;
+}
+
+QSize ButtonRowLayout::sizeHint() const
+{
+    return {oneLineWidth(), lineHeight()};
+}
+
+QSize ButtonRowLayout::minimumSize() const
+{
+    int width = 0;
+    for (const QLayoutItem *item : visibleItems()) {
+        width = std::max(width, item->minimumSize().width());
+    }
+    return {width, lineHeight()};
+}
+
+int ButtonRowLayout::heightForWidth(int width) const
+{
+    const QList<QLayoutItem *> visible = visibleItems();
+    if (width >= oneLineWidth()) {
+        return lineHeight();
+    }
+    int height = 0;
+    for (const QLayoutItem *item : visible) {
+        height += item->sizeHint().height();
+    }
+    return height + spacing() * std::max<int>(0, static_cast<int>(visible.size()) - 1);
+}
+
+void ButtonRowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    const QList<QLayoutItem *> visible = visibleItems();
+    const bool oneLine = rect.width() >= oneLineWidth();
+    const int height = lineHeight();
+    QPoint at = rect.topLeft();
+    for (QLayoutItem *item : visible) {
+        const QSize hint = item->sizeHint();
+        if (oneLine) {
+            item->setGeometry(QRect(at, QSize(hint.width(), height)));
+            at.rx() += hint.width() + spacing();
+        } else {
+            item->setGeometry(QRect(at, QSize(std::min(hint.width(), rect.width()), hint.height())));
+            at.ry() += hint.height() + spacing();
+        }
+    }
+}
+
+Text *panelText(const QString &source, int pixelSize, QFont::Weight weight, QWidget *parent)
+{
+    auto *label = new Text(source, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *panelIcon(char32_t icon, int pixelSize, QWidget *parent)
+{
+    auto *label = new QLabel(iconText(icon), parent);
+    label->setFont(iconFont(pixelSize));
+    label->setAlignment(Qt::AlignCenter);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
+}
+
+void setTextColor(QLabel *label, const QColor &color)
+{
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colorName(color)));
+}
+
+} // namespace ventora

@@ -1,0 +1,32 @@
+#include "ui/widgets/screen_column.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace ventora {
+
+ScreenColumn::ScreenColumn(int maximumWidth, QWidget *parent)
+    : QScrollArea(parent), _column(new QWidget), _layout(new QVBoxLayout(_column))
+{
+    setObjectName(QStringLiteral("screen_column"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    auto *centre = new QHBoxLayout(content);
+    centre->setContentsMargins(24, 16, 24, 24);
+    centre->addStretch(1);
+    _column->setObjectName(QStringLiteral("screen_column_content"));
+    _column->setMaximumWidth(maximumWidth);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(12);
+    centre->addWidget(_column, 100);
+    centre->addStretch(1);
+    setWidget(content);
+    // setWidget() turns the content's own fill on, which would cover the screen's
+    // background (the neutral one of the consultation screens among them).
+    content->setAutoFillBackground(false);
+}
+
+} // namespace ventora

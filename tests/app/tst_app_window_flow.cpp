@@ -1,0 +1,232 @@
+// The application window as a user drives it: the real shell, routes and screens,
+// signing in against the real stand-in service (real mode) or the built-in profiles
+// (demonstration mode), clicking the controls by their names.
+
+#include "app/app_shell.h"
+#include "build_config.h"
+#include "core/diagnostics/auth_diagnostic.h"
+#include "core/session/memory_session_store.h"
+#include "core/soap/mob_service_settings.h"
+#include "features/auth/data/auth_repository_factory.h"
+#include "features/auth/data/company_validation.h"
+#include "features/auth/data/device_identity.h"
+#include "features/settings/presentation/app_menu_button.h"
+#include "support/sim_process.h"
+#include "ui/navigator.h"
+#include "ui/widgets/profile_menu_card.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+using namespace ventora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TestDeviceChannel : public DeviceIdentityChannel {
+public:
+    QCoro::Task<std::optional<QString>> invokeMethod(QString) override { co_return u"window-device"_s; }
+};
+
+struct Window {
+    explicit Window(AppShellObjects objects) : shell(std::move(objects))
+    {
+        shell.resize(900, 700);
+        shell.show();
+    }
+
+    Navigator *navigator() const { return shell.navigator(); }
+    QString route() const
+    {
+        const RouteSettings *settings = navigator()->routeOf(navigator()->currentPage());
+        return settings != nullptr ? settings->name : QString();
+    }
+    QWidget *page() const { return navigator()->currentPage(); }
+    template<typename T = QAbstractButton> T *find(const QString &name) const
+    {
+        return page() != nullptr ? page()->findChild<T *>(name) : nullptr;
+    }
+    // Clicks the control `name` of the page shown, once it is there and enabled.
+    bool click(const QString &name) const
+    {
+        QAbstractButton *button = nullptr;
+        for (int tries = 0; tries < 200 && !(button && button->isEnabled() && button->isVisible()); ++tries) {
+            QTest::qWait(25);
+            button = find(name);
+        }
+        if (button == nullptr || !button->isEnabled()) {
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+    void signIn(const QString &user, const QString &password) const
+    {
+        find<QLineEdit>(u"login_username"_s)->setText(user);
+        find<QLineEdit>(u"login_password"_s)->setText(password);
+        QTest::mouseClick(find(u"login_submit"_s), Qt::LeftButton);
+    }
+    // Chooses `value` in the application menu of the page shown.
+    bool chooseInMenu(const QString &value) const
+    {
+        auto *menuButton = page()->findChild<AppMenuButton *>();
+        if (menuButton == nullptr) {
+            return false;
+        }
+        menuButton->refreshMenu();
+        for (QAction *action : menuButton->menu()->actions()) {
+            if (action->data().toString() == value) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    AppShell shell;
+};
+
+} // namespace
+
+class TestAppWindowFlow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void realConsultationFromSignInToSignOut();
+    void demonstrationPages();
+
+private:
+    SimProcess _sim;
+};
+
+void TestAppWindowFlow::initTestCase()
+{
+    QString error;
+    QVERIFY2(_sim.start({}, &error), qPrintable(error));
+}
+
+void TestAppWindowFlow::realConsultationFromSignInToSignOut()
+{
+    auto diagnostic = std::make_shared<AuthDiagnostic>();
+    auto sessions = std::make_shared<MemorySessionStore>();
+    const QString endpoint = _sim.endpoint().toString();
+    const AuthModeConfiguration configuration = AuthModeConfiguration::resolve({endpoint, false, false});
+    QCOMPARE(configuration.mode, AuthMode::real);
+    const QString serviceNamespace = QString::fromUtf8(build::serviceNamespace);
+    const MobServiceSource service{endpoint, serviceNamespace, &SimProcess::caCertificates,
+                                   MobServiceSettings::defaultTimeLimit};
+    Window window(
+        AppShellObjects{diagnostic, sessions, configuration,
+                        AuthRepositoryFactory::create(configuration, diagnostic, sessions,
+                                                      std::make_shared<TestDeviceChannel>(), serviceNamespace,
+                                                      &SimProcess::caCertificates),
+                        [service](std::shared_ptr<const AccessContext> company) {
+                            return validateCompany(service.settings(), std::move(company));
+                        },
+                        service});
+    QCOMPARE(window.route(), u"/"_s);
+
+    // Several companies, one of them sent twice: the choice of company comes first.
+    window.signIn(u"joao.costa"_s, u"Guias!2025"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/companies"_s, 15000);
+    QVERIFY(window.find(u"company_METALUSA"_s));
+    QVERIFY(window.click(u"company_TRANSNORTE"_s));
+    QTRY_COMPARE(window.route(), u"/authorization/contexts"_s);
+
+    // The contexts load by themselves; the producer's card leads to its dashboard.
+    ProfileMenuCard *producer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 for (auto *card : window.page()->findChildren<ProfileMenuCard *>()) {
+                                     if (card->objectName().startsWith(u"select_authorized_"_s) &&
+                                         card->accessibleName() == u"Produtor"_s) {
+                                         producer = card;
+                                     }
+                                 }
+                                 return producer != nullptr;
+                             }()),
+                             15000);
+    QTest::mouseClick(producer, Qt::LeftButton);
+    QTRY_COMPARE(window.route(), u"/producer"_s);
+    QCOMPARE(window.navigator()->depth(), 1);
+    QVERIFY(sessions->activeOperationalContext());
+
+    // "Ver guias" opens the producer's guides; back returns to the dashboard.
+    QVERIFY(window.click(u"my_guides"_s));
+    QTRY_COMPARE(window.route(), u"/producer/guides"_s);
+    window.navigator()->maybePop();
+    QTRY_COMPARE(window.route(), u"/producer"_s);
+
+    // Another company from the application menu: its contexts come next.
+    QVERIFY(window.chooseInMenu(u"company"_s));
+    QTRY_COMPARE(window.page()->objectName(), u"company_switch_page"_s);
+    QVERIFY(window.click(u"switch_company_METALUSA"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/authorization/contexts"_s, 15000);
+    QCOMPARE(sessions->selectedCompany()->companyCode(), u"METALUSA"_s);
+    QCOMPARE(window.navigator()->depth(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.find(u"select_authorized_2"_s) != nullptr, 15000);
+
+    // "Sair" ends it: the login only, and nothing kept.
+    QVERIFY(window.click(u"logout"_s));
+    QTRY_COMPARE(window.route(), u"/"_s);
+    QCOMPARE(window.navigator()->depth(), 1);
+    QVERIFY(!sessions->selectedCompany());
+    QVERIFY(sessions->companies().isEmpty());
+}
+
+void TestAppWindowFlow::demonstrationPages()
+{
+    auto diagnostic = std::make_shared<AuthDiagnostic>();
+    auto sessions = std::make_shared<MemorySessionStore>();
+    const AuthModeConfiguration configuration =
+        AuthModeConfiguration::resolve({QString::fromUtf8(build::apiUrl), true, false});
+    QCOMPARE(configuration.mode, AuthMode::demo);
+    Window window(AppShellObjects{diagnostic, sessions, configuration,
+                                  AuthRepositoryFactory::create(configuration, diagnostic, sessions),
+                                  companyValidator(configuration), MobServiceSource::fromBuild()});
+
+    window.signIn(QString::fromUtf8(build::demoUser), QString::fromUtf8(build::demoPassword));
+    QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/demo"_s, 5000);
+    QVERIFY(window.click(u"discover_profiles"_s));
+    QTRY_COMPARE(window.route(), u"/profiles"_s);
+
+    // Each of the five panels, and back to where it was opened.
+    const QList<QStringList> ways{{u"profile_access_Produtor"_s},
+                                  {u"profile_access_Transportador"_s, u"transport_manager"_s},
+                                  {u"profile_access_Transportador"_s, u"transport_driver"_s},
+                                  {u"profile_access_Destinatário"_s},
+                                  {u"profile_access_Central"_s}};
+    for (const QStringList &way : ways) {
+        for (const QString &control : way) {
+            QVERIFY2(window.click(control), qPrintable(control));
+        }
+        QTRY_COMPARE(window.route(), u"/dashboard"_s);
+        QVERIFY(window.find(u"panel_menu_0"_s));
+        for (qsizetype step = 0; step < way.size(); ++step) {
+            window.navigator()->maybePop();
+        }
+        QTRY_COMPARE(window.route(), u"/profiles"_s);
+    }
+
+    // A menu entry of the Central panel, then "Trocar perfil" and "Sair".
+    QVERIFY(window.click(u"profile_access_Central"_s));
+    QTRY_COMPARE(window.route(), u"/dashboard"_s);
+    QVERIFY(window.click(u"panel_menu_2"_s));
+    QTRY_COMPARE(window.route(), u"/dashboard/option"_s);
+    QVERIFY(window.click(u"back_to_panel"_s));
+    QTRY_COMPARE(window.route(), u"/dashboard"_s);
+    QVERIFY(window.click(u"switch_profile"_s));
+    QTRY_COMPARE(window.route(), u"/profiles"_s);
+    QCOMPARE(window.navigator()->depth(), 2);
+    window.navigator()->maybePop();
+    QTRY_COMPARE(window.route(), u"/demo"_s);
+    QVERIFY(window.click(u"logout"_s));
+    QTRY_COMPARE(window.route(), u"/"_s);
+    QVERIFY(!sessions->selectedCompany());
+}
+
+QTEST_MAIN(TestAppWindowFlow)
+#include "tst_app_window_flow.moc"

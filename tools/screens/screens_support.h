@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/app_shell.h"
+
+#include <QDir>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace ventora::screens {
+
+// One rendering pass: where the pictures go and what their names carry.
+struct Run {
+    QDir output;
+    QString scale;
+    QString language;
+    QString theme;
+    int written = 0;
+};
+
+// Lets pending layouts, timers and writes run, for at most `limitMs` or until `done`.
+void settle(const std::function<bool()> &done = {}, int limitMs = 3000);
+// Writes `widget` as <screen>_<theme>_<language>_<scale>x.png.
+void shoot(Run &run, QWidget *widget, const QString &screen);
+// Writes what `widget` shows right now, without letting timers or replies run first.
+void shootNow(Run &run, QWidget *widget, const QString &screen);
+
+// The application window on `objects`, shown at `size`.
+std::unique_ptr<AppShell> shell(AppShellObjects objects, QSize size = QSize(900, 640));
+// The window with a fresh store and record, no sign-in repository, in `configuration`'s mode.
+std::unique_ptr<AppShell> shell(AuthModeConfiguration configuration = {},
+                                std::shared_ptr<AuthRepository> repository = {},
+                                QSize size = QSize(900, 640));
+
+// The screens after sign-in: companies, contexts, dashboards, demonstration pages.
+void routeScreens(Run &run);
+
+} // namespace ventora::screens
