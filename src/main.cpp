@@ -1,4 +1,5 @@
 #include "app/app_shell.h"
+#include "app/app_start.h"
 #include "app/ventora_app.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/company_validation.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
+    ventora::prepareApplication();
 
     std::unique_ptr<ventora::VentoraApp> root;
     std::unique_ptr<ventora::AppShell> shell;

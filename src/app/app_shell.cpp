@@ -7,14 +7,11 @@
 #include "core/settings/settings_controller.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
-#include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/text.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -51,10 +48,6 @@ AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidge
     setMinimumSize(360, 480);
     // Read before the first palette of ours replaces the platform's.
     AppTheme::systemPrefersDark();
-    installAppFonts();
-    if (QApplication::style()->name() != QLatin1String("fusion")) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
 
     const bool isBlocked = _objects.configuration.failureKind == AuthFailureKind::demoReleaseBlocked;
     if (isBlocked) {

@@ -11,6 +11,7 @@
 
 #include "app/app_routes.h"
 #include "app/app_shell.h"
+#include "app/app_start.h"
 #include "app/authorization_redirect.h"
 #include "core/diagnostics/auth_diagnostic.h"
 #include "core/session/memory_session_store.h"
@@ -235,7 +236,9 @@ int renderAll(const QString &folder, const QString &scale, const QStringList &la
             loginScreens(run);
             settingsScreens(run);
             sharedComponents(run);
-            routeScreens(run);
+            for (const ScreenFamily family : screenFamilies()) {
+                family(run);
+            }
             written += run.written;
         }
     }
@@ -302,6 +305,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("ventora-screens"));
-    installAppFonts();
+    prepareApplication();
     return renderAll(folder, QString::fromLatin1(scale), languages);
 }

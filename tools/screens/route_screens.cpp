@@ -254,14 +254,11 @@ void demonstrationScreens(Run &run)
     shoot(run, demo.window.get(), QStringLiteral("demo_central_not_found"));
 }
 
-} // namespace
+const ScreenFamilyRegistration companies(&companyScreens);
+const ScreenFamilyRegistration contexts(&contextScreens);
+const ScreenFamilyRegistration dashboards(&dashboardScreens);
+const ScreenFamilyRegistration demonstration(&demonstrationScreens);
 
-void routeScreens(Run &run)
-{
-    companyScreens(run);
-    contextScreens(run);
-    dashboardScreens(run);
-    demonstrationScreens(run);
-}
+} // namespace
 
 } // namespace ventora::screens

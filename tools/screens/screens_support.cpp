@@ -10,6 +10,26 @@
 
 namespace ventora::screens {
 
+namespace {
+
+QList<ScreenFamily> &families()
+{
+    static QList<ScreenFamily> registered;
+    return registered;
+}
+
+} // namespace
+
+const QList<ScreenFamily> &screenFamilies()
+{
+    return families();
+}
+
+ScreenFamilyRegistration::ScreenFamilyRegistration(ScreenFamily family)
+{
+    families().append(family);
+}
+
 void settle(const std::function<bool()> &done, int limitMs)
 {
     QElapsedTimer clock;

@@ -3,6 +3,7 @@
 #include "app/app_shell.h"
 
 #include <QDir>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -33,7 +34,13 @@ std::unique_ptr<AppShell> shell(AuthModeConfiguration configuration = {},
                                 std::shared_ptr<AuthRepository> repository = {},
                                 QSize size = QSize(900, 640));
 
-// The screens after sign-in: companies, contexts, dashboards, demonstration pages.
-void routeScreens(Run &run);
+// A family of screens rendered on every run. Each file of screens registers its own
+// families with a ScreenFamilyRegistration at namespace scope, so a new file needs no
+// change elsewhere.
+using ScreenFamily = void (*)(Run &run);
+const QList<ScreenFamily> &screenFamilies();
+struct ScreenFamilyRegistration {
+    explicit ScreenFamilyRegistration(ScreenFamily family);
+};
 
 } // namespace ventora::screens
