@@ -307,15 +307,15 @@ QWidget#title_bar QLabel#title_bar_title { color: %2; }
 QWidget[screen="true"], QScrollArea[screen="true"] > QWidget > QWidget { background: %1; }
 QFrame[card="true"] { background: %3; border: 1px solid %4; border-radius: %5px; }
 QPushButton { min-height: %15px; padding: 0 20px; border-radius: %6px; background: %7; color: %8;
-              border: none; font-weight: 500; }
+              border: 2px solid transparent; font-weight: 500; }
 QPushButton:hover { background: %9; }
 QPushButton:focus { outline: none; border: 2px solid %10; }
 QPushButton:disabled { background: %11; color: %12; }
 QPushButton[variant="outlined"] { background: transparent; color: %7; border: 1px solid %13;
-              min-width: %14px; min-height: %15px; }
-QPushButton[variant="outlined"]:focus { border: 2px solid %7; }
+              padding: 1px 21px; min-width: %14px; }
+QPushButton[variant="outlined"]:focus { border: 2px solid %7; padding: 0 20px; }
 QPushButton[variant="outlined"]:disabled { color: %12; border-color: %11; }
-QPushButton[variant="text"] { background: transparent; color: %7; min-height: 40px; padding: 0 12px; }
+QPushButton[variant="text"] { background: transparent; color: %7; min-height: 36px; padding: 0 12px; }
 QPushButton[variant="text"]:hover { background: %20; }
 QPushButton[variant="text"]:focus { border: 2px solid %7; }
 QPushButton[variant="text"]:disabled { background: transparent; color: %12; }
@@ -360,7 +360,9 @@ QScrollArea { border: none; background: transparent; }
         .arg(colorName(s.primary), colorName(s.onPrimary), colorName(s.primary.lighter(_dark ? 90 : 115)),
              colorName(s.onSurface), disabledFill, disabled, colorWithOpacity(s.outline, 1.0))
         .arg(outlinedButtonMinimumSize.width())
-        .arg(outlinedButtonMinimumSize.height())
+        // Every button keeps two pixels of border room, drawn or not, so that filled and
+        // outlined buttons are one height and none grows when it takes the focus.
+        .arg(outlinedButtonMinimumSize.height() - 4)
         .arg(inputRadius)
         .arg(colorName(s.error), colorName(s.primaryContainer), colorName(s.onPrimaryContainer),
              colorWithOpacity(s.onSurface, 0.08), colorName(s.onSurfaceVariant), colorName(s.inverseSurface),

@@ -3,7 +3,10 @@
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/profile_menu_card.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace ventora;
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void profileMenuCardBorders_data();
     void profileMenuCardBorders();
     void tonalSchemeKeepsTheBrandColours();
+    void buttonsOfEveryKindShareOneHeight_data();
+    void buttonsOfEveryKindShareOneHeight();
 };
 
 void TestSharedWidgets::messageBarShowsOneMessageForItsTime()
@@ -124,6 +129,43 @@ void TestSharedWidgets::tonalSchemeKeepsTheBrandColours()
     const ColorScheme generated = AppTheme::tonalScheme(QColor::fromRgb(AppTheme::seedColor), false);
     QCOMPARE(colorName(light.outlineVariant), colorName(generated.outlineVariant));
     QVERIFY(std::abs(generated.primary.hslHue() - QColor::fromRgb(AppTheme::seedColor).hslHue()) < 12);
+}
+
+void TestSharedWidgets::buttonsOfEveryKindShareOneHeight_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestSharedWidgets::buttonsOfEveryKindShareOneHeight()
+{
+    QFETCH(bool, dark);
+    const AppTheme &theme = dark ? AppTheme::dark() : AppTheme::light();
+    qApp->setStyleSheet(theme.styleSheet());
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    auto *filled = new QPushButton(QStringLiteral("Guardar"), &row);
+    auto *outlined = new QPushButton(QStringLiteral("Testar impressão"), &row);
+    outlined->setProperty("variant", QStringLiteral("outlined"));
+    auto *tonal = new QPushButton(QStringLiteral("Acessar demonstração"), &row);
+    tonal->setProperty("variant", QStringLiteral("tonal"));
+    for (QPushButton *button : {filled, outlined, tonal}) {
+        layout->addWidget(button, 0, Qt::AlignTop);
+    }
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QCOMPARE(outlined->height(), AppTheme::outlinedButtonMinimumSize.height());
+    QCOMPARE(filled->height(), outlined->height());
+    QCOMPARE(tonal->height(), outlined->height());
+    // Taking the focus draws a thicker border, never a taller button.
+    for (QPushButton *button : {filled, outlined, tonal}) {
+        const int before = button->sizeHint().height();
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        QCOMPARE(button->sizeHint().height(), before);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestSharedWidgets)

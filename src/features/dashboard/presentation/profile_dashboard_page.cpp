@@ -25,8 +25,6 @@ namespace ventora {
 
 namespace {
 
-namespace icon = icons;
-
 // What the real dashboard shows for its profile; `profile` picks the accent colour.
 struct RealLook {
     char32_t icon;
@@ -46,13 +44,13 @@ struct CatalogEntry {
 QList<CatalogEntry> catalogEntries()
 {
     return {
-        {AppTranslations::mark("Estados das guias"), icon::list, QStringLiteral("states_catalog"),
+        {AppTranslations::mark("Estados das guias"), icons::list, QStringLiteral("states_catalog"),
          RoutePaths::statesCatalog},
-        {AppTranslations::mark("Operações"), icon::recycling, QStringLiteral("operations_catalog"),
+        {AppTranslations::mark("Operações"), icons::recycling, QStringLiteral("operations_catalog"),
          RoutePaths::operationsCatalog},
-        {AppTranslations::mark("Grupos e fluxos"), icon::category, QStringLiteral("groups_flows_catalog"),
+        {AppTranslations::mark("Grupos e fluxos"), icons::category, QStringLiteral("groups_flows_catalog"),
          RoutePaths::groupsFlowsCatalog},
-        {AppTranslations::mark("Códigos LER"), icon::search, QStringLiteral("ler_catalog"),
+        {AppTranslations::mark("Códigos LER"), icons::search, QStringLiteral("ler_catalog"),
          RoutePaths::lerCatalog},
     };
 }
@@ -79,12 +77,12 @@ ButtonRowLayout *profileButtons(QWidget *parent, bool withLogout, const std::fun
 {
     auto *row = new ButtonRowLayout;
     auto *switchProfile = new PanelButton(AppTranslations::mark("Trocar perfil"), PanelButton::Kind::outlined,
-                                          icon::swapHoriz, PanelButton::IconPlacement::leading, parent);
+                                          icons::swapHoriz, PanelButton::IconPlacement::leading, parent);
     switchProfile->setObjectName(QStringLiteral("switch_profile"));
     QObject::connect(switchProfile, &QPushButton::clicked, parent, onSwitch);
     row->addWidget(switchProfile);
     if (withLogout) {
-        auto *logout = new PanelButton(AppTranslations::mark("Sair"), PanelButton::Kind::text, icon::logout,
+        auto *logout = new PanelButton(AppTranslations::mark("Sair"), PanelButton::Kind::text, icons::logout,
                                        PanelButton::IconPlacement::leading, parent);
         logout->setObjectName(QStringLiteral("logout"));
         QObject::connect(logout, &QPushButton::clicked, parent, onLogout);
@@ -97,17 +95,17 @@ RealLook realLook(AuthorizedProfile profile)
 {
     switch (profile) {
     case AuthorizedProfile::transporter:
-        return {icon::localShipping, profile, AppTranslations::mark("Transportador — Gestor"),
+        return {icons::localShipping, profile, AppTranslations::mark("Transportador — Gestor"),
                 AppTranslations::mark("Acompanhe as guias vinculadas ao transporte."),
                 RoutePaths::transporterManagerGuides};
     case AuthorizedProfile::recipient:
-        return {icon::inbox, profile, AppTranslations::mark("Destinatário"),
+        return {icons::inbox, profile, AppTranslations::mark("Destinatário"),
                 AppTranslations::mark("Acompanhe as guias destinadas à entidade."),
                 RoutePaths::recipientGuides};
     case AuthorizedProfile::producer:
         break;
     }
-    return {icon::factory, AuthorizedProfile::producer, AppTranslations::mark("Produtor"),
+    return {icons::factory, AuthorizedProfile::producer, AppTranslations::mark("Produtor"),
             AppTranslations::mark("Acompanhe suas guias e consulte informações da reciclagem."),
             RoutePaths::producerGuides};
 }
@@ -226,7 +224,7 @@ QWidget *ProfileDashboardPage::buildReal()
     pending.subtitle = AppTranslations::mark("Em preparação");
     // No guide is created here yet: the card only says so.
     _createGuideCard = new ProfileMenuCard(
-        AppTranslations::mark("Criar guia"), icon::addCircleOutline,
+        AppTranslations::mark("Criar guia"), icons::addCircleOutline,
         [this] {
             MessageBar::showMessage(this,
                                     AppTranslations::mark("A criação local da guia está em preparação."));
@@ -281,7 +279,7 @@ ProfileMenuCard *ProfileDashboardPage::buildGuidesCard(const QColor &accent)
     options.accentColor = accent;
     options.highlighted = true;
     auto *card = new ProfileMenuCard(
-        AppTranslations::mark("Ver guias"), icon::description, [this] { openGuides(); }, options,
+        AppTranslations::mark("Ver guias"), icons::description, [this] { openGuides(); }, options,
         _createGuideCard->parentWidget());
     card->setObjectName(QStringLiteral("my_guides"));
     return card;

@@ -7,19 +7,17 @@
 
 namespace ventora {
 
-namespace icon = icons;
-
 const ProfilePanel &ProfilePanel::producer()
 {
     static const ProfilePanel panel{DemoProfile::producer,
                                     std::nullopt,
                                     AppTranslations::mark("Produtor"),
                                     {
-                                        {AppTranslations::mark("Visão geral"), icon::dashboard},
-                                        {AppTranslations::mark("Guias"), icon::description},
-                                        {AppTranslations::mark("Nova guia"), icon::addCircleOutline},
-                                        {AppTranslations::mark("Estabelecimentos"), icon::business},
-                                        {AppTranslations::mark("Histórico"), icon::history},
+                                        {AppTranslations::mark("Visão geral"), icons::dashboard},
+                                        {AppTranslations::mark("Guias"), icons::description},
+                                        {AppTranslations::mark("Nova guia"), icons::addCircleOutline},
+                                        {AppTranslations::mark("Estabelecimentos"), icons::business},
+                                        {AppTranslations::mark("Histórico"), icons::history},
                                     }};
     return panel;
 }
@@ -30,12 +28,12 @@ const ProfilePanel &ProfilePanel::transporterManager()
                                     TransportRole::manager,
                                     AppTranslations::mark("Transportador — Gestor"),
                                     {
-                                        {AppTranslations::mark("Visão geral"), icon::dashboard},
-                                        {AppTranslations::mark("Transportes"), icon::localShipping},
-                                        {AppTranslations::mark("Atribuições"), icon::assignmentInd},
-                                        {AppTranslations::mark("Motoristas"), icon::group},
-                                        {AppTranslations::mark("Viaturas"), icon::directionsCar},
-                                        {AppTranslations::mark("Ocorrências"), icon::report},
+                                        {AppTranslations::mark("Visão geral"), icons::dashboard},
+                                        {AppTranslations::mark("Transportes"), icons::localShipping},
+                                        {AppTranslations::mark("Atribuições"), icons::assignmentInd},
+                                        {AppTranslations::mark("Motoristas"), icons::group},
+                                        {AppTranslations::mark("Viaturas"), icons::directionsCar},
+                                        {AppTranslations::mark("Ocorrências"), icons::report},
                                     }};
     return panel;
 }
@@ -46,11 +44,11 @@ const ProfilePanel &ProfilePanel::transporterDriver()
                                     TransportRole::driver,
                                     AppTranslations::mark("Transportador — Motorista"),
                                     {
-                                        {AppTranslations::mark("Serviço atual"), icon::assignment},
-                                        {AppTranslations::mark("Próximos serviços"), icon::event},
-                                        {AppTranslations::mark("Mapa"), icon::map},
-                                        {AppTranslations::mark("Ocorrências"), icon::report},
-                                        {AppTranslations::mark("Histórico"), icon::history},
+                                        {AppTranslations::mark("Serviço atual"), icons::assignment},
+                                        {AppTranslations::mark("Próximos serviços"), icons::event},
+                                        {AppTranslations::mark("Mapa"), icons::map},
+                                        {AppTranslations::mark("Ocorrências"), icons::report},
+                                        {AppTranslations::mark("Histórico"), icons::history},
                                     }};
     return panel;
 }
@@ -61,11 +59,11 @@ const ProfilePanel &ProfilePanel::recipient()
                                     std::nullopt,
                                     AppTranslations::mark("Destinatário"),
                                     {
-                                        {AppTranslations::mark("Visão geral"), icon::dashboard},
-                                        {AppTranslations::mark("Guias recebidas"), icon::inbox},
-                                        {AppTranslations::mark("Guias pendentes"), icon::pendingActions},
-                                        {AppTranslations::mark("Correções"), icon::edit},
-                                        {AppTranslations::mark("Histórico"), icon::history},
+                                        {AppTranslations::mark("Visão geral"), icons::dashboard},
+                                        {AppTranslations::mark("Guias recebidas"), icons::inbox},
+                                        {AppTranslations::mark("Guias pendentes"), icons::pendingActions},
+                                        {AppTranslations::mark("Correções"), icons::edit},
+                                        {AppTranslations::mark("Histórico"), icons::history},
                                     }};
     return panel;
 }
@@ -76,12 +74,12 @@ const ProfilePanel &ProfilePanel::central()
                                     std::nullopt,
                                     AppTranslations::mark("Central"),
                                     {
-                                        {AppTranslations::mark("Visão geral"), icon::dashboard},
-                                        {AppTranslations::mark("Contextos"), icon::hub},
-                                        {AppTranslations::mark("Guias"), icon::description},
-                                        {AppTranslations::mark("Transportes"), icon::localShipping},
-                                        {AppTranslations::mark("Delegações"), icon::groupWork},
-                                        {AppTranslations::mark("Auditoria"), icon::checklist},
+                                        {AppTranslations::mark("Visão geral"), icons::dashboard},
+                                        {AppTranslations::mark("Contextos"), icons::hub},
+                                        {AppTranslations::mark("Guias"), icons::description},
+                                        {AppTranslations::mark("Transportes"), icons::localShipping},
+                                        {AppTranslations::mark("Delegações"), icons::groupWork},
+                                        {AppTranslations::mark("Auditoria"), icons::checklist},
                                     }};
     return panel;
 }
