@@ -1,5 +1,6 @@
 #include "app/authorization_redirect.h"
 
+#include "core/localization/app_translations.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 
@@ -18,7 +19,7 @@ AuthorizationRedirect::AuthorizationRedirect(QString target, std::any entry, QWi
     busy->setRange(0, 0);
     busy->setTextVisible(false);
     busy->setFixedWidth(160);
-    busy->setAccessibleName(QStringLiteral("…"));
+    busy->setAccessibleName(AppTranslations::text(AppTranslations::mark("A carregar…")));
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(busy, 0, Qt::AlignCenter);

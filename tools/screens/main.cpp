@@ -2,9 +2,12 @@
 // the light and dark themes, in the languages asked for (European Portuguese and German
 // unless told), to PNG files for review.
 //
-//   ventora-screens OUTPUT_FOLDER [--platform offscreen|xcb] [--language CODE]...
+//   ventora-screens OUTPUT_FOLDER [--platform offscreen|xcb] [--language CODE|all]...
+//                   [--check] [--no-images]
 //
-// Runs on the offscreen platform unless told; `--platform xcb` draws on a real display
+// `--check` inspects every screen for interface texts left in European Portuguese and
+// for texts cut short, prints each finding and fails when there is one; `--no-images`
+// writes no pictures. Runs on the offscreen platform unless told; `--platform xcb` draws on a real display
 // server (under Xvfb: `xvfb-run -a ventora-screens out --platform xcb`), where fonts are
 // resolved as on a desktop. Scale 1 and scale 2 are rendered by two runs of this program
 // with QT_SCALE_FACTOR set, since the factor is fixed when Qt starts.
@@ -31,6 +34,7 @@
 #include "ui/widgets/profile_menu_card.h"
 #include "ui/widgets/provisional_logo.h"
 #include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QApplication>
@@ -109,9 +113,7 @@ void loginScreens(Run &run)
         submit(login);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        window->grab().save(run.output.filePath(
-            QStringLiteral("login_busy_%1_%2_%3x.png").arg(run.theme, run.language, run.scale)));
-        ++run.written;
+        shootNow(run, window.get(), QStringLiteral("login_busy"));
         settle([login] { return !login->controller()->busy(); });
         shoot(run, window.get(), QStringLiteral("login_refused"));
     }
@@ -158,9 +160,7 @@ void settingsScreens(Run &run)
         port->setText(QStringLiteral("9100"));
         screen->findChild<QPushButton *>(QStringLiteral("settings_save"))->click();
         QCoreApplication::sendPostedEvents();
-        screen->grab().save(run.output.filePath(
-            QStringLiteral("settings_busy_%1_%2_%3x.png").arg(run.theme, run.language, run.scale)));
-        ++run.written;
+        shootNow(run, screen.get(), QStringLiteral("settings_busy"));
         settle([&screen] { return !screen->busy(); });
         shoot(run, screen.get(), QStringLiteral("settings_saved"));
     }
@@ -206,8 +206,8 @@ void sharedComponents(Run &run)
         QStringLiteral("Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes."));
     panelText->setWordWrap(true);
     column->addWidget(new NeutralPanel(panelText));
-    auto *button = new QPushButton(QStringLiteral("Carregar estados"));
-    auto *outlined = new QPushButton(QStringLiteral("Limpar filtros"));
+    auto *button = new TextButton(QStringLiteral("Carregar estados"));
+    auto *outlined = new TextButton(QStringLiteral("Limpar filtros"));
     outlined->setProperty("variant", QStringLiteral("outlined"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(button);
@@ -221,17 +221,26 @@ void sharedComponents(Run &run)
     shoot(run, &scaffold, QStringLiteral("shared_components"));
 }
 
-int renderAll(const QString &folder, const QString &scale, const QStringList &languages)
+struct Options {
+    QStringList languages;
+    bool check = false;
+    bool images = true;
+};
+
+int renderAll(const QString &folder, const QString &scale, const Options &options)
 {
     int written = 0;
+    QStringList findings;
     for (const auto &[themeName, theme] : {std::pair{QStringLiteral("light"), ThemeMode::light},
                                            std::pair{QStringLiteral("dark"), ThemeMode::dark}}) {
-        for (const QString &language : languages) {
+        for (const QString &language : options.languages) {
             SettingsController &settings = SettingsController::instance();
             settings.languageCode = language;
             settings.themeMode = theme;
             Q_EMIT settings.changed();
             Run run{QDir(folder), scale, language, themeName};
+            run.check = options.check;
+            run.images = options.images;
             shellScreens(run);
             loginScreens(run);
             settingsScreens(run);
@@ -240,10 +249,18 @@ int renderAll(const QString &folder, const QString &scale, const QStringList &la
                 family(run);
             }
             written += run.written;
+            findings += run.findings;
         }
     }
-    std::printf("%d screenshots at scale %s in %s\n", written, qPrintable(scale), qPrintable(folder));
-    return written > 0 ? 0 : 1;
+    std::printf("%d screens at scale %s in %s\n", written, qPrintable(scale), qPrintable(folder));
+    for (const QString &finding : std::as_const(findings)) {
+        std::fprintf(stderr, "%s\n", qPrintable(finding));
+    }
+    if (options.check) {
+        std::printf("%lld findings at scale %s\n", static_cast<long long>(findings.size()),
+                    qPrintable(scale));
+    }
+    return written > 0 && findings.isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -252,7 +269,9 @@ int main(int argc, char *argv[])
 {
     const auto usage = [] {
         std::fprintf(
-            stderr, "usage: ventora-screens OUTPUT_FOLDER [--platform offscreen|xcb] [--language CODE]...\n");
+            stderr,
+            "usage: ventora-screens OUTPUT_FOLDER [--platform offscreen|xcb] [--language CODE|all]... "
+            "[--check] [--no-images]\n");
         return 2;
     };
     if (argc < 2) {
@@ -260,24 +279,40 @@ int main(int argc, char *argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QString platform = QStringLiteral("offscreen");
-    QStringList languages;
+    Options options;
+    QStringList forwarded{folder};
     for (int index = 2; index < argc; ++index) {
         const QString option = QString::fromLocal8Bit(argv[index]);
-        if (index + 1 >= argc) {
-            return usage();
-        }
-        const QString value = QString::fromLocal8Bit(argv[++index]);
-        if (option == QLatin1String("--platform") &&
-            (value == QLatin1String("offscreen") || value == QLatin1String("xcb"))) {
-            platform = value;
-        } else if (option == QLatin1String("--language") && AppLanguage::fromCode(value).code == value) {
-            languages.append(value);
+        if (option == QLatin1String("--check")) {
+            options.check = true;
+        } else if (option == QLatin1String("--no-images")) {
+            options.images = false;
+        } else if (index + 1 < argc && option == QLatin1String("--platform")) {
+            platform = QString::fromLocal8Bit(argv[++index]);
+            if (platform != QLatin1String("offscreen") && platform != QLatin1String("xcb")) {
+                return usage();
+            }
+            continue;
+        } else if (index + 1 < argc && option == QLatin1String("--language")) {
+            const QString value = QString::fromLocal8Bit(argv[++index]);
+            if (value == QLatin1String("all")) {
+                for (const AppLanguage &language : AppLanguage::all()) {
+                    options.languages.append(language.code);
+                }
+            } else if (AppLanguage::fromCode(value).code == value) {
+                options.languages.append(value);
+            } else {
+                return usage();
+            }
+            forwarded << option << value;
+            continue;
         } else {
             return usage();
         }
+        forwarded << option;
     }
-    if (languages.isEmpty()) {
-        languages = {QStringLiteral("pt-PT"), QStringLiteral("de")};
+    if (options.languages.isEmpty()) {
+        options.languages = {QStringLiteral("pt-PT"), QStringLiteral("de")};
     }
     QDir().mkpath(folder);
     const QByteArray scale = qgetenv("VTA_SCREENS_SCALE");
@@ -289,14 +324,10 @@ int main(int argc, char *argv[])
             environment.insert(QStringLiteral("VTA_SCREENS_SCALE"), QString::fromLatin1(factor));
             environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-            QStringList arguments{folder};
-            for (const QString &language : std::as_const(languages)) {
-                arguments << QStringLiteral("--language") << language;
-            }
             QProcess child;
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QString::fromLocal8Bit(argv[0]), arguments);
+            child.start(QString::fromLocal8Bit(argv[0]), forwarded);
             child.waitForFinished(-1);
             status |= child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
         }
@@ -306,5 +337,5 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("ventora-screens"));
     prepareApplication();
-    return renderAll(folder, QString::fromLatin1(scale), languages);
+    return renderAll(folder, QString::fromLatin1(scale), options);
 }

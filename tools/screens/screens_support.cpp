@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/auth_diagnostic.h"
 #include "core/session/memory_session_store.h"
+#include "screen_check.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,6 +43,16 @@ void settle(const std::function<bool()> &done, int limitMs)
 
 void shootNow(Run &run, QWidget *widget, const QString &screen)
 {
+    if (run.check) {
+        for (const QString &finding : inspectScreen(widget, run.language)) {
+            run.findings << QStringLiteral("%1 [%2, %3, %4x]: %5")
+                                .arg(screen, run.language, run.theme, run.scale, finding);
+        }
+    }
+    if (!run.images) {
+        ++run.written;
+        return;
+    }
     const QString name = QStringLiteral("%1_%2_%3_%4x.png").arg(screen, run.theme, run.language, run.scale);
     if (widget->grab().save(run.output.filePath(name))) {
         ++run.written;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,11 @@ struct Run {
     QString language;
     QString theme;
     int written = 0;
+    // Inspect every screen shot for untranslated and cut texts, into `findings`.
+    bool check = false;
+    // Write no pictures (a check alone).
+    bool images = true;
+    QStringList findings = {};
 };
 
 // Lets pending layouts, timers and writes run, for at most `limitMs` or until `done`.

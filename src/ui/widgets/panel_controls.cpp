@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace ventora {
 
@@ -142,6 +143,16 @@ int ButtonRowLayout::lineHeight() const
     return height;
 }
 
+Qt::Orientations ButtonRowLayout::expandingDirections() const
+{
+    for (const QLayoutItem *item : _items) {
+        if (item->expandingDirections() & Qt::Horizontal) {
+            return Qt::Horizontal;
+        }
+    }
+    return {};
+}
+
 QSize ButtonRowLayout::sizeHint() const
 {
     return {oneLineWidth(), lineHeight()};
@@ -175,14 +186,29 @@ void ButtonRowLayout::setGeometry(const QRect &rect)
     const QList<QLayoutItem *> visible = visibleItems();
     const bool oneLine = rect.width() >= oneLineWidth();
     const int height = lineHeight();
+    // Buttons that expand share the width left over on the line, or take the whole
+    // width once stacked.
+    const auto expands = [](const QLayoutItem *item) {
+        return bool(item->expandingDirections() & Qt::Horizontal);
+    };
+    const auto expanding = static_cast<int>(std::count_if(visible.cbegin(), visible.cend(), expands));
+    int spare = oneLine ? rect.width() - oneLineWidth() : 0;
+    int sharers = expanding;
     QPoint at = rect.topLeft();
     for (QLayoutItem *item : visible) {
         const QSize hint = item->sizeHint();
         if (oneLine) {
-            item->setGeometry(QRect(at, QSize(hint.width(), height)));
-            at.rx() += hint.width() + spacing();
+            int width = hint.width();
+            if (expands(item) && sharers > 0) {
+                const int share = spare / sharers--;
+                spare -= share;
+                width += share;
+            }
+            item->setGeometry(QRect(at, QSize(width, height)));
+            at.rx() += width + spacing();
         } else {
-            item->setGeometry(QRect(at, QSize(std::min(hint.width(), rect.width()), hint.height())));
+            const int width = expands(item) ? rect.width() : std::min(hint.width(), rect.width());
+            item->setGeometry(QRect(at, QSize(width, hint.height())));
             at.ry() += hint.height() + spacing();
         }
     }

@@ -44,6 +44,7 @@ private:
 
 // Buttons side by side, all as tall as the tallest; one under the other where the width
 // does not hold them in one line (long captions, narrow windows), so none is cut.
+// Buttons that expand horizontally share the spare width, or fill it once stacked.
 class ButtonRowLayout : public QLayout {
     Q_OBJECT
 
@@ -57,7 +58,7 @@ public:
     QLayoutItem *takeAt(int index) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
-    Qt::Orientations expandingDirections() const override { return {}; }
+    Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     void setGeometry(const QRect &rect) override;

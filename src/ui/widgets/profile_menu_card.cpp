@@ -86,6 +86,8 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
     }
     if (_options.titleIsData) {
         _title->setVerbatim(title);
+        // Its accessible name is the service's text too.
+        setProperty("serviceData", true);
     }
     _leading->setText(iconText(icon));
     _trailing->setFont(iconFont(22));

@@ -54,6 +54,7 @@ CompanySelectionPage::CompanySelectionPage(Companies companies, std::shared_ptr<
             QString(company->companyName()).replace(QLatin1Char('&'), QStringLiteral("&&")), content);
         button->setObjectName(QStringLiteral("company_%1").arg(company->companyCode()));
         button->setAccessibleName(company->companyName());
+        button->setProperty("serviceData", true);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this, company] { choose(company); });
         column->addWidget(button);

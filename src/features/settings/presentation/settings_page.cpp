@@ -7,6 +7,7 @@
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/message_bar.h"
+#include "ui/widgets/panel_controls.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_button.h"
 #include "ui/widgets/title_bar.h"
@@ -235,7 +236,8 @@ QWidget *SettingsPage::buildForm()
     }
     connect(_save, &QPushButton::clicked, this, [this] { savePrinter(this, false); });
     connect(_test, &QPushButton::clicked, this, [this] { savePrinter(this, true); });
-    auto *buttons = new QHBoxLayout;
+    // Side by side, or one above the other where a language's captions do not fit.
+    auto *buttons = new ButtonRowLayout;
     buttons->setSpacing(12);
     buttons->addWidget(_save);
     buttons->addWidget(_test);

@@ -1,0 +1,131 @@
+#include "screen_check.h"
+
+#include "core/localization/app_translations.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace ventora::screens {
+
+namespace {
+
+QString describe(const QWidget *widget)
+{
+    return QStringLiteral("%1 (%2)").arg(widget->objectName(),
+                                         QString::fromLatin1(widget->metaObject()->className()));
+}
+
+// The text as the user reads it: without the "&" that marks a keyboard mnemonic.
+QString readable(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QChar(1), QLatin1Char('&'));
+}
+
+// For a widget that does not know its source: a shown text is a European Portuguese
+// source left untranslated when the language would show something else for it.
+void checkTranslated(QStringList &findings, const QWidget *widget, const QString &what, const QString &shown,
+                     const QString &languageCode)
+{
+    if (shown.trimmed().isEmpty()) {
+        return;
+    }
+    const QString translated = AppTranslations::text(shown, languageCode);
+    if (translated != shown) {
+        findings << QStringLiteral("untranslated %1 of %2: \"%3\" (\"%4\" expected)")
+                        .arg(what, describe(widget), shown, translated);
+    }
+}
+
+// A label or button that knows its source must show exactly that source's text in the
+// language (which catches a text left from another language as well).
+void checkShowsItsSource(QStringList &findings, const QWidget *widget, const QString &source,
+                         const QString &shown, const QString &languageCode)
+{
+    if (source.trimmed().isEmpty()) {
+        return;
+    }
+    const QString expected = AppTranslations::text(source, languageCode);
+    if (shown != expected) {
+        findings << QStringLiteral("untranslated text of %1: \"%2\" (\"%3\" expected)")
+                        .arg(describe(widget), shown, expected);
+    }
+}
+
+void checkRoom(QStringList &findings, const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText) {
+            return;
+        }
+        const QRect room = label->contentsRect();
+        const bool cut = label->wordWrap()
+                             ? label->heightForWidth(room.width()) > room.height() + 1
+                             : label->fontMetrics().horizontalAdvance(label->text()) > room.width() + 1;
+        if (cut) {
+            findings << QStringLiteral("cut text in %1: \"%2\"").arg(describe(widget), label->text());
+        }
+        return;
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1) {
+            findings
+                << QStringLiteral("cut text in %1: \"%2\"").arg(describe(widget), readable(button->text()));
+        }
+    }
+}
+
+} // namespace
+
+QStringList inspectScreen(QWidget *root, const QString &languageCode)
+{
+    QStringList findings;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisible()) {
+            continue;
+        }
+        checkRoom(findings, widget);
+        // What the service sent is data: shown as sent in every language.
+        const auto *text = qobject_cast<const Text *>(widget);
+        if ((text != nullptr && text->verbatim()) || widget->property("serviceData").toBool()) {
+            continue;
+        }
+        if (text != nullptr) {
+            checkShowsItsSource(findings, widget, text->source(), text->text(), languageCode);
+        } else if (const auto *button = qobject_cast<const TextButton *>(widget)) {
+            checkShowsItsSource(findings, widget, button->source(), readable(button->text()), languageCode);
+        } else if (widget->inherits("ventora::ProfileMenuCard")) {
+            // Its text and name are its title label's, checked there.
+            continue;
+        } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            checkTranslated(findings, widget, QStringLiteral("text"), label->text(), languageCode);
+        } else if (const auto *plain = qobject_cast<const QAbstractButton *>(widget)) {
+            checkTranslated(findings, widget, QStringLiteral("text"), readable(plain->text()), languageCode);
+        } else if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
+            checkTranslated(findings, widget, QStringLiteral("placeholder"), field->placeholderText(),
+                            languageCode);
+        }
+        checkTranslated(findings, widget, QStringLiteral("tooltip"), widget->toolTip(), languageCode);
+        // A label's or button's own name is the text checked above.
+        if (text == nullptr && qobject_cast<const TextButton *>(widget) == nullptr) {
+            checkTranslated(findings, widget, QStringLiteral("accessible name"), widget->accessibleName(),
+                            languageCode);
+        }
+        if (widget->isWindow()) {
+            checkTranslated(findings, widget, QStringLiteral("window title"), widget->windowTitle(),
+                            languageCode);
+        }
+    }
+    findings.removeDuplicates();
+    return findings;
+}
+
+} // namespace ventora::screens
