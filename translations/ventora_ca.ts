@@ -64,6 +64,18 @@
         <translation>La resposta d&apos;accés no correspon al contracte esperat.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>La resposta dels codis LER no correspon al contracte esperat.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>La resposta dels grups i fluxos no correspon al contracte esperat.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>La resposta de les operacions no correspon al contracte esperat.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>La resposta de validació no correspon al contracte esperat.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Consulteu les guies relacionades amb aquest perfil.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Estats</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>No s&apos;ha pogut seleccionar aquest context. Torneu a carregar els contextos.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipus</translation>
     </message>
     <message>
         <source>até</source>

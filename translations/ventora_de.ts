@@ -64,6 +64,18 @@
         <translation>Die Anmeldeantwort entspricht nicht dem erwarteten Vertrag.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>Die Antwort zu den Abfallschlüsseln entspricht nicht dem erwarteten Vertrag.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>Die Antwort zu Gruppen und Stoffströmen entspricht nicht dem erwarteten Vertrag.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>Die Verfahrensantwort entspricht nicht dem erwarteten Vertrag.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>Die Validierungsantwort entspricht nicht dem erwarteten Vertrag.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Begleitscheine dieses Profils einsehen.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Stoffstrom</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Dieser Kontext konnte nicht ausgewählt werden. Laden Sie die Kontexte erneut.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>até</source>

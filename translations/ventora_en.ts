@@ -64,6 +64,18 @@
         <translation>The sign-in response does not match the expected contract.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>The EWC codes response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>The groups and streams response does not match the expected contract.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>The operations response does not match the expected contract.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>The validation response does not match the expected contract.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>View the waste guides related to this profile.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Statuses</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Stream</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>This context could not be selected. Load the contexts again.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
     </message>
     <message>
         <source>até</source>

@@ -64,6 +64,18 @@
         <translation>La respuesta de acceso no se corresponde con el contrato esperado.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de los códigos LER no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de los grupos y flujos no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>La respuesta de las operaciones no se corresponde con el contrato esperado.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>La respuesta de validación no se corresponde con el contrato esperado.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Consulte las guías relacionadas con este perfil.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>No se ha podido seleccionar este contexto. Vuelva a cargar los contextos.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>até</source>

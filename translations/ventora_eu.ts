@@ -64,6 +64,18 @@
         <translation>Sarbide-erantzuna ez dator bat espero zen kontratuarekin.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>LER kodeen erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>Talde eta fluxuen erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>Eragiketen erantzuna ez dator bat espero zen kontratuarekin.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>Balidazio-erantzuna ez dator bat espero zen kontratuarekin.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Kontsultatu profil honekin lotutako gidak.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Egoerak</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Fluxua</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Ezin izan da testuinguru hau hautatu. Kargatu testuinguruak berriro.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Bilaketa</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Mota</translation>
     </message>
     <message>
         <source>até</source>

@@ -64,6 +64,18 @@
         <translation>La réponse d&apos;accès ne correspond pas au contrat attendu.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>La réponse des codes CED ne correspond pas au contrat attendu.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>La réponse des groupes et flux ne correspond pas au contrat attendu.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>La réponse des opérations ne correspond pas au contrat attendu.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>La réponse de validation ne correspond pas au contrat attendu.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Consultez les bordereaux liés à ce profil.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>États</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Impossible de sélectionner ce contexte. Rechargez les contextes.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
     </message>
     <message>
         <source>até</source>

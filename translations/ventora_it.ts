@@ -64,6 +64,18 @@
         <translation>La risposta di accesso non corrisponde al contratto previsto.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>La risposta dei codici EER non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>La risposta di gruppi e flussi non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>La risposta delle operazioni non corrisponde al contratto previsto.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>La risposta di convalida non corrisponde al contratto previsto.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Consulta i formulari relativi a questo profilo.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Stati</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flusso</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Impossibile selezionare questo contesto. Ricarica i contesti.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>até</source>

@@ -64,6 +64,18 @@
         <translation>Het aanmeldantwoord komt niet overeen met het verwachte contract.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>Het antwoord voor Euralcodes komt niet overeen met het verwachte contract.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>Het antwoord voor groepen en stromen komt niet overeen met het verwachte contract.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>Het antwoord voor handelingen komt niet overeen met het verwachte contract.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>Het validatieantwoord komt niet overeen met het verwachte contract.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Bekijk de begeleidingsbrieven van dit profiel.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Statussen</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Stroom</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Deze context kon niet worden geselecteerd. Laad de contexten opnieuw.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Zoekopdracht</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
     </message>
     <message>
         <source>até</source>

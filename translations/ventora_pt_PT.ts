@@ -64,6 +64,18 @@
         <translation>A resposta de acesso não corresponde ao contrato esperado.</translation>
     </message>
     <message>
+        <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
+        <translation>A resposta de códigos LER não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de grupos e fluxos não corresponde ao contrato esperado.</source>
+        <translation>A resposta de grupos e fluxos não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
+        <source>A resposta de operações não corresponde ao contrato esperado.</source>
+        <translation>A resposta de operações não corresponde ao contrato esperado.</translation>
+    </message>
+    <message>
         <source>A resposta de validação não corresponde ao contrato esperado.</source>
         <translation>A resposta de validação não corresponde ao contrato esperado.</translation>
     </message>
@@ -164,8 +176,24 @@
         <translation>Consulte as guias relacionadas a este perfil.</translation>
     </message>
     <message>
+        <source>Estados</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Fluxo</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Não foi possível selecionar este contexto. Carregue os contextos novamente.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Pesquisa</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>até</source>

@@ -12,9 +12,11 @@
 #include "features/auth/presentation/login_page.h"
 #include "features/authorization/domain/authorized_context_controller.h"
 #include "features/authorization/presentation/authorized_context_page.h"
-#include "features/catalogs/domain/manual_catalog.h"
 #include "features/catalogs/domain/manual_catalog_controller.h"
 #include "features/catalogs/domain/states_catalog_controller.h"
+#include "features/catalogs/presentation/fixed_tables_page.h"
+#include "features/catalogs/presentation/manual_catalog_page.h"
+#include "features/catalogs/presentation/states_catalog_page.h"
 #include "features/companies/presentation/company_selection_page.h"
 #include "features/dashboard/presentation/profile_dashboard_page.h"
 #include "features/dashboard/presentation/profile_menu_page.h"
@@ -185,7 +187,10 @@ QWidget *statesRoute(const RouteServices &services)
         new StatesCatalogController(mobClientFactory(services), services.sessions, !services.demoMode);
     RouteGuard *guard = catalogScope(
         services, services.demoMode,
-        [] { return new ComingSoonPage(AppTranslations::mark("Estados das guias")); }, anchor);
+        [controller, onLogout = logoutAction(anchor, services)] {
+            return new StatesCatalogPage(controller, onLogout);
+        },
+        anchor);
     controller->setParent(guard);
     guard->setRelease([controller] { controller->dispose(); });
     guard->evaluate();
@@ -198,7 +203,10 @@ QWidget *catalogRoute(const RouteServices &services, ManualCatalog catalog)
     auto *controller = new ManualCatalogController(catalog, mobClientFactory(services), !services.demoMode,
                                                    services.sessions);
     RouteGuard *guard = catalogScope(
-        services, services.demoMode, [catalog] { return new ComingSoonPage(manualCatalogTitle(catalog)); },
+        services, services.demoMode,
+        [controller, onLogout = logoutAction(anchor, services)] {
+            return new ManualCatalogPage(controller, onLogout);
+        },
         anchor);
     controller->setParent(guard);
     guard->setRelease([controller] { controller->dispose(); });
@@ -449,8 +457,7 @@ QWidget *AppRoutes::generate(const RouteSettings &settings, const RouteServices 
     if (path == RoutePaths::catalogs) {
         auto anchor = std::make_shared<QPointer<QWidget>>();
         RouteGuard *guard = catalogScope(
-            services, false, [] { return new ComingSoonPage(AppTranslations::mark("Tabelas fixas")); },
-            anchor);
+            services, false, [] { return new FixedTablesPage(); }, anchor);
         guard->evaluate();
         return guard;
     }

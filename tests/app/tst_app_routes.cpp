@@ -176,11 +176,11 @@ void TestAppRoutes::routeTable_data()
     row("companies without a list", u"/companies"_s, false, S::signedOut, A::none, "NotFoundPage");
     row("companies with another type", u"/companies"_s, false, S::signedOut, A::wrongType, "NotFoundPage");
     row("fixed tables, signed out", u"/catalogs"_s, false, S::signedOut, A::none, "→ /");
-    row("fixed tables", u"/catalogs"_s, false, S::companyOnly, A::none, "ComingSoonPage");
+    row("fixed tables", u"/catalogs"_s, false, S::companyOnly, A::none, "FixedTablesPage");
     row("states, signed out", u"/catalogs/states"_s, false, S::signedOut, A::none, "→ /");
-    row("states", u"/catalogs/states"_s, false, S::producer, A::none, "ComingSoonPage");
+    row("states", u"/catalogs/states"_s, false, S::producer, A::none, "StatesCatalogPage");
     row("LER, signed out", u"/catalogs/ler"_s, false, S::signedOut, A::none, "→ /");
-    row("operations", u"/catalogs/operations"_s, false, S::companyOnly, A::none, "ComingSoonPage");
+    row("operations", u"/catalogs/operations"_s, false, S::companyOnly, A::none, "ManualCatalogPage");
     row("producer dashboard", u"/producer"_s, false, S::producer, A::none, "ProfileDashboardPage");
     row("producer dashboard, no context", u"/producer"_s, false, S::companyOnly, A::none,
         "→ /authorization/contexts");
@@ -233,11 +233,11 @@ void TestAppRoutes::routeTable_data()
     row("demo: contexts, signed out", u"/authorization/contexts"_s, true, S::signedOut, A::none,
         "AuthorizedContextPage");
     row("demo: fixed tables, signed out", u"/catalogs"_s, true, S::signedOut, A::none, "→ /");
-    row("demo: fixed tables", u"/catalogs"_s, true, S::companyOnly, A::none, "ComingSoonPage");
-    row("demo: states, signed out", u"/catalogs/states"_s, true, S::signedOut, A::none, "ComingSoonPage");
-    row("demo: LER, signed out", u"/catalogs/ler"_s, true, S::signedOut, A::none, "ComingSoonPage");
+    row("demo: fixed tables", u"/catalogs"_s, true, S::companyOnly, A::none, "FixedTablesPage");
+    row("demo: states, signed out", u"/catalogs/states"_s, true, S::signedOut, A::none, "StatesCatalogPage");
+    row("demo: LER, signed out", u"/catalogs/ler"_s, true, S::signedOut, A::none, "ManualCatalogPage");
     row("demo: groups and flows", u"/catalogs/groups-flows"_s, true, S::companyOnly, A::none,
-        "ComingSoonPage");
+        "ManualCatalogPage");
     row("demo: guides", u"/producer/guides"_s, true, S::companyOnly, A::none, "→ /");
     row("demo: guides, signed out", u"/recipient/guides"_s, true, S::signedOut, A::none, "→ /");
     row("demo: detail, signed out", u"/producer/guides/detail"_s, true, S::signedOut, A::none, "→ /");
@@ -349,7 +349,7 @@ void TestAppRoutes::catalogScreenClosesWhenTheCompanyChanges()
     prepare(*_store, StoreState::producer);
     std::unique_ptr<QWidget> states(AppRoutes::generate({RoutePaths::statesCatalog, {}}, services(false)));
     std::unique_ptr<QWidget> tables(AppRoutes::generate({RoutePaths::catalogs, {}}, services(false)));
-    QCOMPARE(describe(states.get()), u"ComingSoonPage"_s);
+    QCOMPARE(describe(states.get()), u"StatesCatalogPage"_s);
     QPointer<QWidget> screen = qobject_cast<RouteGuard *>(states.get())->screen();
 
     _store->select(_store->companies().at(1));
@@ -360,7 +360,7 @@ void TestAppRoutes::catalogScreenClosesWhenTheCompanyChanges()
     // In the demonstration mode the states need no session at all.
     std::unique_ptr<QWidget> demo(AppRoutes::generate({RoutePaths::statesCatalog, {}}, services(true)));
     _store->clear();
-    QCOMPARE(describe(demo.get()), u"ComingSoonPage"_s);
+    QCOMPARE(describe(demo.get()), u"StatesCatalogPage"_s);
 }
 
 void TestAppRoutes::dashboardLeavesWhenTheContextIsLost()

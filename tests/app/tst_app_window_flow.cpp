@@ -10,12 +10,15 @@
 #include "features/auth/data/auth_repository_factory.h"
 #include "features/auth/data/company_validation.h"
 #include "features/auth/data/device_identity.h"
+#include "features/dashboard/presentation/profile_panel.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "support/sim_process.h"
 #include "ui/navigator.h"
 #include "ui/widgets/profile_menu_card.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -98,8 +101,13 @@ private Q_SLOTS:
     void initTestCase();
     void realConsultationFromSignInToSignOut();
     void demonstrationPages();
+    void catalogsInBothModes_data();
+    void catalogsInBothModes();
 
 private:
+    AppShellObjects realObjects(std::shared_ptr<MemorySessionStore> sessions) const;
+    AppShellObjects demoObjects(std::shared_ptr<MemorySessionStore> sessions) const;
+
     SimProcess _sim;
 };
 
@@ -109,25 +117,43 @@ void TestAppWindowFlow::initTestCase()
     QVERIFY2(_sim.start({}, &error), qPrintable(error));
 }
 
-void TestAppWindowFlow::realConsultationFromSignInToSignOut()
+AppShellObjects TestAppWindowFlow::realObjects(std::shared_ptr<MemorySessionStore> sessions) const
 {
     auto diagnostic = std::make_shared<AuthDiagnostic>();
-    auto sessions = std::make_shared<MemorySessionStore>();
     const QString endpoint = _sim.endpoint().toString();
     const AuthModeConfiguration configuration = AuthModeConfiguration::resolve({endpoint, false, false});
-    QCOMPARE(configuration.mode, AuthMode::real);
     const QString serviceNamespace = QString::fromUtf8(build::serviceNamespace);
     const MobServiceSource service{endpoint, serviceNamespace, &SimProcess::caCertificates,
                                    MobServiceSettings::defaultTimeLimit};
-    Window window(
-        AppShellObjects{diagnostic, sessions, configuration,
-                        AuthRepositoryFactory::create(configuration, diagnostic, sessions,
-                                                      std::make_shared<TestDeviceChannel>(), serviceNamespace,
-                                                      &SimProcess::caCertificates),
-                        [service](std::shared_ptr<const AccessContext> company) {
-                            return validateCompany(service.settings(), std::move(company));
-                        },
-                        service});
+    return AppShellObjects{diagnostic,
+                           sessions,
+                           configuration,
+                           AuthRepositoryFactory::create(configuration, diagnostic, sessions,
+                                                         std::make_shared<TestDeviceChannel>(),
+                                                         serviceNamespace, &SimProcess::caCertificates),
+                           [service](std::shared_ptr<const AccessContext> company) {
+                               return validateCompany(service.settings(), std::move(company));
+                           },
+                           service};
+}
+
+AppShellObjects TestAppWindowFlow::demoObjects(std::shared_ptr<MemorySessionStore> sessions) const
+{
+    auto diagnostic = std::make_shared<AuthDiagnostic>();
+    const AuthModeConfiguration configuration =
+        AuthModeConfiguration::resolve({QString::fromUtf8(build::apiUrl), true, false});
+    return AppShellObjects{diagnostic,
+                           sessions,
+                           configuration,
+                           AuthRepositoryFactory::create(configuration, diagnostic, sessions),
+                           companyValidator(configuration),
+                           MobServiceSource::fromBuild()};
+}
+
+void TestAppWindowFlow::realConsultationFromSignInToSignOut()
+{
+    auto sessions = std::make_shared<MemorySessionStore>();
+    Window window(realObjects(sessions));
     QCOMPARE(window.route(), u"/"_s);
 
     // Several companies, one of them sent twice: the choice of company comes first.
@@ -179,15 +205,8 @@ void TestAppWindowFlow::realConsultationFromSignInToSignOut()
 
 void TestAppWindowFlow::demonstrationPages()
 {
-    auto diagnostic = std::make_shared<AuthDiagnostic>();
     auto sessions = std::make_shared<MemorySessionStore>();
-    const AuthModeConfiguration configuration =
-        AuthModeConfiguration::resolve({QString::fromUtf8(build::apiUrl), true, false});
-    QCOMPARE(configuration.mode, AuthMode::demo);
-    Window window(AppShellObjects{diagnostic, sessions, configuration,
-                                  AuthRepositoryFactory::create(configuration, diagnostic, sessions),
-                                  companyValidator(configuration), MobServiceSource::fromBuild()});
-
+    Window window(demoObjects(sessions));
     window.signIn(QString::fromUtf8(build::demoUser), QString::fromUtf8(build::demoPassword));
     QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/demo"_s, 5000);
     QVERIFY(window.click(u"discover_profiles"_s));
@@ -226,6 +245,62 @@ void TestAppWindowFlow::demonstrationPages()
     QVERIFY(window.click(u"logout"_s));
     QTRY_COMPARE(window.route(), u"/"_s);
     QVERIFY(!sessions->selectedCompany());
+}
+
+void TestAppWindowFlow::catalogsInBothModes_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("real, from the fixed tables") << false;
+    QTest::newRow("demonstration, from the Central panel") << true;
+}
+
+void TestAppWindowFlow::catalogsInBothModes()
+{
+    QFETCH(bool, demo);
+    auto sessions = std::make_shared<MemorySessionStore>();
+    Window window(demo ? demoObjects(sessions) : realObjects(sessions));
+    if (demo) {
+        window.signIn(QString::fromUtf8(build::demoUser), QString::fromUtf8(build::demoPassword));
+        QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/demo"_s, 5000);
+        window.navigator()->pushNamed(u"/dashboard"_s, &ProfilePanel::central());
+        QTRY_COMPARE(window.route(), u"/dashboard"_s);
+    } else {
+        window.signIn(u"ana.silva"_s, u"Ventora#2024"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/companies"_s, 15000);
+        QVERIFY(window.click(u"company_RECIVALE"_s));
+        QTRY_COMPARE(window.route(), u"/authorization/contexts"_s);
+        QVERIFY(window.click(u"fixed_tables"_s));
+        QTRY_COMPARE(window.route(), u"/catalogs"_s);
+    }
+    const QString home = window.route();
+    // Each catalog, loaded from its screen: the service's rows reach the list. The
+    // demonstration has no service: the screens open and say so.
+    const QList<std::tuple<QString, QString, QString, QString, QString>> catalogs{
+        {u"states_catalog"_s, u"/catalogs/states"_s, u"load_states"_s, u"states_list"_s, u"states_failure"_s},
+        {u"operations_catalog"_s, u"/catalogs/operations"_s, u"load_catalog"_s, u"operations_list"_s,
+         u"catalog_failure"_s},
+        {u"groups_flows_catalog"_s, u"/catalogs/groups-flows"_s, u"load_catalog"_s, u"groups_list"_s,
+         u"catalog_failure"_s},
+        {u"ler_catalog"_s, u"/catalogs/ler"_s, u"load_catalog"_s, u"ler_list"_s, u"catalog_failure"_s},
+    };
+    for (const auto &[card, path, load, list, failure] : catalogs) {
+        QVERIFY2(window.click(card), qPrintable(card));
+        QTRY_COMPARE(window.route(), path);
+        QVERIFY2(window.click(load), qPrintable(load));
+        if (demo) {
+            QTRY_COMPARE(window.find<QLabel>(failure)->text(),
+                         u"O catálogo não está disponível nesta configuração."_s);
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(window.find<QAbstractItemView>(list) != nullptr &&
+                                          window.find<QAbstractItemView>(list)->model()->rowCount() > 0,
+                                      qPrintable(list), 15000);
+        }
+        window.navigator()->maybePop();
+        QTRY_COMPARE(window.route(), home);
+    }
+    // The demonstration dashboard has its own "Sair"; the fixed tables, the menu's.
+    QVERIFY(demo ? window.click(u"logout"_s) : window.chooseInMenu(u"logout"_s));
+    QTRY_COMPARE(window.route(), u"/"_s);
 }
 
 QTEST_MAIN(TestAppWindowFlow)

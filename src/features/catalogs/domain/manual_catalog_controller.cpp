@@ -58,8 +58,18 @@ QString ManualCatalogController::message() const
         return AppTranslations::mark("O serviço não conseguiu processar a consulta.");
     case MobFailureKind::xml:
     case MobFailureKind::contract:
-        return QStringLiteral("A resposta de ") + manualCatalogTitle(_catalog).toLower() +
-               QStringLiteral(" não corresponde ao contrato esperado.");
+        // The catalog's title in lower case, one whole sentence each so that each is translated.
+        switch (_catalog) {
+        case ManualCatalog::operations:
+            return AppTranslations::mark("A resposta de operações não corresponde ao contrato esperado.");
+        case ManualCatalog::groupsAndFlows:
+            // clang-format off
+            return AppTranslations::mark("A resposta de grupos e fluxos não corresponde ao contrato esperado.");
+            // clang-format on
+        case ManualCatalog::ler:
+            return AppTranslations::mark("A resposta de códigos ler não corresponde ao contrato esperado.");
+        }
+        break;
     case MobFailureKind::business:
         return AppTranslations::mark("Não foi possível consultar este catálogo.");
     case MobFailureKind::unexpected:

@@ -1,0 +1,81 @@
+#include "features/catalogs/presentation/catalog_screen_parts.h"
+
+#include "core/localization/app_translations.h"
+#include "features/settings/presentation/app_menu_button.h"
+#include "ui/widgets/neutral_scaffold.h"
+#include "ui/widgets/panel_controls.h"
+#include "ui/widgets/screen_column.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/title_bar.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace ventora {
+
+ScreenColumn *frameCatalogScreen(QWidget *page, const QString &titleSource)
+{
+    auto *title = new TitleBar(titleSource);
+    title->addAction(new AppMenuButton);
+    auto *body = new ScreenColumn;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new NeutralScaffold(title, body, page), 1);
+    return body;
+}
+
+Text *catalogParagraph(const QString &source, const QString &objectName, QWidget *parent, const QString &role)
+{
+    auto *label = new Text(source, parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    if (!role.isEmpty()) {
+        label->setProperty("role", role);
+    }
+    return label;
+}
+
+Text *catalogHeading(const QString &source, const QString &objectName, QWidget *parent)
+{
+    Text *label = panelText(source, 18, QFont::Medium, parent);
+    label->setObjectName(objectName);
+    label->setAccessibleDescription(QStringLiteral("heading"));
+    return label;
+}
+
+Text *environmentNote(const QString &objectName, QWidget *parent)
+{
+    Text *label = panelText(AppTranslations::mark("Dados do ambiente de teste"), 12, QFont::Normal, parent);
+    label->setObjectName(objectName);
+    label->setProperty("role", QStringLiteral("subdued"));
+    return label;
+}
+
+void LoadingFocus::apply(QWidget *page, bool loading, const std::function<void()> &update)
+{
+    const bool starts = loading && !_loading;
+    const bool ends = !loading && _loading;
+    _loading = loading;
+    if (starts) {
+        QWidget *focused = QApplication::focusWidget();
+        _before = focused != nullptr && page->isAncestorOf(focused) ? focused : nullptr;
+    }
+    update();
+    if (starts) {
+        _movedTo = QApplication::focusWidget();
+    }
+    if (!ends) {
+        return;
+    }
+    QWidget *now = QApplication::focusWidget();
+    if (_before && _before->isEnabled() && _before->isVisibleTo(page) &&
+        (now == nullptr || now == _movedTo)) {
+        _before->setFocus(Qt::OtherFocusReason);
+    }
+    _before = nullptr;
+    _movedTo = nullptr;
+}
+
+} // namespace ventora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ventora {
+
+class ScreenColumn;
+class Text;
+
+// The frame every catalog screen shares: the title bar with its title and the application
+// menu above a scrolling centred column, in the neutral look of the consultation screens.
+ScreenColumn *frameCatalogScreen(QWidget *page, const QString &titleSource);
+
+// A word-wrapped translated paragraph; `role` is "subdued", "error" or empty.
+Text *catalogParagraph(const QString &source, const QString &objectName, QWidget *parent,
+                       const QString &role = QString());
+
+// A section heading in the column.
+Text *catalogHeading(const QString &source, const QString &objectName, QWidget *parent);
+
+// "Dados do ambiente de teste", small and subdued, above the data of a consultation.
+Text *environmentNote(const QString &objectName, QWidget *parent);
+
+// A load disables the controls of its screen, which sends the keyboard focus elsewhere.
+// This brings it back to the control that had it when the load ends, unless the user has
+// moved it meanwhile or that control is no longer there to take it.
+class LoadingFocus {
+public:
+    // Runs `update`, which shows the screen's state, for `page` while `loading` or not.
+    void apply(QWidget *page, bool loading, const std::function<void()> &update);
+
+private:
+    bool _loading = false;
+    QPointer<QWidget> _before;
+    QPointer<QWidget> _movedTo;
+};
+
+} // namespace ventora
