@@ -1,6 +1,9 @@
 // Prints, for each reply shape, the median time of a bare QXmlStreamReader pass over the
 // reply text, the median time of the whole parsing path (SOAP structure, dataset
 // extraction, dataset parser) over the same text, and their ratio as "<case>_ratio=".
+// Then the client side of one page of guides as "guide_page_ms=": the largest guide list
+// reply parsed, the list's model reset with it and the cards laid out and painted for
+// the first screenful, offscreen unless a platform is named.
 
 #include "build_config.h"
 #include "core/diagnostics/auth_diagnostic.h"
@@ -10,11 +13,18 @@
 #include "core/xml/xml_text.h"
 #include "features/guides/data/guide_dataset_parser.h"
 #include "features/guides/data/guide_detail_dataset_parser.h"
+#include "features/guides/presentation/guide_card_delegate.h"
+#include "features/guides/presentation/guide_list_model.h"
+#include "features/guides/presentation/guide_list_view.h"
 #include "support/guide_dataset_text.h"
+#include "ui/theme/app_fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QScrollArea>
 #include <QString>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
@@ -177,11 +187,62 @@ void run(const BenchCase &bench)
     std::printf("%s_ratio=%.3f\n", bench.name, parsingMs / baselineMs);
 }
 
+// What the guide list screen does with a page once its reply is in: parse it, reset the
+// model, lay the cards out in the screen's column (720 wide) and paint what a window of
+// 900 shows. The column scrolls, so the cards below it are measured but not painted.
+void runGuidePage(const QString &reply)
+{
+    constexpr int columnWidth = 720;
+    constexpr int windowHeight = 900;
+    const auto parser = responseParserFor(std::make_shared<const GuideDatasetParser>());
+    GuideListModel model;
+    GuideCardDelegate delegate;
+    QScrollArea window;
+    window.setWidgetResizable(true);
+    window.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new GuideListView(column);
+    view->setModel(&model);
+    view->setItemDelegate(&delegate);
+    layout->addWidget(view);
+    layout->addStretch();
+    window.setWidget(column);
+    window.resize(columnWidth, windowHeight);
+    window.show();
+    QImage screen(columnWidth, windowHeight, QImage::Format_ARGB32_Premultiplied);
+
+    std::vector<qint64> samples;
+    for (int round = 0; round < rounds; ++round) {
+        model.setGuides({});
+        QCoreApplication::sendPostedEvents();
+        AuthDiagnostic diagnostic;
+        QElapsedTimer timer;
+        timer.start();
+        const ParsedDataset dataset = parser->parse(reply, MobileAction::listGuides, &diagnostic);
+        model.setGuides(dataset.guides());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window.render(&screen);
+        samples.push_back(timer.nsecsElapsed());
+        if (model.rowCount() != 100 || diagnostic.code() != AuthDiagnosticCode::mobDatasetOk ||
+            view->visualRect(model.index(99, 0)).height() <= 0 ||
+            view->height() != view->heightForWidth(view->width())) {
+            throw std::runtime_error("the guide page was not laid out whole");
+        }
+    }
+    std::printf("guide_page_ms=%.3f\n", medianOf(samples));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    installAppFonts();
     if (argc > 1) {
         rounds = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
     }
@@ -206,6 +267,7 @@ int main(int argc, char **argv)
         for (const BenchCase &bench : cases) {
             run(bench);
         }
+        runGuidePage(guideReply(test::GuideDatasetText::maximalList()));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "ventora-bench: %s\n", error.what());
         return 1;

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
-        <translation>Seguiu les guies vinculades al transport.</translation>
+        <translation>Feu el seguiment de les guies vinculades al transport.</translation>
     </message>
     <message>
         <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
@@ -172,8 +172,20 @@
         <translation>Actualitza les guies</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Fins a</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulteu les guies relacionades amb aquest perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Copia els detalls</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Des de</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Flux</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>LER</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Tipus</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Tots els estats</translation>
     </message>
     <message>
         <source>até</source>
@@ -609,7 +629,7 @@
     </message>
     <message>
         <source>Nenhum registo encontrado.</source>
-        <translation>No s’han trobat registres.</translation>
+        <translation>No s&apos;han trobat registres.</translation>
     </message>
     <message>
         <source>Nova guia</source>
@@ -725,11 +745,11 @@
     </message>
     <message>
         <source>Não foram encontrados códigos LER.</source>
-        <translation>No s’han trobat registres.</translation>
+        <translation>No s&apos;han trobat registres.</translation>
     </message>
     <message>
         <source>Não foram encontrados estados.</source>
-        <translation>No s’han trobat registres.</translation>
+        <translation>No s&apos;han trobat registres.</translation>
     </message>
     <message>
         <source>O catálogo não está disponível nesta configuração.</source>
@@ -817,7 +837,7 @@
     </message>
     <message>
         <source>Pendências</source>
-        <translation>Pendents</translation>
+        <translation>Pendències</translation>
     </message>
     <message>
         <source>Perfis autorizados</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
-        <translation>Unterstützt die integrierte Entsorgung über berechtigte Delegation und berechtigten Kontext.</translation>
+        <translation>Unterstützt die integrierte Abfallwirtschaft über berechtigte Delegation und berechtigten Kontext.</translation>
     </message>
     <message>
         <source>Atribuições</source>
@@ -172,8 +172,20 @@
         <translation>Begleitscheine aktualisieren</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Begleitscheine dieses Profils einsehen.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Details kopieren</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Von</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Stoffstrom</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>Abfallschlüssel</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Alle Status</translation>
     </message>
     <message>
         <source>até</source>
@@ -341,7 +361,7 @@
     </message>
     <message>
         <source>Datas locais recebidas; fuso não confirmado.</source>
-        <translation>Lokale Daten wie empfangen, Zeitzone nicht bestätigt.</translation>
+        <translation>Lokale Datumsangaben wie empfangen, Zeitzone nicht bestätigt.</translation>
     </message>
     <message>
         <source>de</source>
@@ -1321,7 +1341,7 @@
     </message>
     <message>
         <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
-        <translation>Bitte Status und Daten prüfen: frühestens 1753, Startdatum nicht nach dem Enddatum und Enddatum vor dem 31/12/9999.</translation>
+        <translation>Bitte Status und Datumsangaben prüfen: frühestens 1753, Startdatum nicht nach dem Enddatum und Enddatum vor dem 31.12.9999.</translation>
     </message>
     <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>

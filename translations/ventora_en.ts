@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>A consulta de guias demorou demasiado.</source>
-        <translation>The waste guide query took too long.</translation>
+        <translation>The waste transfer note query took too long.</translation>
     </message>
     <message>
         <source>A consulta demorou demasiado.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>A criação local da guia está em preparação.</source>
-        <translation>Creating waste guides locally is in preparation.</translation>
+        <translation>Creating waste transfer notes locally is coming soon.</translation>
     </message>
     <message>
         <source>A entrar…</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>A guia não está disponível para este contexto.</source>
-        <translation>The waste guide is not available for this context.</translation>
+        <translation>The waste transfer note is not available for this context.</translation>
     </message>
     <message>
         <source>A iniciar sessão</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>A resposta das guias não corresponde ao contrato esperado.</source>
-        <translation>The waste guide response does not match the expected contract.</translation>
+        <translation>The waste transfer notes response does not match the expected contract.</translation>
     </message>
     <message>
         <source>A resposta de acesso não corresponde ao contrato esperado.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>A resposta do detalhe da guia não corresponde ao contrato esperado.</source>
-        <translation>The waste guide detail response does not match the expected contract.</translation>
+        <translation>The waste transfer note detail response does not match the expected contract.</translation>
     </message>
     <message>
         <source>A resposta dos contextos autorizados não corresponde ao contrato esperado.</source>
@@ -129,15 +129,15 @@
     </message>
     <message>
         <source>Acompanhe as guias destinadas à entidade.</source>
-        <translation>Follow the waste guides addressed to the organization.</translation>
+        <translation>Track the waste transfer notes addressed to the organization.</translation>
     </message>
     <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
-        <translation>Follow the waste guides linked to transport.</translation>
+        <translation>Track the waste transfer notes linked to transport.</translation>
     </message>
     <message>
         <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
-        <translation>Follow your waste guides and look up recycling information.</translation>
+        <translation>Track your waste transfer notes and look up recycling information.</translation>
     </message>
     <message>
         <source>Ambiente de teste</source>
@@ -169,11 +169,23 @@
     </message>
     <message>
         <source>Atualizar guias</source>
-        <translation>Refresh waste guides</translation>
+        <translation>Refresh waste transfer notes</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>To</translation>
     </message>
     <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
-        <translation>View the waste guides related to this profile.</translation>
+        <translation>View the waste transfer notes related to this profile.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Copy details</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>From</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Stream</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>EWC code</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>All statuses</translation>
     </message>
     <message>
         <source>até</source>
@@ -233,7 +253,7 @@
     </message>
     <message>
         <source>Carregar guias</source>
-        <translation>Load waste guides</translation>
+        <translation>Load waste transfer notes</translation>
     </message>
     <message>
         <source>Carregar operações</source>
@@ -265,11 +285,11 @@
     </message>
     <message>
         <source>Consulte as guias destinadas à entidade.</source>
-        <translation>View the waste guides addressed to the organization.</translation>
+        <translation>View the waste transfer notes addressed to the organization.</translation>
     </message>
     <message>
         <source>Consulte as guias relacionadas à produção.</source>
-        <translation>View the waste guides related to production.</translation>
+        <translation>View the waste transfer notes related to production.</translation>
     </message>
     <message>
         <source>Consulte as operações de tratamento disponíveis.</source>
@@ -281,7 +301,7 @@
     </message>
     <message>
         <source>Consulte as situações disponíveis para as guias.</source>
-        <translation>View the statuses available for waste guides.</translation>
+        <translation>View the statuses available for waste transfer notes.</translation>
     </message>
     <message>
         <source>Consulte as tabelas fixas ou selecione um perfil autorizado.</source>
@@ -293,7 +313,7 @@
     </message>
     <message>
         <source>Consulte os catálogos utilizados nas guias de reciclagem.</source>
-        <translation>View the catalogues used in recycling waste guides.</translation>
+        <translation>View the catalogues used in waste transfer notes for recycling.</translation>
     </message>
     <message>
         <source>Consulte os grupos e fluxos disponíveis.</source>
@@ -313,7 +333,7 @@
     </message>
     <message>
         <source>Criar guia</source>
-        <translation>Create waste guide</translation>
+        <translation>Create waste transfer note</translation>
     </message>
     <message>
         <source>Código</source>
@@ -337,7 +357,7 @@
     </message>
     <message>
         <source>Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.</source>
-        <translation>Local status date; time zone not confirmed. Tap a waste guide to see its details.</translation>
+        <translation>Local status date; time zone not confirmed. Tap a waste transfer note to see its details.</translation>
     </message>
     <message>
         <source>Datas locais recebidas; fuso não confirmado.</source>
@@ -373,11 +393,11 @@
     </message>
     <message>
         <source>Detalhes da guia</source>
-        <translation>Waste guide details</translation>
+        <translation>Waste transfer note details</translation>
     </message>
     <message>
         <source>Em preparação</source>
-        <translation>In preparation</translation>
+        <translation>Coming soon</translation>
     </message>
     <message>
         <source>Endereço da impressora</source>
@@ -409,11 +429,11 @@
     </message>
     <message>
         <source>Estabelecimento</source>
-        <translation>Establishment</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Estabelecimentos</source>
-        <translation>Establishments</translation>
+        <translation>Sites</translation>
     </message>
     <message>
         <source>Estado</source>
@@ -425,7 +445,7 @@
     </message>
     <message>
         <source>Estados das guias</source>
-        <translation>Waste guide statuses</translation>
+        <translation>Waste transfer note statuses</translation>
     </message>
     <message>
         <source>Este é o protótipo inicial do aplicativo. Conheça os quatro perfis de uma gestão conectada, da origem ao destino dos resíduos.</source>
@@ -489,27 +509,27 @@
     </message>
     <message>
         <source>Guia</source>
-        <translation>Waste guide</translation>
+        <translation>Waste transfer note</translation>
     </message>
     <message>
         <source>Guia local</source>
-        <translation>Local waste guide</translation>
+        <translation>Local waste transfer note</translation>
     </message>
     <message>
         <source>Guias</source>
-        <translation>Waste guides</translation>
+        <translation>Waste transfer notes</translation>
     </message>
     <message>
         <source>Guias locais. A consulta não utiliza APA.</source>
-        <translation>Local waste guides. The query does not use APA.</translation>
+        <translation>Local waste transfer notes. The query does not use APA.</translation>
     </message>
     <message>
         <source>Guias pendentes</source>
-        <translation>Pending waste guides</translation>
+        <translation>Pending waste transfer notes</translation>
     </message>
     <message>
         <source>Guias recebidas</source>
-        <translation>Received waste guides</translation>
+        <translation>Received waste transfer notes</translation>
     </message>
     <message>
         <source>Histórico</source>
@@ -581,7 +601,7 @@
     </message>
     <message>
         <source>Localidade</source>
-        <translation>Locality</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Mapa</source>
@@ -593,7 +613,7 @@
     </message>
     <message>
         <source>Minhas guias</source>
-        <translation>My waste guides</translation>
+        <translation>My waste transfer notes</translation>
     </message>
     <message>
         <source>Mostrar senha</source>
@@ -613,7 +633,7 @@
     </message>
     <message>
         <source>Nova guia</source>
-        <translation>New waste guide</translation>
+        <translation>New waste transfer note</translation>
     </message>
     <message>
         <source>Não</source>
@@ -629,7 +649,7 @@
     </message>
     <message>
         <source>Não existem guias locais nesta página.</source>
-        <translation>There are no local waste guides on this page.</translation>
+        <translation>There are no local waste transfer notes on this page.</translation>
     </message>
     <message>
         <source>Não existem perfis autorizados.</source>
@@ -645,7 +665,7 @@
     </message>
     <message>
         <source>Não foi possível consultar as guias locais.</source>
-        <translation>The local waste guides could not be retrieved.</translation>
+        <translation>The local waste transfer notes could not be retrieved.</translation>
     </message>
     <message>
         <source>Não foi possível consultar este catálogo.</source>
@@ -653,7 +673,7 @@
     </message>
     <message>
         <source>Não foi possível consultar o detalhe local da guia.</source>
-        <translation>The local waste guide detail could not be retrieved.</translation>
+        <translation>The local details of the waste transfer note could not be retrieved.</translation>
     </message>
     <message>
         <source>Não foi possível consultar os contextos autorizados.</source>
@@ -765,7 +785,7 @@
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta de guias.</source>
-        <translation>The service could not process the waste guide query.</translation>
+        <translation>The service could not process the waste transfer note query.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta.</source>
@@ -773,7 +793,7 @@
     </message>
     <message>
         <source>O serviço não conseguiu processar o detalhe da guia.</source>
-        <translation>The service could not process the waste guide detail.</translation>
+        <translation>The service could not process the waste transfer note details.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu validar a sessão.</source>
@@ -893,15 +913,15 @@
     </message>
     <message>
         <source>Selecione uma guia da lista válida do Destinatário.</source>
-        <translation>Select a waste guide from the valid Recipient list.</translation>
+        <translation>Select a waste transfer note from the valid Recipient list.</translation>
     </message>
     <message>
         <source>Selecione uma guia da lista válida do Produtor.</source>
-        <translation>Select a waste guide from the valid Producer list.</translation>
+        <translation>Select a waste transfer note from the valid Producer list.</translation>
     </message>
     <message>
         <source>Selecione uma guia da lista válida do Transportador — Gestor.</source>
-        <translation>Select a waste guide from the valid Carrier — Manager list.</translation>
+        <translation>Select a waste transfer note from the valid Carrier — Manager list.</translation>
     </message>
     <message>
         <source>Sem filtros aplicados</source>
@@ -977,7 +997,7 @@
     </message>
     <message>
         <source>Transportes</source>
-        <translation>Transports</translation>
+        <translation>Shipments</translation>
     </message>
     <message>
         <source>Trocar empresa</source>
@@ -1005,7 +1025,7 @@
     </message>
     <message>
         <source>Ver guias</source>
-        <translation>View waste guides</translation>
+        <translation>View waste transfer notes</translation>
     </message>
     <message>
         <source>Versão {value}</source>
@@ -1061,7 +1081,7 @@
     </message>
     <message>
         <source>A guia não está na página indicada</source>
-        <translation>The waste guide is not on the given page</translation>
+        <translation>The waste transfer note is not on the given page</translation>
     </message>
     <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
@@ -1105,7 +1125,7 @@
     </message>
     <message>
         <source>Detalhe de uma guia que esteja na página indicada da lista.</source>
-        <translation>Details of a waste guide that is on the given page of the list.</translation>
+        <translation>Details of a waste transfer note that is on the given page of the list.</translation>
     </message>
     <message>
         <source>Em caso de falha, escrever também o código de diagnóstico.</source>
@@ -1149,7 +1169,7 @@
     </message>
     <message>
         <source>Estados das guias.</source>
-        <translation>Waste guide statuses.</translation>
+        <translation>Waste transfer note statuses.</translation>
     </message>
     <message>
         <source>Este parâmetro não leva valor</source>
@@ -1177,11 +1197,11 @@
     </message>
     <message>
         <source>Guias do contexto: uma página (por omissão, a 1) ou todas.</source>
-        <translation>Waste guides of the context: one page (page 1 by default) or all of them.</translation>
+        <translation>Waste transfer notes of the context: one page (page 1 by default) or all of them.</translation>
     </message>
     <message>
         <source>Identificador de guia inválido</source>
-        <translation>Invalid waste guide ID</translation>
+        <translation>Invalid waste transfer note ID</translation>
     </message>
     <message>
         <source>Idioma das mensagens; por omissão, o idioma guardado nas definições.</source>
@@ -1197,7 +1217,7 @@
     </message>
     <message>
         <source>Indique o identificador da guia.</source>
-        <translation>Enter the waste guide ID.</translation>
+        <translation>Enter the waste transfer note ID.</translation>
     </message>
     <message>
         <source>Indique um comando. Use --help para ver os comandos.</source>
@@ -1317,7 +1337,7 @@
     </message>
     <message>
         <source>Utilização incorreta, incluindo filtros inválidos e guia fora da página.</source>
-        <translation>Incorrect usage, including invalid filters and a waste guide that is not on the page.</translation>
+        <translation>Incorrect usage, including invalid filters and a waste transfer note that is not on the page.</translation>
     </message>
     <message>
         <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>

@@ -172,8 +172,20 @@
         <translation>Actualizar guías</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte las guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Copiar detalles</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>LER</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Todos los estados</translation>
     </message>
     <message>
         <source>até</source>
@@ -609,7 +629,7 @@
     </message>
     <message>
         <source>Nenhum registo encontrado.</source>
-        <translation>No se encontraron registros.</translation>
+        <translation>No se han encontrado registros.</translation>
     </message>
     <message>
         <source>Nova guia</source>
@@ -637,99 +657,99 @@
     </message>
     <message>
         <source>Não foi possível concluir a consulta de estados.</source>
-        <translation>No se pudo completar la consulta de estados.</translation>
+        <translation>No se ha podido completar la consulta de estados.</translation>
     </message>
     <message>
         <source>Não foi possível concluir a consulta.</source>
-        <translation>No se pudo completar la consulta.</translation>
+        <translation>No se ha podido completar la consulta.</translation>
     </message>
     <message>
         <source>Não foi possível consultar as guias locais.</source>
-        <translation>No se pudieron consultar las guías locales.</translation>
+        <translation>No se han podido consultar las guías locales.</translation>
     </message>
     <message>
         <source>Não foi possível consultar este catálogo.</source>
-        <translation>No se pudo consultar este catálogo.</translation>
+        <translation>No se ha podido consultar este catálogo.</translation>
     </message>
     <message>
         <source>Não foi possível consultar o detalhe local da guia.</source>
-        <translation>No se pudo consultar el detalle local de la guía.</translation>
+        <translation>No se ha podido consultar el detalle local de la guía.</translation>
     </message>
     <message>
         <source>Não foi possível consultar os contextos autorizados.</source>
-        <translation>No se pudieron consultar los contextos autorizados.</translation>
+        <translation>No se han podido consultar los contextos autorizados.</translation>
     </message>
     <message>
         <source>Não foi possível consultar os estados.</source>
-        <translation>No se pudieron consultar los estados.</translation>
+        <translation>No se han podido consultar los estados.</translation>
     </message>
     <message>
         <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
-        <translation>No se pudo conectar con el servicio de acceso.</translation>
+        <translation>No se ha podido conectar con el servicio de acceso.</translation>
     </message>
     <message>
         <source>Não foi possível guardar as configurações.</source>
-        <translation>No se pudo guardar la configuración.</translation>
+        <translation>No se ha podido guardar la configuración.</translation>
     </message>
     <message>
         <source>Não foi possível imprimir. Verifique a impressora e as permissões.</source>
-        <translation>No se pudo imprimir. Compruebe la impresora y los permisos.</translation>
+        <translation>No se ha podido imprimir. Compruebe la impresora y los permisos.</translation>
     </message>
     <message>
         <source>Não foi possível iniciar sessão. Verifique os dados informados.</source>
-        <translation>No se pudo iniciar sesión. Compruebe los datos introducidos.</translation>
+        <translation>No se ha podido iniciar sesión. Compruebe los datos introducidos.</translation>
     </message>
     <message>
         <source>Não foi possível interpretar a resposta de acesso.</source>
-        <translation>No se pudo interpretar la respuesta de acceso.</translation>
+        <translation>No se ha podido interpretar la respuesta de acceso.</translation>
     </message>
     <message>
         <source>Não foi possível interpretar a resposta de validação.</source>
-        <translation>No se pudo interpretar la respuesta de validación.</translation>
+        <translation>No se ha podido interpretar la respuesta de validación.</translation>
     </message>
     <message>
         <source>Não foi possível interpretar o XML recebido.</source>
-        <translation>No se pudo interpretar el XML recibido.</translation>
+        <translation>No se ha podido interpretar el XML recibido.</translation>
     </message>
     <message>
         <source>Não foi possível ligar ao serviço de estados.</source>
-        <translation>No se pudo conectar con el servicio de estados.</translation>
+        <translation>No se ha podido conectar con el servicio de estados.</translation>
     </message>
     <message>
         <source>Não foi possível ligar ao serviço de validação.</source>
-        <translation>No se pudo conectar con el servicio de validación.</translation>
+        <translation>No se ha podido conectar con el servicio de validación.</translation>
     </message>
     <message>
         <source>Não foi possível ligar ao serviço.</source>
-        <translation>No se pudo conectar con el servicio.</translation>
+        <translation>No se ha podido conectar con el servicio.</translation>
     </message>
     <message>
         <source>Não foi possível trocar de empresa.</source>
-        <translation>No se pudo cambiar de empresa.</translation>
+        <translation>No se ha podido cambiar de empresa.</translation>
     </message>
     <message>
         <source>Não foi possível trocar de empresa. A empresa anterior foi restaurada.</source>
-        <translation>No se pudo cambiar de empresa. Se ha restaurado la empresa anterior.</translation>
+        <translation>No se ha podido cambiar de empresa. Se ha restaurado la empresa anterior.</translation>
     </message>
     <message>
         <source>Não foi possível validar a ligação segura.</source>
-        <translation>No se pudo validar la conexión segura.</translation>
+        <translation>No se ha podido validar la conexión segura.</translation>
     </message>
     <message>
         <source>Não foi possível validar a sessão. Inicie sessão novamente.</source>
-        <translation>No se pudo validar la sesión. Vuelva a iniciar sesión.</translation>
+        <translation>No se ha podido validar la sesión. Vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <source>Não foram encontradas operações.</source>
-        <translation>No se encontraron operaciones.</translation>
+        <translation>No se han encontrado operaciones.</translation>
     </message>
     <message>
         <source>Não foram encontrados códigos LER.</source>
-        <translation>No se encontraron registros.</translation>
+        <translation>No se han encontrado registros.</translation>
     </message>
     <message>
         <source>Não foram encontrados estados.</source>
-        <translation>No se encontraron registros.</translation>
+        <translation>No se han encontrado registros.</translation>
     </message>
     <message>
         <source>O catálogo não está disponível nesta configuração.</source>
@@ -745,43 +765,43 @@
     </message>
     <message>
         <source>O serviço de acesso não respondeu com sucesso.</source>
-        <translation>El servicio de acceso no respondió correctamente.</translation>
+        <translation>El servicio de acceso no ha respondido correctamente.</translation>
     </message>
     <message>
         <source>O serviço de estados não respondeu com sucesso.</source>
-        <translation>El servicio de estados no respondió correctamente.</translation>
+        <translation>El servicio de estados no ha respondido correctamente.</translation>
     </message>
     <message>
         <source>O serviço de validação não respondeu com sucesso.</source>
-        <translation>El servicio de validación no respondió correctamente.</translation>
+        <translation>El servicio de validación no ha respondido correctamente.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu concluir o acesso.</source>
-        <translation>El servicio no pudo completar el acceso.</translation>
+        <translation>El servicio no ha podido completar el acceso.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta de estados.</source>
-        <translation>El servicio no pudo procesar la consulta de estados.</translation>
+        <translation>El servicio no ha podido procesar la consulta de estados.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta de guias.</source>
-        <translation>El servicio no pudo procesar la consulta de guías.</translation>
+        <translation>El servicio no ha podido procesar la consulta de guías.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta.</source>
-        <translation>El servicio no pudo procesar la consulta.</translation>
+        <translation>El servicio no ha podido procesar la consulta.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar o detalhe da guia.</source>
-        <translation>El servicio no pudo procesar el detalle de la guía.</translation>
+        <translation>El servicio no ha podido procesar el detalle de la guía.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu validar a sessão.</source>
-        <translation>El servicio no pudo validar la sesión.</translation>
+        <translation>El servicio no ha podido validar la sesión.</translation>
     </message>
     <message>
         <source>O serviço não respondeu com sucesso.</source>
-        <translation>El servicio no respondió correctamente.</translation>
+        <translation>El servicio no ha respondido correctamente.</translation>
     </message>
     <message>
         <source>Ocorrências</source>
@@ -1065,7 +1085,7 @@
     </message>
     <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
-        <translation>La impresora no recibió el ticket de prueba en el tiempo previsto.</translation>
+        <translation>La impresora no ha recibido el tique de prueba en el tiempo previsto.</translation>
     </message>
     <message>
         <source>Argumento a mais</source>
@@ -1217,7 +1237,7 @@
     </message>
     <message>
         <source>Não foi possível identificar este dispositivo para o acesso.</source>
-        <translation>No se pudo identificar este dispositivo para el acceso.</translation>
+        <translation>No se ha podido identificar este dispositivo para el acceso.</translation>
     </message>
     <message>
         <source>Número de página inválido</source>

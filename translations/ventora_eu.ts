@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Apoia a gestão integrada mediante delegação e contexto autorizados.</source>
-        <translation>Kudeaketa integratua bultzatzen du baimendutako ordezkaritza eta testuinguruaren bidez.</translation>
+        <translation>Kudeaketa integratua laguntzen du baimendutako ordezkaritza eta testuinguruaren bidez.</translation>
     </message>
     <message>
         <source>Atribuições</source>
@@ -172,8 +172,20 @@
         <translation>Eguneratu gidak</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Noiz arte</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Kontsultatu profil honekin lotutako gidak.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Kopiatu xehetasunak</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Noiztik</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Fluxua</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>LER</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -196,8 +212,12 @@
         <translation>Mota</translation>
     </message>
     <message>
+        <source>Todos os estados</source>
+        <translation>Egoera guztiak</translation>
+    </message>
+    <message>
         <source>até</source>
-        <translation>arte</translation>
+        <translation>noiz arte</translation>
     </message>
     <message>
         <source>Até 200 caracteres. Pesquisa vazia permitida.</source>
@@ -325,7 +345,7 @@
     </message>
     <message>
         <source>Dados demonstrativos</source>
-        <translation>Erakusketa-datuak</translation>
+        <translation>Demo-datuak</translation>
     </message>
     <message>
         <source>Dados do ambiente de teste</source>
@@ -345,7 +365,7 @@
     </message>
     <message>
         <source>de</source>
-        <translation>hasieratik</translation>
+        <translation>noiztik</translation>
     </message>
     <message>
         <source>Delegações</source>
@@ -433,7 +453,7 @@
     </message>
     <message>
         <source>Explore os painéis dos quatro perfis com dados demonstrativos.</source>
-        <translation>Arakatu lau profilen panelak erakusketa-datuekin.</translation>
+        <translation>Arakatu lau profilen panelak demo-datuekin.</translation>
     </message>
     <message>
         <source>Filtros</source>
@@ -449,7 +469,7 @@
     </message>
     <message>
         <source>Final</source>
-        <translation>Azkena</translation>
+        <translation>Amaierakoa</translation>
     </message>
     <message>
         <source>Fluxos</source>
@@ -801,7 +821,7 @@
     </message>
     <message>
         <source>Opção {value}</source>
-        <translation>{value} aukera</translation>
+        <translation>{value}. aukera</translation>
     </message>
     <message>
         <source>Opções do painel</source>
@@ -869,7 +889,7 @@
     </message>
     <message>
         <source>Registos demonstrativos</source>
-        <translation>Erakusketa-erregistroak</translation>
+        <translation>Adibide-erregistroak</translation>
     </message>
     <message>
         <source>Registos por página</source>

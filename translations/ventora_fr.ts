@@ -172,8 +172,20 @@
         <translation>Actualiser les bordereaux</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Au</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consultez les bordereaux liés à ce profil.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Copier les détails</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Flux</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>Code CED</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Tous les états</translation>
     </message>
     <message>
         <source>até</source>

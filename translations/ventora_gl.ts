@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Acompanhe as guias vinculadas ao transporte.</source>
-        <translation>Siga as guías vinculadas ao transporte.</translation>
+        <translation>Acompañe as guías vinculadas ao transporte.</translation>
     </message>
     <message>
         <source>Acompanhe suas guias e consulte informações da reciclagem.</source>
@@ -172,8 +172,20 @@
         <translation>Actualizar guías</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Ata</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte as guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Copiar os detalles</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Fluxo</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>LER</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Todos os estados</translation>
     </message>
     <message>
         <source>até</source>
@@ -513,7 +533,7 @@
     </message>
     <message>
         <source>Histórico</source>
-        <translation>Histórico</translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Identificação</source>
@@ -817,7 +837,7 @@
     </message>
     <message>
         <source>Pendências</source>
-        <translation>Pendentes</translation>
+        <translation>Pendencias</translation>
     </message>
     <message>
         <source>Perfis autorizados</source>

@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>A consulta de guias demorou demasiado.</source>
-        <translation>La ricerca dei formulari ha richiesto troppo tempo.</translation>
+        <translation>La consultazione dei formulari ha richiesto troppo tempo.</translation>
     </message>
     <message>
         <source>A consulta demorou demasiado.</source>
-        <translation>La ricerca ha richiesto troppo tempo.</translation>
+        <translation>La consultazione ha richiesto troppo tempo.</translation>
     </message>
     <message>
         <source>A consulta demorou demasiado. Tente novamente.</source>
-        <translation>La ricerca ha richiesto troppo tempo. Riprova.</translation>
+        <translation>La consultazione ha richiesto troppo tempo. Riprova.</translation>
     </message>
     <message>
         <source>A consulta do detalhe demorou demasiado.</source>
-        <translation>La ricerca del dettaglio ha richiesto troppo tempo.</translation>
+        <translation>La consultazione del dettaglio ha richiesto troppo tempo.</translation>
     </message>
     <message>
         <source>A consulta não está disponível nesta configuração.</source>
-        <translation>La ricerca non è disponibile in questa configurazione.</translation>
+        <translation>La consultazione non è disponibile in questa configurazione.</translation>
     </message>
     <message>
         <source>A consultar catálogo</source>
@@ -172,8 +172,20 @@
         <translation>Aggiorna formulari</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Al</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulta i formulari relativi a questo profilo.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Copia dettagli</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Dal</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Flusso</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>Codice EER</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Tutti gli stati</translation>
     </message>
     <message>
         <source>até</source>
@@ -369,7 +389,7 @@
     </message>
     <message>
         <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
-        <translation>Dettaglio locale, di sola lettura. Nessuna interrogazione all&apos;APA.</translation>
+        <translation>Dettaglio locale, di sola lettura. Senza consultare l&apos;APA.</translation>
     </message>
     <message>
         <source>Detalhes da guia</source>
@@ -393,7 +413,7 @@
     </message>
     <message>
         <source>Escolha a função no Transportador</source>
-        <translation>Scegli la funzione nel Trasportatore</translation>
+        <translation>Scegli la funzione presso il Trasportatore</translation>
     </message>
     <message>
         <source>Escuro</source>
@@ -501,7 +521,7 @@
     </message>
     <message>
         <source>Guias locais. A consulta não utiliza APA.</source>
-        <translation>Formulari locali. La ricerca non usa l&apos;APA.</translation>
+        <translation>Formulari locali. La consultazione non usa l&apos;APA.</translation>
     </message>
     <message>
         <source>Guias pendentes</source>
@@ -637,11 +657,11 @@
     </message>
     <message>
         <source>Não foi possível concluir a consulta de estados.</source>
-        <translation>Impossibile completare la ricerca degli stati.</translation>
+        <translation>Impossibile completare la consultazione degli stati.</translation>
     </message>
     <message>
         <source>Não foi possível concluir a consulta.</source>
-        <translation>Impossibile completare la ricerca.</translation>
+        <translation>Impossibile completare la consultazione.</translation>
     </message>
     <message>
         <source>Não foi possível consultar as guias locais.</source>
@@ -761,15 +781,15 @@
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta de estados.</source>
-        <translation>Il servizio non è riuscito a elaborare la ricerca degli stati.</translation>
+        <translation>Il servizio non è riuscito a elaborare la consultazione degli stati.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta de guias.</source>
-        <translation>Il servizio non è riuscito a elaborare la ricerca dei formulari.</translation>
+        <translation>Il servizio non è riuscito a elaborare la consultazione dei formulari.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta.</source>
-        <translation>Il servizio non è riuscito a elaborare la ricerca.</translation>
+        <translation>Il servizio non è riuscito a elaborare la consultazione.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar o detalhe da guia.</source>
@@ -949,11 +969,11 @@
     </message>
     <message>
         <source>Toque em {value} para iniciar a consulta.</source>
-        <translation>Premi {value} per avviare la ricerca.</translation>
+        <translation>Premi {value} per avviare la consultazione.</translation>
     </message>
     <message>
         <source>Toque no botão para iniciar a consulta.</source>
-        <translation>Premi il pulsante per avviare la ricerca.</translation>
+        <translation>Premi il pulsante per avviare la consultazione.</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1213,7 +1233,7 @@
     </message>
     <message>
         <source>Não existe um contexto válido para esta consulta.</source>
-        <translation>Non esiste un contesto valido per questa ricerca.</translation>
+        <translation>Non esiste un contesto valido per questa consultazione.</translation>
     </message>
     <message>
         <source>Não foi possível identificar este dispositivo para o acesso.</source>
@@ -1289,7 +1309,7 @@
     </message>
     <message>
         <source>Sucesso.</source>
-        <translation>Successo.</translation>
+        <translation>Operazione riuscita.</translation>
     </message>
     <message>
         <source>Teste de impressão com as definições guardadas.</source>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>A consulta demorou demasiado.</source>
-        <translation>De zoekopdracht duurde te lang.</translation>
+        <translation>Het opvragen duurde te lang.</translation>
     </message>
     <message>
         <source>A consulta demorou demasiado. Tente novamente.</source>
-        <translation>De zoekopdracht duurde te lang. Probeer het opnieuw.</translation>
+        <translation>Het opvragen duurde te lang. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>A consulta do detalhe demorou demasiado.</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>A consulta não está disponível nesta configuração.</source>
-        <translation>De zoekopdracht is in deze configuratie niet beschikbaar.</translation>
+        <translation>Het opvragen is in deze configuratie niet beschikbaar.</translation>
     </message>
     <message>
         <source>A consultar catálogo</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>A resposta de acesso não corresponde ao contrato esperado.</source>
-        <translation>Het aanmeldantwoord komt niet overeen met het verwachte contract.</translation>
+        <translation>Het inlogantwoord komt niet overeen met het verwachte contract.</translation>
     </message>
     <message>
         <source>A resposta de códigos ler não corresponde ao contrato esperado.</source>
@@ -172,8 +172,20 @@
         <translation>Begeleidingsbrieven vernieuwen</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Bekijk de begeleidingsbrieven van dit profiel.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Details kopiëren</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>Van</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Stroom</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>Euralcode</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Alle statussen</translation>
     </message>
     <message>
         <source>até</source>
@@ -369,7 +389,7 @@
     </message>
     <message>
         <source>Detalhe local, apenas para leitura. Sem consulta à APA.</source>
-        <translation>Lokale details, alleen-lezen. Zonder raadpleging van de APA.</translation>
+        <translation>Lokale details, alleen-lezen. Niet opgevraagd bij de APA.</translation>
     </message>
     <message>
         <source>Detalhes da guia</source>
@@ -501,7 +521,7 @@
     </message>
     <message>
         <source>Guias locais. A consulta não utiliza APA.</source>
-        <translation>Lokale begeleidingsbrieven. De zoekopdracht gebruikt de APA niet.</translation>
+        <translation>Lokale begeleidingsbrieven. Bij het opvragen wordt de APA niet gebruikt.</translation>
     </message>
     <message>
         <source>Guias pendentes</source>
@@ -637,11 +657,11 @@
     </message>
     <message>
         <source>Não foi possível concluir a consulta de estados.</source>
-        <translation>De statusopvraging kon niet worden voltooid.</translation>
+        <translation>Het opvragen van de statussen kon niet worden voltooid.</translation>
     </message>
     <message>
         <source>Não foi possível concluir a consulta.</source>
-        <translation>De zoekopdracht kon niet worden voltooid.</translation>
+        <translation>Het opvragen kon niet worden voltooid.</translation>
     </message>
     <message>
         <source>Não foi possível consultar as guias locais.</source>
@@ -665,7 +685,7 @@
     </message>
     <message>
         <source>Não foi possível estabelecer ligação ao serviço de acesso.</source>
-        <translation>Kan geen verbinding maken met de aanmeldservice.</translation>
+        <translation>Kan geen verbinding maken met de inlogservice.</translation>
     </message>
     <message>
         <source>Não foi possível guardar as configurações.</source>
@@ -681,7 +701,7 @@
     </message>
     <message>
         <source>Não foi possível interpretar a resposta de acesso.</source>
-        <translation>Het aanmeldantwoord kon niet worden verwerkt.</translation>
+        <translation>Het inlogantwoord kon niet worden verwerkt.</translation>
     </message>
     <message>
         <source>Não foi possível interpretar a resposta de validação.</source>
@@ -745,7 +765,7 @@
     </message>
     <message>
         <source>O serviço de acesso não respondeu com sucesso.</source>
-        <translation>De aanmeldservice heeft niet correct geantwoord.</translation>
+        <translation>De inlogservice heeft niet correct geantwoord.</translation>
     </message>
     <message>
         <source>O serviço de estados não respondeu com sucesso.</source>
@@ -757,19 +777,19 @@
     </message>
     <message>
         <source>O serviço não conseguiu concluir o acesso.</source>
-        <translation>De service kon het aanmelden niet voltooien.</translation>
+        <translation>De service kon het inloggen niet voltooien.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta de estados.</source>
-        <translation>De service kon de statusopvraging niet verwerken.</translation>
+        <translation>De service kon het opvragen van de statussen niet verwerken.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta de guias.</source>
-        <translation>De service kon de opvraging van begeleidingsbrieven niet verwerken.</translation>
+        <translation>De service kon het opvragen van de begeleidingsbrieven niet verwerken.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar a consulta.</source>
-        <translation>De service kon de zoekopdracht niet verwerken.</translation>
+        <translation>De service kon het opvragen niet verwerken.</translation>
     </message>
     <message>
         <source>O serviço não conseguiu processar o detalhe da guia.</source>
@@ -949,11 +969,11 @@
     </message>
     <message>
         <source>Toque em {value} para iniciar a consulta.</source>
-        <translation>Tik op {value} om de zoekopdracht te starten.</translation>
+        <translation>Tik op {value} om de gegevens op te vragen.</translation>
     </message>
     <message>
         <source>Toque no botão para iniciar a consulta.</source>
-        <translation>Tik op de knop om de zoekopdracht te starten.</translation>
+        <translation>Tik op de knop om de gegevens op te vragen.</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1037,11 +1057,11 @@
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>
-        <translation>U moet opnieuw inloggen om deze catalogus te raadplegen.</translation>
+        <translation>U moet opnieuw inloggen om deze catalogus op te vragen.</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar os estados.</source>
-        <translation>U moet opnieuw inloggen om de statussen te raadplegen.</translation>
+        <translation>U moet opnieuw inloggen om de statussen op te vragen.</translation>
     </message>
     <message>
         <source>É necessário entrar novamente.</source>
@@ -1213,11 +1233,11 @@
     </message>
     <message>
         <source>Não existe um contexto válido para esta consulta.</source>
-        <translation>Er is geen geldige context voor deze zoekopdracht.</translation>
+        <translation>Er is geen geldige context om deze gegevens op te vragen.</translation>
     </message>
     <message>
         <source>Não foi possível identificar este dispositivo para o acesso.</source>
-        <translation>Dit apparaat kon niet worden geïdentificeerd voor het aanmelden.</translation>
+        <translation>Dit apparaat kon niet worden geïdentificeerd voor het inloggen.</translation>
     </message>
     <message>
         <source>Número de página inválido</source>
@@ -1225,7 +1245,7 @@
     </message>
     <message>
         <source>O acesso demorou demasiado. Tente novamente.</source>
-        <translation>Het aanmelden duurde te lang. Probeer het opnieuw.</translation>
+        <translation>Het inloggen duurde te lang. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>O modo de demonstração não está disponível nesta versão release.</source>
@@ -1321,7 +1341,7 @@
     </message>
     <message>
         <source>Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.</source>
-        <translation>Controleer de status en de datums: minimaal 1753, begindatum niet na de einddatum en einddatum vóór 31/12/9999.</translation>
+        <translation>Controleer de status en de datums: minimaal 1753, begindatum niet na de einddatum en einddatum vóór 31-12-9999.</translation>
     </message>
     <message>
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>

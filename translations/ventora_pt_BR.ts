@@ -172,8 +172,20 @@
         <translation>Atualizar guias</translation>
     </message>
     <message>
+        <source>Até</source>
+        <translation>Até</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte as guias relacionadas a este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar detalhes</source>
+        <translation>Copiar detalhes</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>De</translation>
     </message>
     <message>
         <source>Estados</source>
@@ -182,6 +194,10 @@
     <message>
         <source>Fluxo</source>
         <translation>Fluxo</translation>
+    </message>
+    <message>
+        <source>LER</source>
+        <translation>LER</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -194,6 +210,10 @@
     <message>
         <source>Tipo</source>
         <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Todos os estados</source>
+        <translation>Todos os estados</translation>
     </message>
     <message>
         <source>até</source>

@@ -1,12 +1,10 @@
 #include "app/app_routes.h"
 
 #include "app/authorization_redirect.h"
-#include "app/coming_soon_page.h"
 #include "app/not_found_page.h"
 #include "app/route_guard.h"
 #include "core/access/auth_failure_kind.h"
 #include "core/diagnostics/auth_diagnostic.h"
-#include "core/localization/app_translations.h"
 #include "core/session/memory_session_store.h"
 #include "core/soap/mob_client_factory.h"
 #include "features/auth/presentation/login_page.h"
@@ -29,6 +27,8 @@
 #include "features/guides/domain/guide_detail_controller.h"
 #include "features/guides/domain/guide_detail_selection.h"
 #include "features/guides/domain/guide_list_controller.h"
+#include "features/guides/presentation/guide_detail_page.h"
+#include "features/guides/presentation/guide_list_page.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 
@@ -278,7 +278,7 @@ QWidget *guideRoute(const RouteSettings &settings, const RouteServices &services
             }
             return std::nullopt;
         },
-        [] { return new ComingSoonPage(AppTranslations::mark("Guias")); }, anchor);
+        [controller] { return new GuideListPage(controller); }, anchor);
     controller->setParent(guard);
     guard->setRelease([controller] { controller->dispose(); });
     guard->watch(store, &MemorySessionStore::changed);
@@ -306,7 +306,7 @@ QWidget *guideDetailRoute(const RouteServices &services, std::shared_ptr<GuideDe
                                                                      : RoutePaths::authorizedContexts,
                                   marker()};
         },
-        [] { return new ComingSoonPage(AppTranslations::mark("Detalhes da guia")); }, anchor);
+        [controller] { return new GuideDetailPage(controller); }, anchor);
     guard->setObjectName(QStringLiteral("guide_detail_route_host"));
     controller->setParent(guard);
     // Disposing releases the ticket, so the same guide can be opened again.

@@ -192,11 +192,11 @@ void TestAppRoutes::routeTable_data()
     row("transporter dashboard", u"/transporter/manager"_s, false, S::transporter, A::none,
         "ProfileDashboardPage");
     row("recipient dashboard", u"/recipient"_s, false, S::recipient, A::none, "ProfileDashboardPage");
-    row("producer guides", u"/producer/guides"_s, false, S::producer, A::none, "ComingSoonPage");
+    row("producer guides", u"/producer/guides"_s, false, S::producer, A::none, "GuideListPage");
     row("recipient guides, producer", u"/recipient/guides"_s, false, S::producer, A::none,
         "→ /authorization/contexts+marker");
     row("transporter guides", u"/transporter/manager/guides"_s, false, S::transporter, A::none,
-        "ComingSoonPage");
+        "GuideListPage");
     row("guides, no context", u"/producer/guides"_s, false, S::companyOnly, A::none,
         "→ /authorization/contexts+marker");
     row("guides, signed out", u"/producer/guides"_s, false, S::signedOut, A::none, "→ /");
@@ -322,7 +322,7 @@ void TestAppRoutes::guideDetailOpensOnceForItsOwnProfile()
     QVERIFY(selection);
     std::unique_ptr<QWidget> opened(
         AppRoutes::generate({RoutePaths::producerGuideDetail, selection}, services(false)));
-    QCOMPARE(describe(opened.get()), u"ComingSoonPage"_s);
+    QCOMPARE(describe(opened.get()), u"GuideDetailPage"_s);
     QVERIFY(selection->claimed());
     // The same ticket again: refused by the claim, back to the list of the context.
     std::unique_ptr<QWidget> again(
@@ -338,7 +338,7 @@ void TestAppRoutes::guideDetailOpensOnceForItsOwnProfile()
     // A new load makes an open detail's ticket stale: its host leaves for the list.
     std::unique_ptr<QWidget> stale(
         AppRoutes::generate({RoutePaths::producerGuideDetail, next}, services(false)));
-    QCOMPARE(describe(stale.get()), u"ComingSoonPage"_s);
+    QCOMPARE(describe(stale.get()), u"GuideDetailPage"_s);
     wait(list.load());
     QTRY_COMPARE(describe(stale.get()), u"→ /producer/guides+marker"_s);
 }

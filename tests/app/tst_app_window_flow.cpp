@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void initTestCase();
     void realConsultationFromSignInToSignOut();
     void demonstrationPages();
+    void guideConsultationOfEachProfile_data();
+    void guideConsultationOfEachProfile();
     void catalogsInBothModes_data();
     void catalogsInBothModes();
 
@@ -245,6 +249,115 @@ void TestAppWindowFlow::demonstrationPages()
     QVERIFY(window.click(u"logout"_s));
     QTRY_COMPARE(window.route(), u"/"_s);
     QVERIFY(!sessions->selectedCompany());
+}
+
+void TestAppWindowFlow::guideConsultationOfEachProfile_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("guides");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("producer") << u"RECIVALE"_s << u"Produtor"_s << u"/producer/guides"_s
+                              << u"/producer/guides/detail"_s;
+    QTest::newRow("transporter manager")
+        << u"TRANSNORTE"_s << u"Transportador — Gestor"_s << u"/transporter/manager/guides"_s
+        << u"/transporter/manager/guides/detail"_s;
+    QTest::newRow("recipient") << u"RECIVALE"_s << u"Destinatário"_s << u"/recipient/guides"_s
+                               << u"/recipient/guides/detail"_s;
+}
+
+void TestAppWindowFlow::guideConsultationOfEachProfile()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, profile);
+    QFETCH(QString, guides);
+    QFETCH(QString, detail);
+    auto sessions = std::make_shared<MemorySessionStore>();
+    Window window(realObjects(sessions));
+    window.signIn(u"ana.silva"_s, u"Ventora#2024"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/companies"_s, 15000);
+    QVERIFY(window.click(u"company_"_s + company));
+    QTRY_COMPARE(window.route(), u"/authorization/contexts"_s);
+    ProfileMenuCard *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 for (auto *candidate : window.page()->findChildren<ProfileMenuCard *>()) {
+                                     if (candidate->objectName().startsWith(u"select_authorized_"_s) &&
+                                         candidate->accessibleName() == profile && card == nullptr) {
+                                         card = candidate;
+                                     }
+                                 }
+                                 return card != nullptr;
+                             }()),
+                             15000);
+    QTest::mouseClick(card, Qt::LeftButton);
+    QTRY_VERIFY(window.route() != u"/authorization/contexts"_s);
+    QVERIFY(window.click(u"my_guides"_s));
+    QTRY_COMPARE(window.route(), guides);
+
+    // The first page, then the states for the filter.
+    QVERIFY(window.click(u"load_guides"_s));
+    const auto list = [&window] {
+        return window.find<QAbstractItemView>(u"guides_list"_s);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(list() != nullptr && list()->isVisible() && list()->model()->rowCount() > 0,
+                             15000);
+    QVERIFY(window.click(u"load_filter_states"_s));
+    QComboBox *states = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 states = nullptr;
+                                 for (auto *combo : window.page()->findChildren<QComboBox *>()) {
+                                     if (combo->objectName().startsWith(u"filter_state_"_s) &&
+                                         combo->count() > 1) {
+                                         states = combo;
+                                     }
+                                 }
+                                 return states != nullptr;
+                             }()),
+                             15000);
+
+    // A state and a range of state dates, picked on the page's own controls.
+    states->setCurrentIndex(1);
+    Q_EMIT states->activated(1);
+    for (const auto &[button, date] :
+         {std::pair{u"filter_from"_s, QDate(2000, 1, 1)}, std::pair{u"filter_to"_s, QDate(2099, 12, 31)}}) {
+        QVERIFY(window.click(button));
+        QCalendarWidget *calendar = nullptr;
+        QTRY_VERIFY((calendar = window.page()->findChild<QCalendarWidget *>(button + u"_calendar"_s)) !=
+                    nullptr);
+        calendar->setSelectedDate(date);
+        Q_EMIT calendar->activated(date);
+    }
+    QVERIFY(window.click(u"apply_guide_filters"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(window.find(u"apply_guide_filters"_s)->isEnabled(), 15000);
+    auto *summary = window.find<QLabel>(u"guide_filters_summary"_s);
+    QVERIFY(summary->text().contains(u"2000-01-01"_s));
+    QVERIFY(summary->text().contains(u"2099-12-31"_s));
+
+    // Back to every guide, and through the pages when there are several.
+    QVERIFY(window.click(u"clear_guide_filters"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(list()->model()->rowCount() > 0 && window.find(u"load_guides"_s)->isEnabled(),
+                             15000);
+    if (window.find(u"next_guides"_s)->isEnabled()) {
+        QVERIFY(window.click(u"next_guides"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(window.find(u"previous_guides"_s)->isEnabled(), 15000);
+        QVERIFY(window.click(u"previous_guides"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.find(u"previous_guides"_s)->isEnabled() && list()->model()->rowCount() > 0, 15000);
+    }
+
+    // A guide's detail, twice: the ticket is given back when the detail closes.
+    for (int visit = 0; visit < 2; ++visit) {
+        QTRY_VERIFY(list()->isEnabled());
+        list()->setFocus();
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        QTest::keyClick(list(), Qt::Key_Return);
+        QTRY_COMPARE(window.route(), detail);
+        QTRY_VERIFY_WITH_TIMEOUT(window.find<QWidget>(u"guide_detail_sections"_s) != nullptr &&
+                                     window.find<QWidget>(u"guide_detail_sections"_s)->isVisible(),
+                                 15000);
+        window.navigator()->maybePop();
+        QTRY_COMPARE(window.route(), guides);
+    }
 }
 
 void TestAppWindowFlow::catalogsInBothModes_data()

@@ -219,7 +219,7 @@ void dashboardScreens(Run &run)
     click(signedIn.page(), QStringLiteral("create_guide"));
     shoot(run, signedIn.window.get(), QStringLiteral("dashboard_create_guide"));
     click(signedIn.page(), QStringLiteral("my_guides"));
-    shoot(run, signedIn.window.get(), QStringLiteral("guides_coming_soon"));
+    shoot(run, signedIn.window.get(), QStringLiteral("guides_from_dashboard"));
 
     auto *menuButton = signedIn.page()->findChild<AppMenuButton *>();
     menuButton->refreshMenu();

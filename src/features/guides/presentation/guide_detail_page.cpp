@@ -1,0 +1,300 @@
+#include "features/guides/presentation/guide_detail_page.h"
+
+#include "core/localization/app_translations.h"
+#include "core/models/guide_detail.h"
+#include "features/guides/domain/guide_detail_controller.h"
+#include "features/guides/presentation/wrapped_text.h"
+#include "features/settings/presentation/app_menu_button.h"
+#include "ui/accessibility.h"
+#include "ui/navigator.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/busy_indicator.h"
+#include "ui/widgets/panel_controls.h"
+#include "ui/widgets/screen_column.h"
+#include "ui/widgets/screen_frame.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_button.h"
+#include "ui/widgets/title_bar.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ventora {
+
+namespace {
+
+constexpr char32_t copyIcon = 0xE14D;
+
+Text *paragraph(const QString &source, const QString &objectName, QWidget *parent)
+{
+    auto *label = new Text(source, parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+void addEntry(QList<GuideDetailEntry> &entries, const QString &label, const std::optional<QString> &value)
+{
+    if (value && !value->isEmpty()) {
+        entries.append({label, *value});
+    }
+}
+
+QString shownLine(const GuideDetailEntry &entry)
+{
+    return AppTranslations::text(entry.label) + QStringLiteral(": ") +
+           (entry.translatedValue ? AppTranslations::text(entry.value) : entry.value);
+}
+
+} // namespace
+
+QString guideDetailTimeText(const LocalDateTime &time)
+{
+    const QDate date = time.date();
+    return QStringLiteral("%1/%2/%3 %4:%5:%6")
+        .arg(twoDigits(date.day()), twoDigits(date.month()), QString::number(date.year()),
+             twoDigits(time.hour()), twoDigits(time.minute()), twoDigits(time.second()));
+}
+
+QList<GuideDetailSection> guideDetailSections(const GuideDetail &detail)
+{
+    QList<GuideDetailSection> sections;
+    const auto add = [&sections](const QString &key, const QString &title, QList<GuideDetailEntry> entries) {
+        if (!entries.isEmpty()) {
+            sections.append({key, title, std::move(entries)});
+        }
+    };
+
+    const bool numbered = detail.officialNumber() && !detail.officialNumber()->isEmpty();
+    add(QStringLiteral("identification"), AppTranslations::mark("Identificação"),
+        {{AppTranslations::mark("Guia"),
+          numbered ? *detail.officialNumber() : AppTranslations::mark("Guia local"), !numbered}});
+
+    QList<GuideDetailEntry> state;
+    addEntry(state, AppTranslations::mark("Estado"),
+             detail.stateCode() + QStringLiteral(" — ") + detail.stateDescription());
+    addEntry(state, AppTranslations::mark("Data do estado"), guideDetailTimeText(detail.stateAt()));
+    add(QStringLiteral("state"), AppTranslations::mark("Estado"), state);
+
+    QList<GuideDetailEntry> sender;
+    addEntry(sender, AppTranslations::mark("Estabelecimento"), detail.senderEstablishment());
+    addEntry(sender, AppTranslations::mark("Localidade"), detail.senderLocality());
+    add(QStringLiteral("sender"), AppTranslations::mark("Remetente"), sender);
+
+    QList<GuideDetailEntry> recipient;
+    addEntry(recipient, AppTranslations::mark("Estabelecimento"), detail.recipientEstablishment());
+    addEntry(recipient, AppTranslations::mark("Localidade"), detail.recipientLocality());
+    add(QStringLiteral("recipient"), AppTranslations::mark("Destinatário"), recipient);
+
+    QList<GuideDetailEntry> waste;
+    addEntry(waste, AppTranslations::mark("LER"), detail.wasteCode());
+    addEntry(waste, AppTranslations::mark("Descrição"), detail.wasteDescription());
+    addEntry(waste, AppTranslations::mark("Operação"), detail.operationCode());
+    addEntry(waste, AppTranslations::mark("Descrição da operação"), detail.operationDescription());
+    addEntry(waste, AppTranslations::mark("Grupo"), detail.groupCode());
+    addEntry(waste, AppTranslations::mark("Descrição do grupo"), detail.groupDescription());
+    addEntry(waste, AppTranslations::mark("Quantidade"), detail.quantity());
+    add(QStringLiteral("waste"), AppTranslations::mark("Resíduo"), waste);
+
+    QList<GuideDetailEntry> transport;
+    if (detail.transportEndedAt()) {
+        addEntry(transport, AppTranslations::mark("Fim do transporte"),
+                 guideDetailTimeText(*detail.transportEndedAt()));
+    }
+    add(QStringLiteral("transport"), AppTranslations::mark("Transporte"), transport);
+    return sections;
+}
+
+GuideDetailPage::GuideDetailPage(GuideDetailController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller)
+{
+    setObjectName(QStringLiteral("guide_detail_page"));
+
+    auto *title = new TitleBar(AppTranslations::mark("Detalhes da guia"), this);
+    title->addAction(new AppMenuButton);
+
+    auto *body = new ScreenColumn(ScreenColumn::defaultMaximumWidth, this);
+    QWidget *content = body->columnWidget();
+    QVBoxLayout *column = body->column();
+
+    _profile = panelText(QString(), 18, QFont::DemiBold, content);
+    _profile->setObjectName(QStringLiteral("current_guide_profile"));
+    _profile->setAccessibleDescription(QStringLiteral("heading"));
+    column->addWidget(_profile);
+
+    auto *lead = paragraph(AppTranslations::mark("Detalhe local, apenas para leitura. Sem consulta à APA."),
+                           QStringLiteral("guide_detail_lead"), content);
+    lead->setProperty("role", QStringLiteral("subdued"));
+    column->addWidget(lead);
+
+    _busy = new BusyIndicator(content, 28);
+    _busy->setObjectName(QStringLiteral("guide_detail_progress"));
+    column->addWidget(_busy, 0, Qt::AlignHCenter);
+
+    _failure = paragraph(QString(), QStringLiteral("guide_detail_failure"), content);
+    _failure->setProperty("role", QStringLiteral("error"));
+    column->addWidget(_failure);
+    _retry = new PanelButton(AppTranslations::mark("Tentar novamente"), PanelButton::Kind::outlined,
+                             std::nullopt, PanelButton::IconPlacement::leading, content);
+    _retry->setObjectName(QStringLiteral("retry_guide_detail"));
+    connect(_retry, &QPushButton::clicked, this, [this] { _controller->load(); });
+    column->addWidget(_retry, 0, Qt::AlignLeft);
+
+    _sectionBox = new QWidget(content);
+    _sectionBox->setObjectName(QStringLiteral("guide_detail_sections"));
+    _sections = new QVBoxLayout(_sectionBox);
+    _sections->setContentsMargins(0, 0, 0, 0);
+    _sections->setSpacing(12);
+    column->addWidget(_sectionBox);
+
+    _closing = paragraph(AppTranslations::mark("Datas locais recebidas; fuso não confirmado."),
+                         QStringLiteral("guide_detail_closing"), content);
+    _closing->setProperty("role", QStringLiteral("subdued"));
+    _closing->setAlignment(Qt::AlignCenter);
+    column->addWidget(_closing);
+    column->addStretch();
+
+    frameScreen(this, title, body);
+
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &GuideDetailPage::copyToClipboard);
+
+    connect(_controller, &GuideDetailController::changed, this, &GuideDetailPage::refresh);
+    _settingsListener.start(this, [this] {
+        rebuildSections();
+        refresh();
+    });
+    refresh();
+}
+
+GuideDetailPage::~GuideDetailPage()
+{
+    _settingsListener.end();
+}
+
+void GuideDetailPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_started) {
+        return;
+    }
+    _started = true;
+    // After the first frame, and only while the page is still the one shown.
+    QTimer::singleShot(0, this, [this] {
+        if (isMounted(this) && isVisible() && !_controller->disposed() && _controller->selection()->valid()) {
+            _controller->load();
+        }
+    });
+}
+
+void GuideDetailPage::refresh()
+{
+    const GuideDetailController &controller = *_controller;
+    const bool loading = controller.loading();
+    _profile->setSource(controller.selection()->profileLabel());
+    _profile->setVisible(!_profile->source().isEmpty());
+    _busy->setVisible(loading);
+    _busy->setAccessibleName(loading ? AppTranslations::text(AppTranslations::mark("A carregar…"))
+                                     : QString());
+
+    const bool failed = controller.status() == GuideDetailStatus::failure;
+    const QString failure = failed ? controller.message() : QString();
+    _failure->setSource(failure);
+    _failure->setVisible(failed);
+    _retry->setVisible(failed);
+    _retry->setEnabled(!loading && !controller.disposed() && controller.selection()->valid());
+    if (failure != _shownFailure) {
+        _shownFailure = failure;
+        if (!failure.isEmpty()) {
+            announce(_failure);
+        }
+    }
+
+    if (controller.detail() != _shownDetail) {
+        _shownDetail = controller.detail();
+        rebuildSections();
+    }
+    _sectionBox->setVisible(_shownDetail != nullptr);
+    _closing->setVisible(_shownDetail != nullptr);
+}
+
+void GuideDetailPage::rebuildSections()
+{
+    while (QLayoutItem *item = _sections->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!_shownDetail) {
+        return;
+    }
+    for (const GuideDetailSection &section : guideDetailSections(*_shownDetail)) {
+        auto *card = new QFrame(_sectionBox);
+        card->setObjectName(QStringLiteral("guide_detail_") + section.key);
+        card->setProperty("card", true);
+        auto *lines = new QVBoxLayout(card);
+        lines->setContentsMargins(16, 16, 16, 16);
+        lines->setSpacing(6);
+        auto *heading = panelText(section.title, 16, QFont::DemiBold, card);
+        heading->setObjectName(QStringLiteral("guide_detail_section_title"));
+        heading->setAccessibleDescription(QStringLiteral("heading"));
+        lines->addWidget(heading);
+        for (const GuideDetailEntry &entry : section.entries) {
+            auto *line = new WrappingLabel(shownLine(entry), card);
+            line->setObjectName(QStringLiteral("guide_detail_line"));
+            lines->addWidget(line);
+        }
+        _sections->addWidget(card);
+    }
+}
+
+QString GuideDetailPage::copyText() const
+{
+    if (!_shownDetail) {
+        return {};
+    }
+    QStringList lines;
+    for (const GuideDetailSection &section : guideDetailSections(*_shownDetail)) {
+        for (const GuideDetailEntry &entry : section.entries) {
+            lines << shownLine(entry);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void GuideDetailPage::copyToClipboard() const
+{
+    const QString text = copyText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void GuideDetailPage::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("guide_detail_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *copy = menu->addAction(AppTranslations::text(AppTranslations::mark("Copiar detalhes")));
+    copy->setObjectName(QStringLiteral("copy_guide_detail"));
+    copy->setIcon(materialIcon(copyIcon, AppTheme::of(this).scheme().onSurface));
+    copy->setEnabled(_shownDetail != nullptr);
+    connect(copy, &QAction::triggered, this, &GuideDetailPage::copyToClipboard);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+} // namespace ventora

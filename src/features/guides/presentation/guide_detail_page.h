@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/models/local_date_time.h"
+#include "ui/settings_listener.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QVBoxLayout;
+
+namespace ventora {
+
+class BusyIndicator;
+class GuideDetail;
+class GuideDetailController;
+class Text;
+class TextButton;
+
+// One line of a guide's detail: a label (a European Portuguese source text) and the value
+// shown, which is the guide's data as sent unless `translatedValue` says it is one of the
+// interface's own texts.
+struct GuideDetailEntry {
+    QString label;
+    QString value;
+    bool translatedValue = false;
+};
+
+// A titled group of entries; only entries with a value are kept.
+struct GuideDetailSection {
+    QString key;
+    QString title;
+    QList<GuideDetailEntry> entries;
+};
+
+// The sections of `detail` in screen order, without the entries that have no value and
+// without the sections left with none.
+QList<GuideDetailSection> guideDetailSections(const GuideDetail &detail);
+// "05/03/2024 08:07:09": the wall-clock reading as received, no zone applied.
+QString guideDetailTimeText(const LocalDateTime &time);
+
+// "/…/guides/detail": one guide's detail, read-only. It starts loading right after its
+// first frame and keeps no state of its own; the route host owns and disposes the
+// controller. Ctrl+C and the context menu copy the detail as plain text.
+class GuideDetailPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GuideDetailPage(GuideDetailController *controller, QWidget *parent = nullptr);
+    ~GuideDetailPage() override;
+
+    GuideDetailController *controller() const { return _controller; }
+    // One "label: value" line per entry shown, in the shown language; empty while no
+    // detail is shown.
+    QString copyText() const;
+    // Puts copyText() on the clipboard, when there is a detail.
+    void copyToClipboard() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void refresh();
+    void rebuildSections();
+
+    GuideDetailController *_controller;
+    SettingsListener _settingsListener;
+    bool _started = false;
+    std::shared_ptr<const GuideDetail> _shownDetail;
+    QString _shownFailure;
+
+    Text *_profile = nullptr;
+    BusyIndicator *_busy = nullptr;
+    Text *_failure = nullptr;
+    TextButton *_retry = nullptr;
+    QWidget *_sectionBox = nullptr;
+    QVBoxLayout *_sections = nullptr;
+    Text *_closing = nullptr;
+};
+
+} // namespace ventora

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/session/authorized_context.h"
+#include "ui/settings_listener.h"
+
+#include <QDate>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QAbstractButton;
+class QComboBox;
+class QHBoxLayout;
+class QModelIndex;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace ventora {
+
+class BusyIndicator;
+class GuideCardDelegate;
+class GuideDetailSelection;
+class GuideListController;
+class GuideListModel;
+class GuideListView;
+class NeutralBadge;
+class ScreenColumn;
+class StatesCatalogController;
+class Text;
+class TextButton;
+
+// "/producer/guides", "/transporter/manager/guides", "/recipient/guides": the guides of
+// the active operational context, one page at a time, with the state and date filters,
+// and the way into one guide's detail. The route owns the controller's memory; the page
+// disposes it when it goes. Loads only when asked to.
+class GuideListPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GuideListPage(GuideListController *controller, QWidget *parent = nullptr);
+    ~GuideListPage() override;
+
+    GuideListController *controller() const { return _controller; }
+    // True while a detail opened from this page is on top.
+    bool opening() const { return _opening; }
+
+    // The detail route for a list bound to `profile`.
+    static const QString &detailPathFor(std::optional<AuthorizedProfile> profile);
+
+private:
+    enum class DateEnd { from, to };
+
+    void onControllerChanged();
+    void refresh();
+    void refreshFilters();
+    void retranslate();
+    void ensureStateSelector(bool force);
+    void chooseState(int index);
+    void pickDate(DateEnd end);
+    void applyPickedDate(DateEnd end, QDate date);
+    void clearDate(DateEnd end);
+    void open(const QModelIndex &index);
+    void turnPage(bool forward);
+    void watchDetailRoute();
+    void detailClosed();
+    void revealCurrentCard();
+    QString filterSubtitle() const;
+    QString stateSelectorName() const;
+
+    GuideListController *_controller;
+    QPointer<StatesCatalogController> _states;
+    SettingsListener _settingsListener;
+    bool _opening = false;
+    bool _focusListOnReturn = false;
+    // A page turned from the cards' keys lands on the new page's first card.
+    bool _focusListAfterLoad = false;
+    std::shared_ptr<GuideDetailSelection> _openSelection;
+    QPointer<QWidget> _detailRoute;
+    QMetaObject::Connection _routeWatch;
+    QMetaObject::Connection _routeGone;
+    QString _shownFailure;
+    QString _shownFilterError;
+    QString _shownStatesFailure;
+
+    ScreenColumn *_body = nullptr;
+    Text *_profile = nullptr;
+    QAbstractButton *_filterHeader = nullptr;
+    Text *_filterSummary = nullptr;
+    QWidget *_filterContent = nullptr;
+    TextButton *_loadStates = nullptr;
+    QProgressBar *_statesProgress = nullptr;
+    Text *_statesFailure = nullptr;
+    QHBoxLayout *_stateRow = nullptr;
+    QComboBox *_stateSelector = nullptr;
+    TextButton *_fromButton = nullptr;
+    QToolButton *_fromClear = nullptr;
+    TextButton *_toButton = nullptr;
+    QToolButton *_toClear = nullptr;
+    Text *_filterError = nullptr;
+    TextButton *_applyFilters = nullptr;
+    TextButton *_clearFilters = nullptr;
+    TextButton *_load = nullptr;
+    BusyIndicator *_busy = nullptr;
+    Text *_failure = nullptr;
+    Text *_empty = nullptr;
+    NeutralBadge *_pageBadge = nullptr;
+    GuideListModel *_model = nullptr;
+    GuideCardDelegate *_delegate = nullptr;
+    GuideListView *_view = nullptr;
+    TextButton *_previous = nullptr;
+    TextButton *_next = nullptr;
+};
+
+} // namespace ventora

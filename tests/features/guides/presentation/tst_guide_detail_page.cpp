@@ -1,0 +1,322 @@
+#include "core/settings/settings_controller.h"
+#include "features/guides/domain/guide_detail_controller.h"
+#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/presentation/guide_detail_page.h"
+#include "support/task_wait.h"
+#include "ui/navigator.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace ventora;
+using namespace ventora::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Status = GuideDetailStatus;
+// Each shown section: its key, then its title and lines.
+using Sections = QList<QStringList>;
+
+void useLanguage(const QString &code)
+{
+    SettingsController &settings = SettingsController::instance();
+    settings.languageCode = code;
+    Q_EMIT settings.changed();
+}
+
+const DatasetTextRow completeGuide =
+    GuideDatasetText::detailGuide(1004)
+        .with(u"OfficialNumber"_s, u"PT-2024-000123"_s)
+        .with(u"StateAtUtc"_s, u"2024-03-05T08:07:09.5+14:00"_s)
+        .with(u"SenderEstablishment"_s, u"Recivale — Reciclagem do Vale do Sousa"_s)
+        .with(u"SenderLocality"_s, u"Paredes"_s)
+        .with(u"RecipientEstablishment"_s, u"Metalusa"_s)
+        .with(u"RecipientLocality"_s, u"Maia"_s)
+        .with(u"WasteCode"_s, u"15 01 01"_s)
+        .with(u"WasteDescription"_s, u"Embalagens de papel e cartão"_s)
+        .with(u"OperationCode"_s, u"R3"_s)
+        .with(u"OperationDescription"_s, u"Reciclagem de papel"_s)
+        .with(u"GroupCode"_s, u"G1"_s)
+        .with(u"GroupDescription"_s, u"Embalagens"_s)
+        .with(u"Quantity"_s, u"1250.500"_s)
+        .with(u"TransportEndedAt"_s, u"2024-03-06T17:45:00-01:00"_s);
+
+const QStringList completeLines{u"Guia: PT-2024-000123"_s,
+                                u"Estado: EM — Emitida"_s,
+                                u"Data do estado: 05/03/2024 08:07:09"_s,
+                                u"Estabelecimento: Recivale — Reciclagem do Vale do Sousa"_s,
+                                u"Localidade: Paredes"_s,
+                                u"Estabelecimento: Metalusa"_s,
+                                u"Localidade: Maia"_s,
+                                u"LER: 15 01 01"_s,
+                                u"Descrição: Embalagens de papel e cartão"_s,
+                                u"Operação: R3"_s,
+                                u"Descrição da operação: Reciclagem de papel"_s,
+                                u"Grupo: G1"_s,
+                                u"Descrição do grupo: Embalagens"_s,
+                                u"Quantidade: 1250.500"_s,
+                                u"Fim do transporte: 06/03/2024 17:45:00"_s};
+
+QByteArray detailReplyWith(const DatasetTextRow &guide)
+{
+    return guideReply(GuideDatasetText::document({GuideDatasetText::detailResult(), guide}));
+}
+
+// A list showing page 1 and a claimed ticket for its fourth guide (1004); the detail page
+// for it inside a navigator, built but not shown until the test says so.
+struct DetailScreen {
+    explicit DetailScreen(AuthorizedProfile profile = AuthorizedProfile::producer)
+        : fixture(profile), navigator([](const RouteSettings &route) { return new QLabel(route.name); }, {})
+    {
+        list = std::make_unique<GuideListController>(fixture.listRepositories(), fixture.store,
+                                                     std::make_shared<FixedStatesCatalog>());
+        fixture.answer(listPageReply(1, 25, 70));
+        wait(list->load());
+        auto ticket = list->selectForDetail(list->guides().at(3));
+        if (!ticket || !ticket->claim(fixture.store.get())) {
+            qFatal("no ticket for the detail");
+        }
+        controller = std::make_unique<GuideDetailController>(fixture.detailRepositories(), ticket);
+        page = new GuideDetailPage(controller.get());
+        navigator.pushNamed(u"/producer/guides"_s);
+        navigator.push(page);
+        navigator.resize(520, 900);
+    }
+
+    ~DetailScreen()
+    {
+        // As the route host does: the page, then the controller it does not own.
+        delete page.data();
+        if (controller) {
+            controller->dispose();
+        }
+    }
+
+    DetailScreen(const DetailScreen &) = delete;
+    DetailScreen &operator=(const DetailScreen &) = delete;
+
+    int detailRequests() const
+    {
+        int count = 0;
+        for (const FakeHttpsRequest &request : fixture.service.requests()) {
+            count += request.body.contains("Vta.Guide.Get") ? 1 : 0;
+        }
+        return count;
+    }
+    template<typename T = QWidget> T *find(const QString &name) const
+    {
+        return page ? page->findChild<T *>(name) : nullptr;
+    }
+    bool shown(const QString &name) const
+    {
+        QWidget *widget = find(name);
+        return widget != nullptr && widget->isVisibleTo(page);
+    }
+    QString text(const QString &name) const
+    {
+        auto *label = find<QLabel>(name);
+        return label != nullptr ? label->text() : QString();
+    }
+    // The section cards in screen order: key, title, lines.
+    Sections sections() const
+    {
+        Sections shownSections;
+        auto *box = find(u"guide_detail_sections"_s);
+        for (QFrame *card : box->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+            QStringList texts{card->objectName().sliced(u"guide_detail_"_s.size())};
+            for (QLabel *label : card->findChildren<QLabel *>()) {
+                texts << label->text();
+            }
+            shownSections << texts;
+        }
+        return shownSections;
+    }
+
+    GuideFixture fixture;
+    Navigator navigator;
+    std::unique_ptr<GuideListController> list;
+    std::unique_ptr<GuideDetailController> controller;
+    QPointer<GuideDetailPage> page;
+};
+
+} // namespace
+
+class TestGuideDetailPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void showsTheSectionsThatHaveEntries_data();
+    void showsTheSectionsThatHaveEntries();
+    void guideNotFoundOffersRetry();
+    void copiesTheDetailInTheShownLanguage();
+    void goneWhileTheDetailLoads();
+};
+
+void TestGuideDetailPage::cleanup()
+{
+    useLanguage(u"pt-PT"_s);
+}
+
+void TestGuideDetailPage::showsTheSectionsThatHaveEntries_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<Sections>("sections");
+
+    QTest::newRow("mandatory fields only")
+        << detailReply(1004)
+        << Sections{{u"identification"_s, u"Identificação"_s, u"Guia: Guia local"_s},
+                    {u"state"_s, u"Estado"_s, u"Estado: EM — Emitida"_s,
+                     u"Data do estado: 02/05/2024 09:30:00"_s}};
+    const Sections complete{
+        {u"identification"_s, u"Identificação"_s, completeLines.at(0)},
+        {u"state"_s, u"Estado"_s, completeLines.at(1), completeLines.at(2)},
+        {u"sender"_s, u"Remetente"_s, completeLines.at(3), completeLines.at(4)},
+        {u"recipient"_s, u"Destinatário"_s, completeLines.at(5), completeLines.at(6)},
+        QStringList{u"waste"_s, u"Resíduo"_s} + completeLines.mid(7, 7),
+        {u"transport"_s, u"Transporte"_s, completeLines.at(14)},
+    };
+    QTest::newRow("every field") << detailReplyWith(completeGuide) << complete;
+    QTest::newRow("without end of transport")
+        << detailReplyWith(completeGuide.without(u"TransportEndedAt"_s)) << complete.mid(0, 5);
+    // A value sent empty counts as absent; a section left with nothing goes.
+    QTest::newRow("empty sender")
+        << detailReplyWith(completeGuide.with(u"SenderEstablishment"_s, {}).with(u"SenderLocality"_s, {}))
+        << Sections{complete.at(0), complete.at(1), complete.at(3), complete.at(4), complete.at(5)};
+}
+
+void TestGuideDetailPage::showsTheSectionsThatHaveEntries()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(Sections, sections);
+
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.fixture.answer(reply);
+    QTest::qWait(50);
+    // Nothing before the page is shown.
+    QCOMPARE(screen.detailRequests(), 0);
+    screen.navigator.show();
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.detailRequests(), 1);
+
+    QCOMPARE(screen.text(u"current_guide_profile"_s), u"Produtor"_s);
+    QCOMPARE(screen.text(u"guide_detail_lead"_s),
+             u"Detalhe local, apenas para leitura. Sem consulta à APA."_s);
+    QCOMPARE(screen.sections(), sections);
+    QVERIFY(screen.shown(u"guide_detail_closing"_s));
+    QCOMPARE(screen.text(u"guide_detail_closing"_s), u"Datas locais recebidas; fuso não confirmado."_s);
+    QVERIFY(!screen.shown(u"guide_detail_progress"_s));
+    QVERIFY(!screen.shown(u"retry_guide_detail"_s));
+    QVERIFY(!screen.shown(u"guide_detail_failure"_s));
+}
+
+void TestGuideDetailPage::guideNotFoundOffersRetry()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.fixture.answer(guideReply(
+        GuideDatasetText::document({GuideDatasetText::detailResult(false, u"GUIDE_NOT_FOUND"_s)})));
+    screen.navigator.show();
+    QTRY_COMPARE(screen.controller->status(), Status::failure);
+    QCOMPARE(screen.text(u"guide_detail_failure"_s), u"A guia não está disponível para este contexto."_s);
+    QCOMPARE(screen.find(u"guide_detail_failure"_s)->accessibleName(),
+             u"A guia não está disponível para este contexto."_s);
+    QVERIFY(screen.shown(u"guide_detail_failure"_s));
+    auto *retry = screen.find<QAbstractButton>(u"retry_guide_detail"_s);
+    QVERIFY(screen.shown(u"retry_guide_detail"_s));
+    QCOMPARE(retry->text(), u"Tentar novamente"_s);
+    QVERIFY(retry->isEnabled());
+    QVERIFY(screen.sections().isEmpty());
+    QVERIFY(!screen.shown(u"guide_detail_closing"_s));
+
+    screen.fixture.answer(detailReply(1004), 200, std::chrono::milliseconds(200));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QVERIFY(screen.controller->loading());
+    QVERIFY(screen.shown(u"guide_detail_progress"_s));
+    QVERIFY(!retry->isEnabled());
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.detailRequests(), 2);
+    QVERIFY(!screen.shown(u"guide_detail_failure"_s));
+    QVERIFY(!screen.shown(u"retry_guide_detail"_s));
+    QCOMPARE(screen.sections().size(), 2);
+
+    // A list reloaded elsewhere makes the ticket stale: no retry for it.
+    screen.fixture.answer(guideReply(
+        GuideDatasetText::document({GuideDatasetText::detailResult(false, u"GUIDE_NOT_FOUND"_s)})));
+    wait(screen.controller->load());
+    QVERIFY(retry->isEnabled());
+    screen.fixture.answer(listPageReply(1, 25, 70), 200, std::chrono::milliseconds(100));
+    QCoro::Task<> reload = screen.list->load();
+    QVERIFY(!retry->isEnabled());
+    wait(std::move(reload));
+}
+
+void TestGuideDetailPage::copiesTheDetailInTheShownLanguage()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    QVERIFY(screen.page->copyText().isEmpty());
+    screen.fixture.answer(detailReplyWith(completeGuide));
+    screen.navigator.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(screen.page, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), completeLines.join(u'\n'));
+
+    useLanguage(u"de"_s);
+    QGuiApplication::clipboard()->clear();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              screen.page->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(screen.page, &request);
+    auto *menu = screen.find<QMenu>(u"guide_detail_menu"_s);
+    QVERIFY(menu != nullptr);
+    auto *copy = menu->findChild<QAction *>(u"copy_guide_detail"_s);
+    QVERIFY(copy != nullptr && copy->isEnabled());
+    copy->trigger();
+    menu->close();
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(copied.size(), completeLines.size());
+    QCOMPARE(copied.at(0), u"Begleitschein: PT-2024-000123"_s);
+    QCOMPARE(copied.at(1), u"Status: EM — Emitida"_s);
+    QCOMPARE(copied.at(2), u"Statusdatum: 05/03/2024 08:07:09"_s);
+    QCOMPARE(copied.at(3), u"Betriebsstätte: Recivale — Reciclagem do Vale do Sousa"_s);
+    QCOMPARE(copied.at(13), u"Menge: 1250.500"_s);
+    QCOMPARE(copied.at(14), u"Transportende: 06/03/2024 17:45:00"_s);
+    // What is copied is what the screen shows.
+    QCOMPARE(screen.sections().at(0).at(2), copied.at(0));
+}
+
+void TestGuideDetailPage::goneWhileTheDetailLoads()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.fixture.answer(detailReply(1004), 200, std::chrono::milliseconds(300));
+    QSignalSpy received(&screen.fixture.service, &FakeHttpsService::requestReceived);
+    screen.navigator.show();
+    QVERIFY(received.wait());
+    QVERIFY(screen.controller->loading());
+    // The page goes while the reply is on its way; the route host keeps the controller
+    // until it goes itself, and the reply lands on it.
+    delete screen.page.data();
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    screen.controller->dispose();
+    screen.controller.reset();
+    QCOMPARE(screen.detailRequests(), 1);
+    QCOMPARE(screen.list->pendingSelection(), nullptr);
+}
+
+QTEST_MAIN(TestGuideDetailPage)
+#include "tst_guide_detail_page.moc"

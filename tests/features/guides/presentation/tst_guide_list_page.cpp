@@ -1,0 +1,647 @@
+#include "core/soap/mob_client_factory.h"
+#include "features/catalogs/domain/states_catalog_controller.h"
+#include "features/guides/domain/guide_detail_selection.h"
+#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/presentation/guide_list_model.h"
+#include "features/guides/presentation/guide_list_page.h"
+#include "features/guides/presentation/guide_list_view.h"
+#include "ui/navigator.h"
+#include "ui/route_paths.h"
+#include "ui/widgets/screen_column.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace ventora;
+using namespace ventora::test;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ventora::test::DatasetTextRow)
+
+namespace {
+
+using Status = GuideListStatus;
+
+// The service side of the screen: pages of guides by the page asked for, and the states
+// catalog, each with its own delay and status.
+struct GuideService {
+    qint64 total = 70;
+    int listStatus = 200;
+    int statesStatus = 200;
+    std::chrono::milliseconds listDelay{0};
+    std::chrono::milliseconds statesDelay{0};
+    // A reply for every list request in place of the pages.
+    std::optional<QByteArray> listBody;
+
+    FakeHttpsResponse respond(const FakeHttpsRequest &request) const
+    {
+        const QString body = QString::fromUtf8(request.body);
+        FakeHttpsResponse response;
+        if (body.contains(u"Vta.Catalog.ListStates"_s)) {
+            response.status = statesStatus;
+            response.chunks = {statesStatus == 200 ? mobReply(statesDatasetElement()).toUtf8()
+                                                   : QByteArray()};
+            response.chunkDelay = statesDelay;
+            return response;
+        }
+        static const QRegularExpression pageField(u"<Page>(\\d+)</Page>"_s);
+        const qint64 page = pageField.match(body).captured(1).toLongLong();
+        response.status = listStatus;
+        response.chunks = {listStatus != 200 ? QByteArray()
+                                             : listBody.value_or(listPageReply(page, 25, total))};
+        response.chunkDelay = listDelay;
+        return response;
+    }
+};
+
+// The page on top of a navigator whose detail routes are plain labels named after their
+// path; every detail route asked for is remembered with its argument.
+struct Screen {
+    explicit Screen(AuthorizedProfile profile = AuthorizedProfile::producer)
+        : fixture(profile), navigator(
+                                [this](const RouteSettings &route) {
+                                    if (route.name.endsWith(u"/guides/detail"_s)) {
+                                        opened.append(route);
+                                    }
+                                    auto *label = new QLabel(route.name);
+                                    label->setObjectName(route.name);
+                                    return label;
+                                },
+                                {})
+    {
+        fixture.service.setResponder(
+            [this](const FakeHttpsRequest &request) { return guides.respond(request); });
+        auto states = std::make_shared<StatesCatalogController>(
+            std::make_shared<SoapMobClientFactory>(fixture.store, fixture.settings()), fixture.store);
+        controller = new GuideListController(fixture.listRepositories(), fixture.store, states);
+        page = new GuideListPage(controller);
+        navigator.pushNamed(u"/below"_s);
+        navigator.push(page);
+        navigator.resize(520, 900);
+        navigator.show();
+    }
+
+    ~Screen()
+    {
+        // The page first: it disposes the controller it was given.
+        delete page.data();
+        delete controller;
+    }
+
+    Screen(const Screen &) = delete;
+    Screen &operator=(const Screen &) = delete;
+
+    template<typename T = QWidget> T *find(const QString &name) const
+    {
+        return page ? page->findChild<T *>(name) : nullptr;
+    }
+    bool shown(const QString &name) const
+    {
+        QWidget *widget = find(name);
+        return widget != nullptr && widget->isVisibleTo(page);
+    }
+    QString text(const QString &name) const
+    {
+        auto *label = find<QLabel>(name);
+        return label != nullptr ? label->text() : QString();
+    }
+    QString buttonText(const QString &name) const
+    {
+        auto *button = find<QAbstractButton>(name);
+        return button != nullptr ? button->text() : QString();
+    }
+    bool enabled(const QString &name) const
+    {
+        QWidget *widget = find(name);
+        return widget != nullptr && widget->isEnabled();
+    }
+    GuideListView *view() const { return find<GuideListView>(u"guides_list"_s); }
+    int cardCount() const { return view()->model()->rowCount(); }
+    QStringList card(int row) const
+    {
+        return view()->model()->index(row, 0).data(GuideListModel::CardTextsRole).toStringList();
+    }
+    void clickCard(int row) const
+    {
+        GuideListView *cards = view();
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {},
+                          cards->visualRect(cards->model()->index(row, 0)).center());
+    }
+    // The state selector now in place; a replaced one loses its name at once.
+    QComboBox *stateSelector() const
+    {
+        const QList<QComboBox *> named =
+            page->findChildren<QComboBox *>(QRegularExpression(u"^filter_state_"_s));
+        return named.size() == 1 ? named.constFirst() : nullptr;
+    }
+    QStringList listRequests() const
+    {
+        QStringList bodies;
+        for (const FakeHttpsRequest &request : fixture.service.requests()) {
+            const QString body = QString::fromUtf8(request.body);
+            if (body.contains(u"Vta.Guide.List"_s)) {
+                bodies << body;
+            }
+        }
+        return bodies;
+    }
+    QString route() const
+    {
+        const RouteSettings *settings = navigator.routeOf(navigator.currentPage());
+        return settings != nullptr ? settings->name : QString();
+    }
+
+    void click(const QString &name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void loadFirstPage() const
+    {
+        click(u"load_guides"_s);
+        QTRY_COMPARE(controller->status(), Status::success);
+    }
+
+    GuideService guides;
+    GuideFixture fixture;
+    QList<RouteSettings> opened;
+    Navigator navigator;
+    GuideListController *controller = nullptr;
+    QPointer<GuideListPage> page;
+};
+
+std::shared_ptr<GuideDetailSelection> ticketOf(const RouteSettings &route)
+{
+    return routeArgument<std::shared_ptr<GuideDetailSelection>>(route).value_or(nullptr);
+}
+
+const QStringList filterControls{u"load_filter_states"_s, u"filter_from"_s,     u"filter_from_clear"_s,
+                                 u"filter_to"_s,          u"filter_to_clear"_s, u"apply_guide_filters"_s,
+                                 u"clear_guide_filters"_s};
+
+} // namespace
+
+class TestGuideListPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsOnlyTheStartBeforeTheFirstLoad();
+    void clearsTheCardsAndHoldsTheControlsWhileLoading();
+    void showsAPickedDateDayFirstUntilApplied_data();
+    void showsAPickedDateDayFirstUntilApplied();
+    void cardShowsWhatTheGuideHas_data();
+    void cardShowsWhatTheGuideHas();
+    void longGuideDataWrapsInsteadOfWidening();
+    void statesFillASelectorThatFollowsThePendingState();
+    void failuresShowTheirMessage();
+    void twoQuickActivationsOpenOneDetail();
+    void returningReenablesTheCardsForTheSameGuide_data();
+    void returningReenablesTheCardsForTheSameGuide();
+    void keysMoveOpenAndTurnPages();
+    void goneWhileARequestIsInFlight_data();
+    void goneWhileARequestIsInFlight();
+};
+
+void TestGuideListPage::showsOnlyTheStartBeforeTheFirstLoad()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.navigator));
+    QTest::qWait(50);
+
+    QCOMPARE(screen.text(u"current_guide_profile"_s), u"Produtor"_s);
+    QVERIFY(screen.shown(u"guide_filters"_s));
+    QCOMPARE(screen.text(u"guide_filters_summary"_s), u"Sem filtros aplicados"_s);
+    QVERIFY(!screen.shown(u"guide_filters_content"_s));
+    QVERIFY(screen.shown(u"load_guides"_s));
+    QCOMPARE(screen.buttonText(u"load_guides"_s), u"Carregar guias"_s);
+    QVERIFY(screen.enabled(u"load_guides"_s));
+    QCOMPARE(screen.text(u"guides_closing"_s),
+             u"Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes."_s);
+    for (const QString &hidden :
+         {u"guides_progress"_s, u"guides_failure"_s, u"guides_empty"_s, u"guides_page"_s, u"guides_list"_s,
+          u"previous_guides"_s, u"next_guides"_s}) {
+        QVERIFY2(!screen.shown(hidden), qPrintable(hidden));
+    }
+    // It never loads by itself.
+    QVERIFY(screen.fixture.service.requests().isEmpty());
+}
+
+void TestGuideListPage::clearsTheCardsAndHoldsTheControlsWhileLoading()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.loadFirstPage();
+    QCOMPARE(screen.cardCount(), 25);
+    QVERIFY(screen.shown(u"guides_list"_s));
+    QCOMPARE(screen.text(u"guides_page"_s), u"Página 1 · Total: 70"_s);
+    QCOMPARE(screen.buttonText(u"load_guides"_s), u"Atualizar guias"_s);
+    screen.click(u"guide_filters_toggle"_s);
+    QVERIFY(screen.shown(u"guide_filters_content"_s));
+
+    screen.guides.listDelay = std::chrono::milliseconds(400);
+    screen.click(u"load_guides"_s);
+    QCOMPARE(screen.controller->status(), Status::loading);
+    QCOMPARE(screen.cardCount(), 0);
+    QVERIFY(!screen.shown(u"guides_list"_s));
+    QVERIFY(!screen.shown(u"guides_page"_s));
+    QVERIFY(!screen.shown(u"previous_guides"_s));
+    QVERIFY(screen.shown(u"guides_progress"_s));
+    QVERIFY(screen.shown(u"guides_closing"_s));
+    QVERIFY(screen.shown(u"current_guide_profile"_s));
+    QCOMPARE(screen.buttonText(u"load_guides"_s), u"Carregar guias"_s);
+    QVERIFY(!screen.enabled(u"load_guides"_s));
+    for (const QString &control : filterControls) {
+        QVERIFY2(!screen.enabled(control), qPrintable(control));
+    }
+    QVERIFY(!screen.stateSelector()->isEnabled());
+
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.cardCount(), 25);
+    for (const QString &control : filterControls) {
+        QVERIFY2(screen.enabled(control), qPrintable(control));
+    }
+    QVERIFY(screen.stateSelector()->isEnabled());
+    QVERIFY(!screen.shown(u"guides_progress"_s));
+}
+
+void TestGuideListPage::showsAPickedDateDayFirstUntilApplied_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("sent");
+
+    QTest::newRow("start") << u"filter_from"_s << QDate(9999, 12, 31) << u"Data do estado — de: 05/03/2024"_s
+                           << u"Filtros ativos: De: 2024-03-05"_s << u"<DateFrom>2024-03-05</DateFrom>"_s;
+    QTest::newRow("end") << u"filter_to"_s << QDate(9999, 12, 30) << u"Data do estado — até: 05/03/2024"_s
+                         << u"Filtros ativos: Até: 2024-03-05"_s << u"<DateTo>2024-03-05</DateTo>"_s;
+}
+
+void TestGuideListPage::showsAPickedDateDayFirstUntilApplied()
+{
+    QFETCH(QString, button);
+    QFETCH(QDate, last);
+    QFETCH(QString, shown);
+    QFETCH(QString, summary);
+    QFETCH(QString, sent);
+
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.click(u"guide_filters_toggle"_s);
+    const QString unset = shown.section(u": "_s, 0, 0) + u": Não definida"_s;
+    QCOMPARE(screen.buttonText(button), unset);
+
+    // Cancelling the picker changes nothing.
+    screen.click(button);
+    auto *calendar = screen.find<QCalendarWidget>(button + u"_calendar"_s);
+    QVERIFY(calendar != nullptr);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->minimumDate(), QDate(1753, 1, 1));
+    QCOMPARE(calendar->maximumDate(), last);
+    QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+    QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Escape);
+    QTRY_VERIFY(screen.find(button + u"_picker"_s) == nullptr);
+    QCOMPARE(screen.buttonText(button), unset);
+
+    screen.click(button);
+    calendar = screen.find<QCalendarWidget>(button + u"_calendar"_s);
+    QVERIFY(calendar != nullptr);
+    calendar->setSelectedDate(QDate(2024, 3, 5));
+    QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Return);
+    QCOMPARE(screen.buttonText(button), shown);
+    // Picked, not yet in force.
+    QCOMPARE(screen.text(u"guide_filters_summary"_s), u"Sem filtros aplicados"_s);
+    QVERIFY(screen.listRequests().isEmpty());
+
+    // The picker opens again on the pending date.
+    screen.click(button);
+    calendar = screen.find<QCalendarWidget>(button + u"_calendar"_s);
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 5));
+    QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Escape);
+
+    screen.click(u"apply_guide_filters"_s);
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.text(u"guide_filters_summary"_s), summary);
+    QCOMPARE(screen.listRequests().size(), 1);
+    QVERIFY(screen.listRequests().constLast().contains(sent));
+
+    // Clearing the date takes it off the button; the filter in force stays until applied.
+    screen.click(button + u"_clear"_s);
+    QCOMPARE(screen.buttonText(button), unset);
+    QCOMPARE(screen.text(u"guide_filters_summary"_s), summary);
+}
+
+void TestGuideListPage::cardShowsWhatTheGuideHas_data()
+{
+    QTest::addColumn<DatasetTextRow>("guide");
+    QTest::addColumn<QStringList>("texts");
+
+    const DatasetTextRow mandatory = GuideDatasetText::listGuide(1, 1001, 1, 25);
+    QTest::newRow("mandatory fields only")
+        << mandatory
+        << QStringList{u"Guia local"_s, u"EM — Emitida"_s, u"Estado local: 2024-05-02 09:30:00"_s,
+                       u"Ver detalhes"_s};
+    QTest::newRow("every field") << mandatory.with(u"OfficialNumber"_s, u"PT-2024-000123"_s)
+                                        .with(u"StateAtUtc"_s, u"2024-03-05T08:07:09.1234567+14:00"_s)
+                                        .with(u"WasteCode"_s, u"15 01 01"_s)
+                                        .with(u"WasteDescription"_s, u"Embalagens de papel e cartão"_s)
+                                        .with(u"Quantity"_s, u"1250.500"_s)
+                                 << QStringList{u"PT-2024-000123"_s,
+                                                u"EM — Emitida"_s,
+                                                u"Estado local: 2024-03-05 08:07:09"_s,
+                                                u"LER: 15 01 01"_s,
+                                                u"Embalagens de papel e cartão"_s,
+                                                u"Quantidade: 1250.500"_s,
+                                                u"Ver detalhes"_s};
+}
+
+void TestGuideListPage::cardShowsWhatTheGuideHas()
+{
+    QFETCH(DatasetTextRow, guide);
+    QFETCH(QStringList, texts);
+
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.guides.listBody =
+        guideReply(GuideDatasetText::document({GuideDatasetText::listResult(1, 25, 1, 1), guide}));
+    screen.loadFirstPage();
+    QCOMPARE(screen.cardCount(), 1);
+    QCOMPARE(screen.card(0), texts);
+    QCOMPARE(screen.view()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+             texts.join(u", "_s));
+    QCOMPARE(screen.text(u"guides_page"_s), u"Página 1 · Total: 1"_s);
+    QVERIFY(!screen.enabled(u"previous_guides"_s));
+    QVERIFY(!screen.enabled(u"next_guides"_s));
+}
+
+void TestGuideListPage::longGuideDataWrapsInsteadOfWidening()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    const DatasetTextRow plain = GuideDatasetText::listGuide(1, 1001, 1, 25);
+    screen.guides.listBody = guideReply(GuideDatasetText::document(
+        {GuideDatasetText::listResult(1, 25, 2, 2), plain, GuideDatasetText::maximalListGuide(2, 1, 25)}));
+    screen.loadFirstPage();
+    GuideListView *view = screen.view();
+    QTRY_COMPARE(view->height(), view->heightForWidth(view->width()));
+    auto *column = screen.find<ScreenColumn>(u"screen_column"_s);
+    // Nothing asks for more width than the window gives: the long texts take lines.
+    QVERIFY(column->widget()->minimumSizeHint().width() <= column->viewport()->width());
+    QVERIFY(view->width() <= column->viewport()->width());
+    const int plainHeight = view->visualRect(view->model()->index(0, 0)).height();
+    const int longHeight = view->visualRect(view->model()->index(1, 0)).height();
+    QVERIFY2(longHeight > 2 * plainHeight, qPrintable(u"%1 vs %2"_s.arg(longHeight).arg(plainHeight)));
+    // Every card is in full view inside the list.
+    QCOMPARE(view->visualRect(view->model()->index(1, 0)).bottom(), view->height() - 1);
+}
+
+void TestGuideListPage::statesFillASelectorThatFollowsThePendingState()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.click(u"guide_filters_toggle"_s);
+    QCOMPARE(screen.stateSelector()->objectName(), u"filter_state__initial"_s);
+    QCOMPARE(screen.stateSelector()->count(), 1);
+    QCOMPARE(screen.stateSelector()->currentText(), u"Todos os estados"_s);
+
+    screen.guides.statesDelay = std::chrono::milliseconds(300);
+    screen.click(u"load_filter_states"_s);
+    QTRY_COMPARE(screen.stateSelector()->objectName(), u"filter_state__loading"_s);
+    QVERIFY(!screen.enabled(u"load_filter_states"_s));
+    QVERIFY(screen.shown(u"filter_states_progress"_s));
+    QTRY_COMPARE(screen.stateSelector()->objectName(), u"filter_state__success"_s);
+    QVERIFY(!screen.shown(u"filter_states_progress"_s));
+    QVERIFY(screen.enabled(u"load_filter_states"_s));
+    QComboBox *selector = screen.stateSelector();
+    QStringList entries;
+    for (int index = 0; index < selector->count(); ++index) {
+        entries << selector->itemText(index);
+    }
+    QCOMPARE(entries, (QStringList{u"Todos os estados"_s, u"AB — Aberta"_s, u"FE — Fechada"_s}));
+
+    // Each choice makes a new selector showing the controller's pending state; the
+    // keyboard stays on it.
+    QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
+    selector->setFocus();
+    QVERIFY(selector->hasFocus());
+    QTest::keyClick(selector, Qt::Key_Down);
+    QCOMPARE(screen.controller->pendingStateCode(), std::optional(u"AB"_s));
+    QTRY_COMPARE(screen.stateSelector()->objectName(), u"filter_state_AB_success"_s);
+    QVERIFY(screen.stateSelector() != selector);
+    QVERIFY(screen.stateSelector()->hasFocus());
+    QTest::keyClick(screen.stateSelector(), Qt::Key_Down);
+    QCOMPARE(screen.stateSelector()->objectName(), u"filter_state_FE_success"_s);
+    QCOMPARE(screen.stateSelector()->currentText(), u"FE — Fechada"_s);
+    // The selectors it replaced are gone.
+    QTRY_COMPARE(screen.page->findChildren<QComboBox *>().size(), 1);
+
+    screen.click(u"apply_guide_filters"_s);
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.text(u"guide_filters_summary"_s), u"Filtros ativos: Estado: FE"_s);
+    QVERIFY(screen.listRequests().constLast().contains(u"<StateCode>FE</StateCode>"_s));
+
+    // Reloaded and failed: the pending state is no longer among the states shown.
+    screen.guides.statesStatus = 503;
+    screen.click(u"load_filter_states"_s);
+    QTRY_COMPARE(screen.stateSelector()->objectName(), u"filter_state_FE_failure"_s);
+    QCOMPARE(screen.stateSelector()->currentText(), u"Todos os estados"_s);
+    QCOMPARE(screen.text(u"filter_states_failure"_s), u"O serviço de estados não respondeu com sucesso."_s);
+    QVERIFY(screen.shown(u"filter_states_failure"_s));
+}
+
+void TestGuideListPage::failuresShowTheirMessage()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.guides.listStatus = 503;
+    screen.click(u"load_guides"_s);
+    QTRY_COMPARE(screen.controller->status(), Status::failure);
+    QCOMPARE(screen.text(u"guides_failure"_s), u"O serviço não respondeu com sucesso."_s);
+    QCOMPARE(screen.find(u"guides_failure"_s)->accessibleName(), u"O serviço não respondeu com sucesso."_s);
+    QVERIFY(screen.shown(u"guides_failure"_s));
+    QCOMPARE(screen.buttonText(u"load_guides"_s), u"Tentar novamente"_s);
+    QVERIFY(!screen.shown(u"guides_list"_s));
+
+    screen.guides.listStatus = 200;
+    screen.guides.total = 0;
+    screen.click(u"load_guides"_s);
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QVERIFY(!screen.shown(u"guides_failure"_s));
+    QVERIFY(screen.shown(u"guides_empty"_s));
+    QCOMPARE(screen.text(u"guides_empty"_s), u"Não existem guias locais nesta página."_s);
+    QCOMPARE(screen.text(u"guides_page"_s), u"Página 1 · Total: 0"_s);
+    QVERIFY(!screen.shown(u"guides_list"_s));
+
+    // A refused filter: its message, and nothing sent.
+    screen.controller->editFilters(std::nullopt, u"2024-03-06"_s, u"2024-03-05"_s);
+    screen.click(u"guide_filters_toggle"_s);
+    screen.click(u"apply_guide_filters"_s);
+    QVERIFY(screen.shown(u"guide_filter_error"_s));
+    QCOMPARE(
+        screen.text(u"guide_filter_error"_s),
+        u"Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999."_s);
+    QCOMPARE(screen.listRequests().size(), 2);
+    QCOMPARE(screen.text(u"guide_filters_summary"_s), u"Sem filtros aplicados"_s);
+}
+
+void TestGuideListPage::twoQuickActivationsOpenOneDetail()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.loadFirstPage();
+    GuideListView *view = screen.view();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Return);
+    screen.clickCard(1);
+
+    QCOMPARE(screen.opened.size(), 1);
+    QCOMPARE(screen.navigator.depth(), 3);
+    QCOMPARE(screen.route(), RoutePaths::producerGuideDetail);
+    const std::shared_ptr<GuideDetailSelection> ticket = ticketOf(screen.opened.constFirst());
+    QVERIFY(ticket);
+    QCOMPARE(ticket->summary(), screen.controller->guides().at(0));
+    QVERIFY(screen.page->opening());
+    QVERIFY(!view->isEnabled());
+}
+
+void TestGuideListPage::returningReenablesTheCardsForTheSameGuide_data()
+{
+    QTest::addColumn<AuthorizedProfile>("profile");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("producer") << AuthorizedProfile::producer << RoutePaths::producerGuideDetail;
+    QTest::newRow("transporter manager")
+        << AuthorizedProfile::transporter << RoutePaths::transporterManagerGuideDetail;
+    QTest::newRow("recipient") << AuthorizedProfile::recipient << RoutePaths::recipientGuideDetail;
+}
+
+void TestGuideListPage::returningReenablesTheCardsForTheSameGuide()
+{
+    QFETCH(AuthorizedProfile, profile);
+    QFETCH(QString, path);
+
+    Screen screen(profile);
+    QVERIFY(screen.fixture.service.isListening());
+    screen.loadFirstPage();
+    screen.clickCard(2);
+    QCOMPARE(screen.route(), path);
+    const std::shared_ptr<GuideDetailSelection> first = ticketOf(screen.opened.constFirst());
+    QCOMPARE(screen.controller->pendingSelection(), first.get());
+
+    QVERIFY(screen.navigator.pop());
+    QVERIFY(!screen.page->opening());
+    QVERIFY(screen.view()->isEnabled());
+    QCOMPARE(screen.controller->pendingSelection(), nullptr);
+    QVERIFY(!first->valid());
+
+    screen.clickCard(2);
+    QCOMPARE(screen.opened.size(), 2);
+    QCOMPARE(screen.route(), path);
+    const std::shared_ptr<GuideDetailSelection> second = ticketOf(screen.opened.constLast());
+    QVERIFY(second && second != first);
+    QCOMPARE(second->summary(), first->summary());
+    QVERIFY(second->valid());
+
+    // A detail route that another one replaces is closed just the same.
+    screen.navigator.pushReplacementNamed(u"/elsewhere"_s);
+    QVERIFY(!screen.page->opening());
+    QVERIFY(!second->valid());
+}
+
+void TestGuideListPage::keysMoveOpenAndTurnPages()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.loadFirstPage();
+    GuideListView *view = screen.view();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    view->setCurrentIndex(view->model()->index(0, 0));
+
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QTest::keyClick(view, Qt::Key_Enter);
+    QCOMPARE(screen.opened.size(), 1);
+    QCOMPARE(ticketOf(screen.opened.constFirst())->summary(), screen.controller->guides().at(1));
+    screen.navigator.pop();
+    // Back on the card that was opened.
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(view->currentIndex().row(), 1);
+
+    const auto turn = [&](int key, Qt::KeyboardModifiers modifiers, qint64 page) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QTRY_COMPARE(screen.controller->status(), Status::success);
+        QCOMPARE(screen.controller->pagination()->page(), page);
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(view->currentIndex().row(), 0);
+    };
+    turn(Qt::Key_PageDown, Qt::NoModifier, 2);
+    turn(Qt::Key_Right, Qt::AltModifier, 3);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(screen.listRequests().size(), 3);
+    QVERIFY(screen.listRequests().constLast().contains(u"<Page>3</Page>"_s));
+    // 3 × 25 ≥ 70: there is no next page, and nothing is asked for.
+    QTest::keyClick(view, Qt::Key_PageDown);
+    QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.listRequests().size(), 3);
+    turn(Qt::Key_PageUp, Qt::NoModifier, 2);
+    // On the cards Alt+Left turns the page back; it does not leave the screen.
+    turn(Qt::Key_Left, Qt::AltModifier, 1);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(screen.navigator.currentPage(), screen.page.data());
+    QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(screen.navigator.currentPage(), screen.page.data());
+    QCOMPARE(screen.listRequests().size(), 5);
+}
+
+void TestGuideListPage::goneWhileARequestIsInFlight_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("guides") << u"load_guides"_s;
+    QTest::newRow("states") << u"load_filter_states"_s;
+}
+
+void TestGuideListPage::goneWhileARequestIsInFlight()
+{
+    QFETCH(QString, button);
+
+    auto screen = std::make_unique<Screen>();
+    QVERIFY(screen->fixture.service.isListening());
+    screen->guides.listDelay = std::chrono::milliseconds(300);
+    screen->guides.statesDelay = std::chrono::milliseconds(300);
+    QSignalSpy received(&screen->fixture.service, &FakeHttpsService::requestReceived);
+    screen->click(button);
+    QVERIFY(received.wait());
+    // The page goes while the reply is on its way; the route keeps the controller a while
+    // (a guard showing its redirect does), and the reply lands on it.
+    QSignalSpy changes(screen->controller, &GuideListController::changed);
+    delete screen->page.data();
+    QVERIFY(screen->controller->disposed());
+    QTest::qWait(500);
+    QVERIFY(changes.isEmpty());
+    delete screen->controller;
+    screen->controller = nullptr;
+    QCOMPARE(screen->fixture.service.requests().size(), 1);
+}
+
+QTEST_MAIN(TestGuideListPage)
+#include "tst_guide_list_page.moc"
