@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace ventora::screens {
@@ -64,17 +65,28 @@ void checkRoom(QStringList &findings, const QWidget *widget)
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText) {
             return;
         }
-        const QRect room = label->contentsRect();
-        const bool cut = label->wordWrap()
-                             ? label->heightForWidth(room.width()) > room.height() + 1
-                             : label->fontMetrics().horizontalAdvance(label->text()) > room.width() + 1;
+        // A label that wraps (QLabel's own word wrap, or its own way) must be as tall as
+        // its text needs at its width; any other as wide as its text.
+        const bool cut =
+            label->hasHeightForWidth()
+                ? label->heightForWidth(label->width()) > label->height() + 1
+                : label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width() + 1;
         if (cut) {
             findings << QStringLiteral("cut text in %1: \"%2\"").arg(describe(widget), label->text());
         }
         return;
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-        if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1) {
+        const auto *tool = qobject_cast<const QToolButton *>(widget);
+        if (button->text().isEmpty() ||
+            (tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)) {
+            return;
+        }
+        // A button that wraps its caption must be as tall as it needs; any other as wide.
+        const bool cut = button->hasHeightForWidth()
+                             ? button->heightForWidth(button->width()) > button->height() + 1
+                             : button->sizeHint().width() > button->width() + 1;
+        if (cut) {
             findings
                 << QStringLiteral("cut text in %1: \"%2\"").arg(describe(widget), readable(button->text()));
         }
