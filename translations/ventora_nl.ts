@@ -105,6 +105,7 @@
     </message>
     <message>
         <source>Aberto</source>
+        <extracomment>Label of a badge on a guide state in the states catalog (&quot;Aberto: Não&quot;): whether the guide can still change in that state. Translate as an adjective for the state.</extracomment>
         <translation>Open</translation>
     </message>
     <message>
@@ -261,6 +262,7 @@
     </message>
     <message>
         <source>Central</source>
+        <extracomment>Name of the fourth demonstration profile: the central office that coordinates waste management for several organizations (a dashboard title and a card title).</extracomment>
         <translation>Centraal</translation>
     </message>
     <message>
@@ -469,6 +471,7 @@
     </message>
     <message>
         <source>Final</source>
+        <extracomment>Label of a badge on a guide state in the states catalog (&quot;Final: Sim&quot;): whether the state ends the guide&apos;s life cycle. Translate as an adjective for the state, followed by the value the program adds.</extracomment>
         <translation>Eindstatus</translation>
     </message>
     <message>
