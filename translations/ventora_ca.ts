@@ -217,6 +217,10 @@
         <translation>Tots els estats</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Enrere</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>fins a</translation>
     </message>

@@ -217,6 +217,10 @@
         <translation>Alle Status</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>bis</translation>
     </message>

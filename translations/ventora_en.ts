@@ -217,6 +217,10 @@
         <translation>All statuses</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>to</translation>
     </message>

@@ -217,6 +217,10 @@
         <translation>Egoera guztiak</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Itzuli</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>noiz arte</translation>
     </message>

@@ -217,6 +217,10 @@
         <translation>Tous les états</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>au</translation>
     </message>

@@ -217,6 +217,10 @@
         <translation>Todos os estados</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>ata</translation>
     </message>

@@ -217,6 +217,10 @@
         <translation>Tutti gli stati</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>al</translation>
     </message>

@@ -217,6 +217,10 @@
         <translation>Alle statussen</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>tot</translation>
     </message>

@@ -217,6 +217,10 @@
         <translation>Todos os estados</translation>
     </message>
     <message>
+        <source>Voltar</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
         <source>até</source>
         <translation>até</translation>
     </message>

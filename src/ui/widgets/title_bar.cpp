@@ -7,7 +7,6 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/text.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -16,16 +15,9 @@ namespace ventora {
 
 namespace {
 
-// The toolkit's own word for going back; where Qt has no catalogue for the language,
-// the screens' Portuguese.
 QString backLabel()
 {
-    const QString qtLabel = QCoreApplication::translate("QWizard", "Go Back");
-    if (qtLabel == QLatin1String("Go Back") &&
-        SettingsController::instance().languageCode != QLatin1String("en")) {
-        return AppTranslations::text(QStringLiteral("Voltar"));
-    }
-    return qtLabel;
+    return AppTranslations::text(AppTranslations::mark("Voltar"));
 }
 
 } // namespace
