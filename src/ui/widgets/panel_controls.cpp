@@ -214,6 +214,17 @@ void ButtonRowLayout::setGeometry(const QRect &rect)
     }
 }
 
+Text *paragraphText(const QString &source, const QString &objectName, QWidget *parent, const QString &role)
+{
+    auto *label = new Text(source, parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    if (!role.isEmpty()) {
+        label->setProperty("role", role);
+    }
+    return label;
+}
+
 Text *panelText(const QString &source, int pixelSize, QFont::Weight weight, QWidget *parent)
 {
     auto *label = new Text(source, parent);

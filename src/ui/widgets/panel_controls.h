@@ -71,6 +71,10 @@ private:
     QList<QLayoutItem *> _items;
 };
 
+// A word-wrapped translated paragraph named `objectName`; `role` is "subdued", "error"
+// or empty (the theme's colours for each).
+Text *paragraphText(const QString &source, const QString &objectName, QWidget *parent,
+                    const QString &role = QString());
 // A word-wrapped translated label at `pixelSize`.
 Text *panelText(const QString &source, int pixelSize, QFont::Weight weight = QFont::Normal,
                 QWidget *parent = nullptr);

@@ -9,6 +9,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/theme/profile_accent.h"
 #include "ui/widgets/busy_indicator.h"
+#include "ui/widgets/panel_controls.h"
 #include "ui/widgets/profile_menu_card.h"
 #include "ui/widgets/screen_column.h"
 #include "ui/widgets/screen_frame.h"
@@ -57,14 +58,6 @@ const QString &startRouteOf(const AuthorizedContext &context)
     return RoutePaths::producer;
 }
 
-Text *paragraph(const QString &source, const QString &objectName, QWidget *parent)
-{
-    auto *label = new Text(source, parent);
-    label->setObjectName(objectName);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *controller,
@@ -86,8 +79,8 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     QVBoxLayout *column = body->column();
 
     auto *lead =
-        paragraph(AppTranslations::mark("Consulte as tabelas fixas ou selecione um perfil autorizado."),
-                  QStringLiteral("authorized_lead"), content);
+        paragraphText(AppTranslations::mark("Consulte as tabelas fixas ou selecione um perfil autorizado."),
+                      QStringLiteral("authorized_lead"), content);
     lead->setProperty("role", QStringLiteral("subdued"));
     column->addWidget(lead);
 
@@ -105,8 +98,8 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     column->addWidget(fixedTables);
 
     column->addSpacing(8);
-    auto *heading =
-        paragraph(AppTranslations::mark("Perfis autorizados"), QStringLiteral("authorized_heading"), content);
+    auto *heading = paragraphText(AppTranslations::mark("Perfis autorizados"),
+                                  QStringLiteral("authorized_heading"), content);
     QFont headingFont = heading->font();
     headingFont.setPixelSize(20);
     headingFont.setWeight(QFont::Medium);
@@ -123,18 +116,18 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     _busy->setObjectName(QStringLiteral("authorized_progress"));
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
-    _selectionFailed = paragraph(
+    _selectionFailed = paragraphText(
         AppTranslations::mark("Não foi possível selecionar este contexto. Carregue os contextos novamente."),
         QStringLiteral("authorized_selection_failed"), content);
     _selectionFailed->setProperty("role", QStringLiteral("error"));
     column->addWidget(_selectionFailed);
 
-    _idle = paragraph(AppTranslations::mark("Toque no botão para iniciar a consulta."),
-                      QStringLiteral("authorized_idle"), content);
+    _idle = paragraphText(AppTranslations::mark("Toque no botão para iniciar a consulta."),
+                          QStringLiteral("authorized_idle"), content);
     _idle->setProperty("role", QStringLiteral("subdued"));
     column->addWidget(_idle);
 
-    _failure = paragraph(QString(), QStringLiteral("authorized_failure"), content);
+    _failure = paragraphText(QString(), QStringLiteral("authorized_failure"), content);
     _failure->setProperty("role", QStringLiteral("error"));
     column->addWidget(_failure);
     _backToLogin = new TextButton(AppTranslations::mark("Voltar ao login"), content);
@@ -143,7 +136,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     connect(_backToLogin, &QPushButton::clicked, this, &AuthorizedContextPage::logout);
     column->addWidget(_backToLogin, 0, Qt::AlignLeft);
 
-    _count = paragraph(QString(), QStringLiteral("authorized_count"), content);
+    _count = paragraphText(QString(), QStringLiteral("authorized_count"), content);
     column->addWidget(_count);
     _cardBox = new QWidget(content);
     _cardBox->setObjectName(QStringLiteral("authorized_cards"));
@@ -153,8 +146,8 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     column->addWidget(_cardBox);
 
     column->addSpacing(8);
-    auto *closing = paragraph(AppTranslations::mark("Você poderá trocar de perfil depois."),
-                              QStringLiteral("authorized_closing"), content);
+    auto *closing = paragraphText(AppTranslations::mark("Você poderá trocar de perfil depois."),
+                                  QStringLiteral("authorized_closing"), content);
     closing->setProperty("role", QStringLiteral("subdued"));
     closing->setAlignment(Qt::AlignCenter);
     column->addWidget(closing);

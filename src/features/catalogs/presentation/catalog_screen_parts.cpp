@@ -26,17 +26,6 @@ ScreenColumn *frameCatalogScreen(QWidget *page, const QString &titleSource)
     return body;
 }
 
-Text *catalogParagraph(const QString &source, const QString &objectName, QWidget *parent, const QString &role)
-{
-    auto *label = new Text(source, parent);
-    label->setObjectName(objectName);
-    label->setWordWrap(true);
-    if (!role.isEmpty()) {
-        label->setProperty("role", role);
-    }
-    return label;
-}
-
 Text *catalogHeading(const QString &source, const QString &objectName, QWidget *parent)
 {
     Text *label = panelText(source, 18, QFont::Medium, parent);

@@ -15,10 +15,6 @@ class Text;
 // menu above a scrolling centred column, in the neutral look of the consultation screens.
 ScreenColumn *frameCatalogScreen(QWidget *page, const QString &titleSource);
 
-// A word-wrapped translated paragraph; `role` is "subdued", "error" or empty.
-Text *catalogParagraph(const QString &source, const QString &objectName, QWidget *parent,
-                       const QString &role = QString());
-
 // A section heading in the column.
 Text *catalogHeading(const QString &source, const QString &objectName, QWidget *parent);
 

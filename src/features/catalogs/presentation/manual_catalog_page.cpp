@@ -147,16 +147,15 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
     });
     column->addWidget(_load, 0, Qt::AlignLeft);
 
-    _idle = catalogParagraph(QStringLiteral("Toque em %1 para iniciar a consulta.").arg(look.initialLabel),
-                             QStringLiteral("catalog_idle"), content, QStringLiteral("subdued"));
+    _idle = paragraphText(QStringLiteral("Toque em %1 para iniciar a consulta.").arg(look.initialLabel),
+                          QStringLiteral("catalog_idle"), content, QStringLiteral("subdued"));
     column->addWidget(_idle);
 
     _busy = new BusyIndicator(content, 28);
     _busy->setObjectName(QStringLiteral("catalog_progress"));
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
-    _failure =
-        catalogParagraph(QString(), QStringLiteral("catalog_failure"), content, QStringLiteral("error"));
+    _failure = paragraphText(QString(), QStringLiteral("catalog_failure"), content, QStringLiteral("error"));
     column->addWidget(_failure);
     auto *failureActions = new ButtonRowLayout;
     _retry = new TextButton(AppTranslations::mark("Tentar novamente"), content);
@@ -193,9 +192,9 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
         _pagination->setObjectName(QStringLiteral("catalog_pagination"));
         auto *labels = new ButtonRowLayout(_pagination);
         labels->setSpacing(20);
-        _page = catalogParagraph(QString(), QStringLiteral("catalog_page"), _pagination);
-        _total = catalogParagraph(QString(), QStringLiteral("catalog_total"), _pagination);
-        _pageSize = catalogParagraph(QString(), QStringLiteral("catalog_page_size"), _pagination);
+        _page = paragraphText(QString(), QStringLiteral("catalog_page"), _pagination);
+        _total = paragraphText(QString(), QStringLiteral("catalog_total"), _pagination);
+        _pageSize = paragraphText(QString(), QStringLiteral("catalog_page_size"), _pagination);
         for (Text *label : {_page, _total, _pageSize}) {
             label->setWordWrap(false);
             labels->addWidget(label);
@@ -286,10 +285,10 @@ void ManualCatalogPage::buildSearch(QWidget *content)
     _searchLabel = new Text(AppTranslations::mark("Pesquisa"), content);
     _searchLabel->setObjectName(QStringLiteral("catalog_search_label"));
     _searchLabel->setBuddy(_search);
-    _searchHelp = catalogParagraph(AppTranslations::mark("Até 200 caracteres. Pesquisa vazia permitida."),
-                                   QStringLiteral("catalog_search_help"), content, QStringLiteral("subdued"));
+    _searchHelp = paragraphText(AppTranslations::mark("Até 200 caracteres. Pesquisa vazia permitida."),
+                                QStringLiteral("catalog_search_help"), content, QStringLiteral("subdued"));
     _searchError =
-        catalogParagraph(QString(), QStringLiteral("catalog_search_error"), content, QStringLiteral("error"));
+        paragraphText(QString(), QStringLiteral("catalog_search_error"), content, QStringLiteral("error"));
     _searchError->hide();
 }
 
@@ -300,7 +299,7 @@ ManualCatalogPage::Section ManualCatalogPage::buildSection(const QString &title,
     if (!title.isEmpty()) {
         section.heading = catalogHeading(title, key + QStringLiteral("_heading"), content);
     }
-    section.empty = catalogParagraph(emptySource, key + QStringLiteral("_empty"), content);
+    section.empty = paragraphText(emptySource, key + QStringLiteral("_empty"), content);
     section.list = new CatalogListView(CatalogItemDelegate::Emphasis::badgesFirst, content);
     section.list->setObjectName(key + QStringLiteral("_list"));
     return section;

@@ -66,7 +66,7 @@ StatesCatalogPage::StatesCatalogPage(StatesCatalogController *controller, std::f
     });
     column->addWidget(_load, 0, Qt::AlignLeft);
 
-    _idle = catalogParagraph(
+    _idle = paragraphText(
         QStringLiteral("Toque em %1 para iniciar a consulta.").arg(AppTranslations::mark("Carregar estados")),
         QStringLiteral("states_idle"), content, QStringLiteral("subdued"));
     column->addWidget(_idle);
@@ -75,8 +75,7 @@ StatesCatalogPage::StatesCatalogPage(StatesCatalogController *controller, std::f
     _busy->setObjectName(QStringLiteral("states_progress"));
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
-    _failure =
-        catalogParagraph(QString(), QStringLiteral("states_failure"), content, QStringLiteral("error"));
+    _failure = paragraphText(QString(), QStringLiteral("states_failure"), content, QStringLiteral("error"));
     column->addWidget(_failure);
     _backToLogin = new TextButton(AppTranslations::mark("Voltar ao login"), content);
     _backToLogin->setObjectName(QStringLiteral("states_login"));
@@ -90,8 +89,8 @@ StatesCatalogPage::StatesCatalogPage(StatesCatalogController *controller, std::f
 
     _note = environmentNote(QStringLiteral("states_environment"), content);
     column->addWidget(_note);
-    _empty = catalogParagraph(AppTranslations::mark("Não foram encontrados estados."),
-                              QStringLiteral("states_empty"), content);
+    _empty = paragraphText(AppTranslations::mark("Não foram encontrados estados."),
+                           QStringLiteral("states_empty"), content);
     column->addWidget(_empty);
     _list = new CatalogListView(CatalogItemDelegate::Emphasis::titleFirst, content);
     _list->setObjectName(QStringLiteral("states_list"));

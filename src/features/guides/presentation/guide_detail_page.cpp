@@ -33,14 +33,6 @@ namespace {
 
 constexpr char32_t copyIcon = 0xE14D;
 
-Text *paragraph(const QString &source, const QString &objectName, QWidget *parent)
-{
-    auto *label = new Text(source, parent);
-    label->setObjectName(objectName);
-    label->setWordWrap(true);
-    return label;
-}
-
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -135,8 +127,9 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, QWidget *par
     _profile->setAccessibleDescription(QStringLiteral("heading"));
     column->addWidget(_profile);
 
-    auto *lead = paragraph(AppTranslations::mark("Detalhe local, apenas para leitura. Sem consulta à APA."),
-                           QStringLiteral("guide_detail_lead"), content);
+    auto *lead =
+        paragraphText(AppTranslations::mark("Detalhe local, apenas para leitura. Sem consulta à APA."),
+                      QStringLiteral("guide_detail_lead"), content);
     lead->setProperty("role", QStringLiteral("subdued"));
     column->addWidget(lead);
 
@@ -144,7 +137,7 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, QWidget *par
     _busy->setObjectName(QStringLiteral("guide_detail_progress"));
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
-    _failure = paragraph(QString(), QStringLiteral("guide_detail_failure"), content);
+    _failure = paragraphText(QString(), QStringLiteral("guide_detail_failure"), content);
     _failure->setProperty("role", QStringLiteral("error"));
     column->addWidget(_failure);
     _retry = new PanelButton(AppTranslations::mark("Tentar novamente"), PanelButton::Kind::outlined,
@@ -160,8 +153,8 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, QWidget *par
     _sections->setSpacing(12);
     column->addWidget(_sectionBox);
 
-    _closing = paragraph(AppTranslations::mark("Datas locais recebidas; fuso não confirmado."),
-                         QStringLiteral("guide_detail_closing"), content);
+    _closing = paragraphText(AppTranslations::mark("Datas locais recebidas; fuso não confirmado."),
+                             QStringLiteral("guide_detail_closing"), content);
     _closing->setProperty("role", QStringLiteral("subdued"));
     _closing->setAlignment(Qt::AlignCenter);
     column->addWidget(_closing);

@@ -59,14 +59,6 @@ const QDate firstSelectableDate(1753, 1, 1);
 const QDate lastStartDate(9999, 12, 31);
 const QDate lastEndDate(9999, 12, 30);
 
-Text *paragraph(const QString &source, const QString &objectName, QWidget *parent)
-{
-    auto *label = new Text(source, parent);
-    label->setObjectName(objectName);
-    label->setWordWrap(true);
-    return label;
-}
-
 // The labels of the list's filter summary, which reads "Estado: AB · De: … · Até: …".
 const std::array<QString, 3> &summaryLabels()
 {
@@ -443,7 +435,7 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     _statesProgress->setRange(0, 0);
     _statesProgress->setTextVisible(false);
     fields->addWidget(_statesProgress);
-    _statesFailure = paragraph(QString(), QStringLiteral("filter_states_failure"), _filterContent);
+    _statesFailure = paragraphText(QString(), QStringLiteral("filter_states_failure"), _filterContent);
     _statesFailure->setProperty("role", QStringLiteral("error"));
     fields->addWidget(_statesFailure);
 
@@ -482,7 +474,7 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     dateRow(DateEnd::from, _fromButton, _fromClear);
     dateRow(DateEnd::to, _toButton, _toClear);
 
-    _filterError = paragraph(QString(), QStringLiteral("guide_filter_error"), _filterContent);
+    _filterError = paragraphText(QString(), QStringLiteral("guide_filter_error"), _filterContent);
     _filterError->setProperty("role", QStringLiteral("error"));
     fields->addWidget(_filterError);
 
@@ -515,12 +507,12 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     _busy->setObjectName(QStringLiteral("guides_progress"));
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
-    _failure = paragraph(QString(), QStringLiteral("guides_failure"), content);
+    _failure = paragraphText(QString(), QStringLiteral("guides_failure"), content);
     _failure->setProperty("role", QStringLiteral("error"));
     column->addWidget(_failure);
 
-    _empty = paragraph(AppTranslations::mark("Não existem guias locais nesta página."),
-                       QStringLiteral("guides_empty"), content);
+    _empty = paragraphText(AppTranslations::mark("Não existem guias locais nesta página."),
+                           QStringLiteral("guides_empty"), content);
     _empty->setProperty("role", QStringLiteral("subdued"));
     column->addWidget(_empty);
 
@@ -558,7 +550,7 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     // clang-format off
     const QString closingText = AppTranslations::mark("Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.");
     // clang-format on
-    auto *closing = paragraph(closingText, QStringLiteral("guides_closing"), content);
+    auto *closing = paragraphText(closingText, QStringLiteral("guides_closing"), content);
     closing->setProperty("role", QStringLiteral("subdued"));
     closing->setAlignment(Qt::AlignCenter);
     column->addWidget(closing);
