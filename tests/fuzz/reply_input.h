@@ -17,8 +17,8 @@ namespace ventora::fuzz {
 // The actions whose datasets the generic dataset parser reads: all but the guide
 // actions, which have parsers of their own.
 inline constexpr std::array genericDatasetActions{
-    MobileAction::validateSession, MobileAction::listCompanies,      MobileAction::listStates,
-    MobileAction::listLerCodes,    MobileAction::listOperations,     MobileAction::listGroupsAndFlows,
+    MobileAction::validateSession, MobileAction::listCompanies,  MobileAction::listStates,
+    MobileAction::listLerCodes,    MobileAction::listOperations, MobileAction::listGroupsAndFlows,
     MobileAction::listAuthorized,
 };
 

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // The interpreter refuses only with AccessProtocolException; the reply parser
         // records anything else it throws as unexpected.
         if (diagnostic.code() == AuthDiagnosticCode::accessUnexpected) {
-            fuzz::finding("the legacy interpreter failed with an exception other than AccessProtocolException");
+            fuzz::finding(
+                "the legacy interpreter failed with an exception other than AccessProtocolException");
         }
     }
     return 0;

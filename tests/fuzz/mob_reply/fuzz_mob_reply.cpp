@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     if (const auto text = fuzz::replyText(choice->rest, maxReplySize)) {
-        fuzz::readMobReply(*MobResponseParser::ordinary(), *text, fuzz::genericDatasetActions.at(choice->index));
+        fuzz::readMobReply(*MobResponseParser::ordinary(), *text,
+                           fuzz::genericDatasetActions.at(choice->index));
     }
     return 0;
 }

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString path = folder.filePath(QString::number(++files) + QStringLiteral(".ini"));
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fuzz::bytesOf(data, size).toByteArray()) != qint64(size)) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(fuzz::bytesOf(data, size).toByteArray()) != qint64(size)) {
             fuzz::finding("the settings file could not be written");
         }
     }
