@@ -185,11 +185,21 @@ void TestMobResponseParser::rejectsReply_data()
     QTest::newRow("dataset breaking its contract")
         << mobReply(QString(good).replace(u"<ItemCount>2</ItemCount>"_s, u"<ItemCount>3</ItemCount>"_s))
         << contract << datasetStage << Category::contract << Code::mobDatasetContract;
-    // Deep nesting must neither exhaust the stack nor pass.
+    // Deep nesting must neither exhaust the stack nor pass: the reader refuses it.
     QTest::newRow("deeply nested dataset")
         << mobReply(u"<Message xmlns=\"\">"_s + u"<a>"_s.repeated(100'000) + u"</a>"_s.repeated(100'000) +
                     u"</Message>"_s)
-        << contract << datasetStage << Category::contract << Code::mobDatasetContract;
+        << MobFailureKind::xml << soapStage << Category::xml << Code::mobSoapXml;
+    QString crowded;
+    for (int index = 0; index < 257; ++index) {
+        crowded += u" a%1=\"\""_s.arg(index);
+    }
+    QTest::newRow("257 attributes on a row")
+        << mobReply(QString(good).replace(u"<Empresa>"_s, u"<Empresa"_s + crowded + u'>'))
+        << MobFailureKind::xml << soapStage << Category::xml << Code::mobSoapXml;
+    QTest::newRow("257 attributes in an escaped dataset")
+        << mobReply(escaped(u"<Message%1/>"_s.arg(crowded))) << MobFailureKind::xml << datasetStage
+        << Category::xml << Code::mobDatasetXml;
 }
 
 void TestMobResponseParser::rejectsReply()
