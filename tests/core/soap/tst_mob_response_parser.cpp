@@ -1,5 +1,6 @@
 #include "core/soap/mob_response_parser.h"
 #include "core/soap/mob_test_support.h"
+#include "core/soap/soap_namespaces.h"
 #include "core/xml/dataset_parse_exception.h"
 #include "core/xml/dataset_parser.h"
 
@@ -321,6 +322,16 @@ void TestMobResponseParser::handsTheDatasetOnWithoutEmptyNamespaceDeclarations_d
                                   << u"<Message>\n<A>1 ]]&gt; 2</A></Message>"_s;
     QTest::newRow("prefixed declaration kept")
         << u"<Message xmlns=\"\" xmlns:x=\"urn:x\"/>"_s << u"<Message xmlns:x=\"urn:x\"/>"_s;
+    // A prefix declared outside the dataset is declared once, on its root, however many
+    // elements use it.
+    QTest::newRow("outer prefix on many elements")
+        << u"<Message xmlns=\"\"><A soap:m=\"1\"/><B soap:m=\"2\"><C soap:m=\"3\"/></B><D/></Message>"_s
+        << u"<Message xmlns:soap=\"%1\"><A soap:m=\"1\"/><B soap:m=\"2\"><C soap:m=\"3\"/></B><D/>"
+           u"</Message>"_s.arg(soapEnvelopeNamespace());
+    QTest::newRow("outer prefix redeclared inside")
+        << u"<Message xmlns=\"\"><A xmlns:soap=\"urn:in\" soap:m=\"1\"/><B soap:m=\"2\"/></Message>"_s
+        << u"<Message xmlns:soap=\"%1\"><A xmlns:soap=\"urn:in\" soap:m=\"1\"/><B soap:m=\"2\"/>"
+           u"</Message>"_s.arg(soapEnvelopeNamespace());
 }
 
 void TestMobResponseParser::handsTheDatasetOnWithoutEmptyNamespaceDeclarations()
