@@ -2,8 +2,31 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <vector>
 
 namespace ventora::sim {
+
+SimXmlElement::~SimXmlElement()
+{
+    std::vector<std::shared_ptr<SimXmlElement>> pending;
+    const auto takeChildren = [&pending](SimXmlElement &element) {
+        for (SimXmlNode &child : element.children) {
+            if (child.element) {
+                pending.push_back(std::move(child.element));
+            }
+        }
+        element.children.clear();
+    };
+    takeChildren(*this);
+    while (!pending.empty()) {
+        std::shared_ptr<SimXmlElement> element = std::move(pending.back());
+        pending.pop_back();
+        // A subtree still held elsewhere is left whole; it goes when its last holder lets go.
+        if (element.use_count() == 1) {
+            takeChildren(*element);
+        }
+    }
+}
 
 QList<std::shared_ptr<SimXmlElement>> SimXmlElement::elementsOnly() const
 {
@@ -45,6 +68,9 @@ SimXmlDocument parseSimXml(const QString &text)
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
         case QXmlStreamReader::StartElement: {
+            if (open.size() == maxSimXmlDepth) {
+                throw SimRequestError(QStringLiteral("The request nests elements too deep."));
+            }
             auto element = std::make_shared<SimXmlElement>();
             element->namespaceUri = reader.namespaceUri().toString();
             element->prefix = reader.prefix().toString();
