@@ -211,9 +211,10 @@ public:
 
 private:
     XmlNode startElement();
-    XmlNode leaf() const;
+    XmlNode leaf();
     QString namespaceOf(const QString &prefix) const;
     void append(XmlNode node);
+    void count(qsizetype nodes);
 
     QXmlStreamReader _reader;
     NameTable _names;
@@ -221,6 +222,7 @@ private:
     XmlDocument _document;
     // The open elements, innermost last; each is moved into its parent when it ends.
     std::vector<XmlNode> _open;
+    qsizetype _nodes = 0;
 };
 
 XmlDocument DocumentReader::read()
@@ -265,6 +267,7 @@ XmlDocument DocumentReader::read()
 XmlNode DocumentReader::startElement()
 {
     const QXmlStreamAttributes attributes = _reader.attributes();
+    count(1 + attributes.size());
     XmlNode node;
     node.kind = XmlNode::Kind::element;
     _scope.enterElement();
@@ -319,8 +322,9 @@ QString DocumentReader::namespaceOf(const QString &prefix) const
     return *namespaceUri;
 }
 
-XmlNode DocumentReader::leaf() const
+XmlNode DocumentReader::leaf()
 {
+    count(1);
     XmlNode node;
     switch (_reader.tokenType()) {
     case QXmlStreamReader::Characters:
@@ -338,6 +342,14 @@ XmlNode DocumentReader::leaf() const
         break;
     }
     return node;
+}
+
+void DocumentReader::count(qsizetype nodes)
+{
+    _nodes += nodes;
+    if (_nodes > maxXmlNodes) {
+        refuse(QStringLiteral("too many nodes"));
+    }
 }
 
 void DocumentReader::append(XmlNode node)

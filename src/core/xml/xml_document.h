@@ -74,6 +74,10 @@ inline constexpr int maxXmlDepth = 256;
 inline constexpr int maxXmlAttributes = 256;
 // The most namespace declarations on one element, the default namespace included.
 inline constexpr int maxXmlNamespaceDeclarations = 64;
+// The most nodes in one document (elements, runs of text, comments and instructions),
+// each attribute and namespace declaration counting as one: it bounds what reading a
+// reply costs in memory, whatever its shape.
+inline constexpr int maxXmlNodes = 30'000;
 
 // Parses `text` with namespaces resolved. Callers refuse declarations and oversize
 // text first (see below); a document type declaration met here is a syntax error.

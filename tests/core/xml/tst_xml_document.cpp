@@ -190,6 +190,14 @@ void TestXmlDocument::readsWithinItsLimits_data()
     QTest::newRow("nested 257 deep") << nested(257) << false;
     QTest::newRow("nested 145,000 deep") << nested(145'000) << false;
     QTest::newRow("256 deep, twice in a row") << u"<r>"_s + nested(255) + nested(255) + u"</r>"_s << true;
+    QTest::newRow("30,000 nodes") << u"<r>"_s + u"<a/>"_s.repeated(29'999) + u"</r>"_s << true;
+    QTest::newRow("30,001 nodes") << u"<r>"_s + u"<a/>"_s.repeated(30'000) + u"</r>"_s << false;
+    QTest::newRow("30,000 nodes with text, a comment and an instruction")
+        << u"<r><!--c--><?pi?>"_s + u"<a/>x"_s.repeated(14'998) + u"<a/></r>"_s << true;
+    QTest::newRow("30,001 nodes with attributes and declarations")
+        << u"<r xmlns:p='urn:p' c=''>"_s + u"<a p:b=''/>"_s.repeated(14'999) + u"</r>"_s << false;
+    QTest::newRow("30,000 nodes with attributes and declarations")
+        << u"<r xmlns:p='urn:p'>"_s + u"<a p:b=''/>"_s.repeated(14'999) + u"</r>"_s << true;
     // Only real start tags count: markup inside comments, CDATA, instructions and
     // attribute values is text.
     const QString crowded = u"<b%1/>"_s.arg(attributes(300));
