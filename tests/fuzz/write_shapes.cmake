@@ -9,7 +9,9 @@
 # The shapes: nesting as deep as the cap allows (and the 27,000 levels that fit a
 # 190 KB sign-in reply); one long namespace URI declared once and inherited by many
 # elements or attributes; one element with 60,000 and with 150,000 attributes; 50,000
-# namespace declarations on one element; the cap filled with empty elements. Targets
+# namespace declarations on one element; the cap filled with empty elements. For the
+# settings file: a long value, many keys, many sections, deep and repetitive JSON, a
+# long list. Targets
 # that pick a case with their first byte get it first: '2' (listStates) for the Mob
 # reply and the dataset, '0' (Access) or '1' (Mob) for the stand-in.
 
@@ -176,18 +178,20 @@ set(payload "<Message xmlns=\"${ns}\"><Session>${session_fields}${prefixed_eleme
 access_reply(text "${payload}" " xmlns:p=\"${long_uri}\"")
 write_shape(access_reply envelope_prefix_20000.xml "${text}")
 
-# The settings file.
-string(REPEAT "h" 2000000 filler)
+# The settings file, within the 64 KiB the settings target reads (see scripts/fuzz).
+string(REPEAT "h" 65000 filler)
 write_shape(settings long_value.ini "[General]\nventora.preferences.v1=\"{\\\"host\\\":\\\"${filler}\\\"}\"\n")
 set(filler "")
-distinct(keys "@=v\n" 150000)
+distinct(keys "@=v\n" 6000)
 write_shape(settings many_keys.ini "[General]\n${keys}")
-distinct(sections "[@]\nk=v\n" 100000)
+distinct(sections "[@]\nk=v\n" 4000)
 write_shape(settings many_sections.ini "${sections}")
-string(REPEAT "[" 1000000 opened)
+string(REPEAT "[" 65000 opened)
 write_shape(settings deep_json.ini "[General]\nventora.preferences.v1=\"${opened}\"\n")
-string(REPEAT "\\\"port\\\":1," 150000 members)
+string(REPEAT "\\\"port\\\":1," 5000 members)
 write_shape(settings repeated_members.ini "[General]\nventora.preferences.v1=\"{${members}\\\"port\\\":2}\"\n")
+string(REPEAT "a," 32000 items)
+write_shape(settings long_list.ini "[General]\nventora.preferences.v1=${items}a\n")
 
 # The stand-in's request reader, within its 1 MiB body cap.
 set(access_start "<soap:Envelope xmlns:soap=\"${soap}\"")
