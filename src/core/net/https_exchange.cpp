@@ -107,6 +107,7 @@ public:
         if (!_ready || (_ended && !compressed.isEmpty())) {
             return Outcome::corrupt;
         }
+        _begun = _begun || !compressed.isEmpty();
         _stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
         _stream.avail_in = static_cast<uInt>(compressed.size());
         for (;;) {
@@ -136,12 +137,14 @@ public:
         }
     }
 
-    // True once the compressed stream has come to its end.
-    bool ended() const { return _ended; }
+    // True when compressed bytes came but their stream never reached its end; an empty
+    // body is simply empty.
+    bool cutShort() const { return _begun && !_ended; }
 
 private:
     z_stream _stream{};
     bool _ready = false;
+    bool _begun = false;
     bool _ended = false;
 };
 
@@ -280,7 +283,7 @@ private:
         }
         const QNetworkReply::NetworkError error = _reply->error();
         // A compressed body that stops before the end of its stream did not arrive whole.
-        const bool cutShort = _inflater && !_inflater->ended();
+        const bool cutShort = _inflater && _inflater->cutShort();
         if (!_headReceived || cutShort ||
             (error != QNetworkReply::NoError && !reportsOnlyTheStatus(error, _statusCode))) {
             const bool tlsFailure = _certificateRejected || error == QNetworkReply::SslHandshakeFailedError;

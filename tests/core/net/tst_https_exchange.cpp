@@ -242,6 +242,9 @@ void TestHttpsExchange::enforcesTheBodyCap_data()
     FakeHttpsResponse gzipOver = answer(200, bodyOf(cap + 1));
     gzipOver.gzip = true;
     QTest::newRow("gzip, one byte over once decompressed") << gzipOver << QStringLiteral("tooLarge");
+    FakeHttpsResponse emptyCompressed = answer(200, {});
+    emptyCompressed.headers = {{"Content-Encoding", "gzip"}};
+    QTest::newRow("gzip, empty") << emptyCompressed << QStringLiteral("ok");
     FakeHttpsResponse gzipFarOver = answer(200, bodyOf(16 * cap), Framing::chunked);
     gzipFarOver.gzip = true;
     QTest::newRow("gzip, sixteen times the cap once decompressed")
