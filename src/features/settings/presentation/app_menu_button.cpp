@@ -63,6 +63,7 @@ void AppMenuButton::refreshMenu()
     if (company) {
         QAction *name = _menu->addAction(company->companyName());
         name->setObjectName(QStringLiteral("app_menu_company_name"));
+        name->setProperty("serviceData", true);
         name->setEnabled(false);
     }
     connect(add(QStringLiteral("Configurações"), QStringLiteral("settings")), &QAction::triggered, this,
