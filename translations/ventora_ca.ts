@@ -48,6 +48,10 @@
         <translation>S&apos;està iniciant la sessió…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>S’està exportant la pàgina %1 de %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>La guia no està disponible per a aquest context.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Estats</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Exporta aquesta pàgina</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exporta les guies</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exporta totes les pàgines</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporta…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>S’ha cancel·lat l’exportació. No s’ha desat cap fitxer.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>S’ha cancel·lat l’exportació: ha canviat l’empresa o el context.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportació completada</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Fitxers CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flux</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>No s’han pogut exportar les guies</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>No s’ha pogut desar el fitxer</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Podreu canviar de perfil més tard.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>guies.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

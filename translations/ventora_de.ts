@@ -48,6 +48,10 @@
         <translation>Anmeldung läuft…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Seite %1 von %2 wird exportiert…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Der Begleitschein ist für diesen Kontext nicht verfügbar.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Status</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Diese Seite exportieren</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Begleitscheine exportieren</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Alle Seiten exportieren</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Export abgebrochen. Es wurde keine Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Export abgebrochen: Das Unternehmen oder der Kontext hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Stoffstrom</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Abfallschlüssel</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Die Begleitscheine konnten nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Sie können das Profil später wechseln.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>begleitscheine.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

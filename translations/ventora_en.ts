@@ -48,6 +48,10 @@
         <translation>Signing in…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exporting page %1 of %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>The waste transfer note is not available for this context.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Statuses</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Export this page</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Export waste transfer notes</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Export all pages</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Export cancelled. No file was saved.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Export cancelled: the company or the context changed.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Export complete</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV files</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Stream</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>EWC code</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>The waste transfer notes could not be exported</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>The file could not be saved</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>You can switch profile later.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>waste-transfer-notes.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Iniciando sesión…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exportando la página %1 de %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>La guía no está disponible para este contexto.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Estados</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Exportar esta página</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exportar guías</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exportar todas las páginas</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Se ha cancelado la exportación. No se ha guardado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Se ha cancelado la exportación: ha cambiado la empresa o el contexto.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flujo</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>No se han podido exportar las guías</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>No se ha podido guardar el archivo</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Podrá cambiar de perfil más tarde.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>guias.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

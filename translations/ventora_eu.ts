@@ -48,6 +48,10 @@
         <translation>Saioa hasten…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>%1/%2 orria esportatzen…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Gida ez dago erabilgarri testuinguru honetarako.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Egoerak</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Esportatu orri hau</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Esportatu gidak</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Esportatu orri guztiak</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Esportatu…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Esportazioa bertan behera utzi da. Ez da fitxategirik gorde.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Esportazioa bertan behera utzi da: enpresa edo testuingurua aldatu da.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Esportazioa osatuta</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV fitxategiak</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Fluxua</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Ezin izan dira gidak esportatu</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Ezin izan da fitxategia gorde</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Geroago alda dezakezu profila.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>gidak.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Connexion…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exportation de la page %1 sur %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Le bordereau n&apos;est pas disponible pour ce contexte.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>États</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Exporter cette page</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exporter les bordereaux</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exporter toutes les pages</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Exportation annulée. Aucun fichier n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Exportation annulée : l’entreprise ou le contexte a changé.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flux</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Code CED</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Impossible d’exporter les bordereaux</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Impossible d’enregistrer le fichier</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Vous pourrez changer de profil plus tard.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>bordereaux.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Iniciando sesión…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exportando a páxina %1 de %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>A guía non está dispoñible para este contexto.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Estados</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Exportar esta páxina</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exportar guías</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exportar todas as páxinas</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Exportación cancelada. Non se gardou ningún ficheiro.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Exportación cancelada: cambiou a empresa ou o contexto.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Ficheiros CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Fluxo</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Non foi posible exportar as guías</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Non foi posible gardar o ficheiro</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Poderá cambiar de perfil máis tarde.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>guias.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Accesso in corso…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Esportazione della pagina %1 di %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Il formulario non è disponibile per questo contesto.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Stati</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Esporta questa pagina</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Esporta formulari</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Esporta tutte le pagine</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Esportazione annullata. Nessun file è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Esportazione annullata: l’azienda o il contesto è cambiato.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Esportazione completata</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>File CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flusso</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Codice EER</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Impossibile esportare i formulari</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Impossibile salvare il file</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Potrai cambiare profilo in seguito.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>formulari.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Bezig met inloggen…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Pagina %1 van %2 wordt geëxporteerd…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>De begeleidingsbrief is niet beschikbaar voor deze context.</translation>
     </message>
@@ -193,12 +197,52 @@
         <translation>Statussen</translation>
     </message>
     <message>
+        <source>Exportar esta página</source>
+        <translation>Deze pagina exporteren</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Begeleidingsbrieven exporteren</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Alle pagina’s exporteren</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Export geannuleerd. Er is geen bestand opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Export geannuleerd: het bedrijf of de context is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Export voltooid</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV-bestanden</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Stroom</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Euralcode</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>De begeleidingsbrieven konden niet worden geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Het bestand kon niet worden opgeslagen</translation>
     </message>
     <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
@@ -1061,6 +1105,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>U kunt later van profiel wisselen.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>begeleidingsbrieven.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>
