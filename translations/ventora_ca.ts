@@ -145,6 +145,10 @@
         <translation>Feu el seguiment de les vostres guies i consulteu informació del reciclatge.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Encara no s’ha registrat cap diagnòstic.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Entorn de proves</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Fins a</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulteu les guies relacionades amb aquest perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copia els detalls</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Dades de l’últim inici de sessió o de l’última consulta, per al suport. No inclouen la contrasenya.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Des de</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnòstic</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Estat HTTP</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Estats</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Exportació completada</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>Fitxers CSV</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Flux</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Llicències</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motiu</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>No s&apos;ha pogut seleccionar aquest context. Torneu a carregar els contextos.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Sol·licitud</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servei</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sessió</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Quant a</translation>
     </message>
     <message>
         <source>Tipo</source>

@@ -145,6 +145,10 @@
         <translation>Eigene Begleitscheine verfolgen und Recycling-Informationen einsehen.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Es wurde noch keine Diagnose aufgezeichnet.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Testumgebung</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Bis</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Begleitscheine dieses Profils einsehen.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Details kopieren</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Angaben zur letzten Anmeldung oder Abfrage, für den Support. Das Passwort ist nicht enthalten.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Von</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP-Status</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Export abgeschlossen</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>CSV-Dateien</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Stoffstrom</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>Abfallschlüssel</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>Dieser Kontext konnte nicht ausgewählt werden. Laden Sie die Kontexte erneut.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Anfrage</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Tipo</source>

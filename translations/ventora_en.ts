@@ -145,6 +145,10 @@
         <translation>Track your waste transfer notes and look up recycling information.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>No diagnostic has been recorded yet.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Test environment</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>To</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>View the waste transfer notes related to this profile.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copy details</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Details of the last sign-in or the last look-up, for support. They do not include the password.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>From</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP status</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Statuses</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Stage</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Export complete</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>CSV files</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Stream</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>EWC code</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>This context could not be selected. Load the contexts again.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Request</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Search</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
     </message>
     <message>
         <source>Tipo</source>

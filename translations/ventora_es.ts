@@ -145,6 +145,10 @@
         <translation>Siga sus guías y consulte información sobre el reciclaje.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Todavía no se ha registrado ningún diagnóstico.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Entorno de pruebas</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Hasta</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte las guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copiar detalles</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Datos del último inicio de sesión o de la última consulta, para el soporte. No incluyen la contraseña.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Desde</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Estado HTTP</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Estados</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Exportación completada</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>Archivos CSV</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Flujo</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>No se ha podido seleccionar este contexto. Vuelva a cargar los contextos.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Tipo</source>

@@ -145,6 +145,10 @@
         <translation>Jarraitu zure gidak eta kontsultatu birziklapenari buruzko informazioa.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Oraindik ez dago diagnostikorik erregistratuta.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Proba-ingurunea</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Noiz arte</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Kontsultatu profil honekin lotutako gidak.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopiatu</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Kopiatu xehetasunak</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Azken saio-hasieraren edo azken kontsultaren datuak, laguntza teknikorako. Ez dute pasahitza barne hartzen.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Noiztik</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostikoa</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP egoera</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Egoerak</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Egitura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Urratsa</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Esportazioa osatuta</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Itxi</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>CSV fitxategiak</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Fluxua</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Ordua</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Lizentziak</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Arrazoia</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>Ezin izan da testuinguru hau hautatu. Kargatu testuinguruak berriro.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Eskaera</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Bilaketa</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Zerbitzua</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Saioa</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Honi buruz</translation>
     </message>
     <message>
         <source>Tipo</source>

@@ -145,6 +145,10 @@
         <translation>Suivez vos bordereaux et consultez les informations sur le recyclage.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Aucun diagnostic n’a encore été enregistré.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Environnement de test</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Au</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consultez les bordereaux liés à ce profil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copier les détails</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Données de la dernière connexion ou de la dernière consultation, pour l’assistance. Elles ne contiennent pas le mot de passe.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Du</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Statut HTTP</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>États</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Étape</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Exportation terminée</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>Fichiers CSV</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Flux</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>Code CED</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>Impossible de sélectionner ce contexte. Rechargez les contextes.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Requête</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Tipo</source>

@@ -145,6 +145,10 @@
         <translation>Acompañe as súas guías e consulte información da reciclaxe.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Aínda non hai ningún diagnóstico rexistrado.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Contorno de probas</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Ata</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte as guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copiar os detalles</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Datos do último inicio de sesión ou da última consulta, para o soporte. Non inclúen o contrasinal.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Desde</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Estado HTTP</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Estados</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Estrutura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Exportación completada</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>Ficheiros CSV</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Fluxo</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>LER</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Licenzas</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>Non foi posible seleccionar este contexto. Cargue os contextos de novo.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Solicitude</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Busca</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servizo</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Tipo</source>

@@ -145,6 +145,10 @@
         <translation>Segui i tuoi formulari e consulta le informazioni sul riciclaggio.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Non è ancora stata registrata alcuna diagnostica.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Ambiente di test</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Al</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulta i formulari relativi a questo profilo.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copia dettagli</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Dati dell’ultimo accesso o dell’ultima consultazione, per l’assistenza. Non includono la password.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Dal</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Stato HTTP</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Stati</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Struttura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Esportazione completata</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>File CSV</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Flusso</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>Codice EER</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>Impossibile selezionare questo contesto. Ricarica i contesti.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Richiesta</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servizio</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sessione</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Tipo</source>

@@ -145,6 +145,10 @@
         <translation>Volg uw begeleidingsbrieven en bekijk informatie over recycling.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Er is nog geen diagnose vastgelegd.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Testomgeving</translation>
     </message>
@@ -181,20 +185,48 @@
         <translation>Tot</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Bekijk de begeleidingsbrieven van dit profiel.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Details kopiëren</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Gegevens van de laatste keer inloggen of de laatste keer opvragen, voor de ondersteuning. Het wachtwoord staat er niet in.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Van</translation>
     </message>
     <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP-status</translation>
+    </message>
+    <message>
         <source>Estados</source>
         <translation>Statussen</translation>
+    </message>
+    <message>
+        <source>Estrutura</source>
+        <translation>Structuur</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Stap</translation>
     </message>
     <message>
         <source>Exportar esta página</source>
@@ -225,6 +257,10 @@
         <translation>Export voltooid</translation>
     </message>
     <message>
+        <source>Fechar</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
         <source>Ficheiros CSV</source>
         <translation>CSV-bestanden</translation>
     </message>
@@ -233,8 +269,20 @@
         <translation>Stroom</translation>
     </message>
     <message>
+        <source>Hora</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
         <source>LER</source>
         <translation>Euralcode</translation>
+    </message>
+    <message>
+        <source>Licenças</source>
+        <translation>Licenties</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reden</translation>
     </message>
     <message>
         <source>Não foi possível exportar as guias</source>
@@ -249,8 +297,24 @@
         <translation>Deze context kon niet worden geselecteerd. Laad de contexten opnieuw.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Verzoek</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Zoekopdracht</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sessie</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Tipo</source>
