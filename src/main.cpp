@@ -28,6 +28,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
+    // The installed launcher entry, by which a desktop finds the window's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelmar.Ventora"));
     ventora::prepareApplication();
 
     std::unique_ptr<ventora::VentoraApp> root;
