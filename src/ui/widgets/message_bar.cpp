@@ -67,8 +67,9 @@ void MessageBar::display(const QString &source, SettingsController &settings,
     row->setContentsMargins(margin, 14, margin, 14);
     row->addWidget(_text);
     applyTheme();
-    place();
     QFrame::show();
+    // Placed once shown, when the text has its style and so its real line count.
+    place();
     raise();
     _timer.start(duration);
     // Screen readers are told about the message; it is gone before most would reach it.

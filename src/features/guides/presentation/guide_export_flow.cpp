@@ -109,7 +109,9 @@ void GuideExportFlow::start(GuideExportScope scope)
         _progress->setAutoReset(false);
         _progress->setMinimumDuration(0);
         _progress->setMinimumWidth(360);
+        // Its button, and Esc or the window's close.
         connect(_progress, &QProgressDialog::canceled, _export, &GuideExport::cancel);
+        connect(_progress, &QDialog::rejected, _export, &GuideExport::cancel);
         showProgress();
         _progress->show();
     }
