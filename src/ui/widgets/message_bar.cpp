@@ -67,9 +67,8 @@ void MessageBar::display(const QString &source, SettingsController &settings,
     row->setContentsMargins(margin, 14, margin, 14);
     row->addWidget(_text);
     applyTheme();
-    QFrame::show();
-    // Placed once shown, when the text has its style and so its real line count.
     place();
+    QFrame::show();
     raise();
     _timer.start(duration);
     // Screen readers are told about the message; it is gone before most would reach it.
@@ -95,6 +94,15 @@ void MessageBar::place()
     const int width = std::min(barMaximumWidth, window->width() - 2 * margin);
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
     setGeometry((window->width() - width) / 2, window->height() - height - margin, width, height);
+}
+
+bool MessageBar::event(QEvent *event)
+{
+    // The text asks for room again once it has its style, and so its real line count.
+    if (event->type() == QEvent::LayoutRequest && _text != nullptr && parentWidget() != nullptr) {
+        place();
+    }
+    return QFrame::event(event);
 }
 
 bool MessageBar::eventFilter(QObject *watched, QEvent *event)
