@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <vector>
 
 namespace ventora::sim {
@@ -89,6 +90,48 @@ private:
     QList<qsizetype> _elementStarts;
 };
 
+// QXmlStreamReader compares each attribute of a start tag with every one before it before
+// it hands the tag over: tens of thousands of attributes on one element cost seconds. So
+// the tags are counted on the raw text first, skipping comments, CDATA sections and
+// instructions, and every '=' outside a quoted value counts as one attribute or declaration.
+void requireFewAttributes(QStringView text)
+{
+    static constexpr std::pair<QStringView, QStringView> skipped[] = {
+        {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+    qsizetype at = 0;
+    while ((at = text.indexOf(u'<', at)) >= 0) {
+        const QStringView markup = text.sliced(at);
+        const auto section = std::find_if(std::begin(skipped), std::end(skipped),
+                                          [markup](const auto &pair) { return markup.startsWith(pair.first); });
+        if (section != std::end(skipped)) {
+            const qsizetype end = text.indexOf(section->second, at + section->first.size());
+            if (end < 0) {
+                return;
+            }
+            at = end + section->second.size();
+            continue;
+        }
+        qsizetype assignments = 0;
+        QChar quote;
+        for (++at; at < text.size(); ++at) {
+            const QChar character = text[at];
+            if (!quote.isNull()) {
+                if (character == quote) {
+                    quote = QChar();
+                }
+            } else if (character == u'"' || character == u'\'') {
+                quote = character;
+            } else if (character == u'=') {
+                if (++assignments > maxSimXmlAttributes) {
+                    throw SimRequestError(QStringLiteral("An element of the request has too many attributes."));
+                }
+            } else if (character == u'>' || character == u'<') {
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 SimXmlDocument parseSimXml(const QString &text)
@@ -98,6 +141,7 @@ SimXmlDocument parseSimXml(const QString &text)
     if (declaration.match(text).hasMatch()) {
         throw SimRequestError(QStringLiteral("Document type and entity declarations are not accepted."));
     }
+    requireFewAttributes(text);
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(true);
     SimXmlDocument document;

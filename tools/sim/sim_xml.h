@@ -59,9 +59,13 @@ struct SimXmlDocument {
 // The most elements a request may nest in one another, far above the few levels of
 // the two operations.
 inline constexpr qsizetype maxSimXmlDepth = 256;
+// The most attributes on one element, namespace declarations included; the requests of
+// the two operations carry a few.
+inline constexpr qsizetype maxSimXmlAttributes = 256;
 
 // Parses with namespaces resolved. Refuses document type and entity declarations,
-// entity references the reader cannot resolve, nesting deeper than maxSimXmlDepth, and
+// entity references the reader cannot resolve, nesting deeper than maxSimXmlDepth, more
+// than maxSimXmlAttributes attributes on one element, and
 // anything at top level but the XML declaration, one element and white space.
 SimXmlDocument parseSimXml(const QString &text);
 
