@@ -101,8 +101,9 @@ void requireFewAttributes(QStringView text)
     qsizetype at = 0;
     while ((at = text.indexOf(u'<', at)) >= 0) {
         const QStringView markup = text.sliced(at);
-        const auto section = std::find_if(std::begin(skipped), std::end(skipped),
-                                          [markup](const auto &pair) { return markup.startsWith(pair.first); });
+        const auto section = std::find_if(std::begin(skipped), std::end(skipped), [markup](const auto &pair) {
+            return markup.startsWith(pair.first);
+        });
         if (section != std::end(skipped)) {
             const qsizetype end = text.indexOf(section->second, at + section->first.size());
             if (end < 0) {
@@ -123,7 +124,8 @@ void requireFewAttributes(QStringView text)
                 quote = character;
             } else if (character == u'=') {
                 if (++assignments > maxSimXmlAttributes) {
-                    throw SimRequestError(QStringLiteral("An element of the request has too many attributes."));
+                    throw SimRequestError(
+                        QStringLiteral("An element of the request has too many attributes."));
                 }
             } else if (character == u'>' || character == u'<') {
                 break;
