@@ -2,8 +2,32 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <vector>
 
 namespace ventora::sim {
+
+SimXmlElement::~SimXmlElement()
+{
+    std::vector<std::shared_ptr<SimXmlElement>> pending;
+    const auto takeChildren = [&pending](SimXmlElement &element) {
+        for (SimXmlNode &child : element.children) {
+            if (child.element) {
+                pending.push_back(std::move(child.element));
+            }
+        }
+        element.children.clear();
+    };
+    takeChildren(*this);
+    while (!pending.empty()) {
+        std::shared_ptr<SimXmlElement> element = std::move(pending.back());
+        pending.pop_back();
+        // A subtree still held elsewhere is left whole; it goes when its last holder lets go.
+        if (element.use_count() == 1) {
+            takeChildren(*element);
+        }
+    }
+}
 
 QList<std::shared_ptr<SimXmlElement>> SimXmlElement::elementsOnly() const
 {
@@ -30,6 +54,88 @@ QString SimXmlElement::textOnly() const
     return result;
 }
 
+namespace {
+
+// The namespace bindings in scope while a request is read, innermost last. Each URI is
+// stored once, where it is declared, and shared by every element and attribute that
+// names it: a long URI declared once must not be copied for each of them.
+class SimNamespaceScope {
+public:
+    // Enters an element with its declarations, and returns them as stored.
+    QList<std::pair<QString, QString>> enter(const QXmlStreamNamespaceDeclarations &declarations)
+    {
+        _elementStarts.append(_bindings.size());
+        for (const QXmlStreamNamespaceDeclaration &declaration : declarations) {
+            _bindings.append({declaration.prefix().toString(), declaration.namespaceUri().toString()});
+        }
+        return _bindings.sliced(_elementStarts.last());
+    }
+
+    void leave() { _bindings.resize(_elementStarts.takeLast()); }
+
+    // The URI bound to `prefix` (empty for the default namespace); the reader has already
+    // refused a prefix that nothing binds.
+    QString find(QStringView prefix) const
+    {
+        for (auto binding = _bindings.crbegin(); binding != _bindings.crend(); ++binding) {
+            if (binding->first == prefix) {
+                return binding->second;
+            }
+        }
+        return prefix == u"xml" ? QStringLiteral("http://www.w3.org/XML/1998/namespace") : QString();
+    }
+
+private:
+    QList<std::pair<QString, QString>> _bindings;
+    QList<qsizetype> _elementStarts;
+};
+
+// QXmlStreamReader compares each attribute of a start tag with every one before it before
+// it hands the tag over: tens of thousands of attributes on one element cost seconds. So
+// the tags are counted on the raw text first, skipping comments, CDATA sections and
+// instructions, and every '=' outside a quoted value counts as one attribute or declaration.
+void requireFewAttributes(QStringView text)
+{
+    static constexpr std::pair<QStringView, QStringView> skipped[] = {
+        {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+    qsizetype at = 0;
+    while ((at = text.indexOf(u'<', at)) >= 0) {
+        const QStringView markup = text.sliced(at);
+        const auto section = std::find_if(std::begin(skipped), std::end(skipped), [markup](const auto &pair) {
+            return markup.startsWith(pair.first);
+        });
+        if (section != std::end(skipped)) {
+            const qsizetype end = text.indexOf(section->second, at + section->first.size());
+            if (end < 0) {
+                return;
+            }
+            at = end + section->second.size();
+            continue;
+        }
+        qsizetype assignments = 0;
+        QChar quote;
+        for (++at; at < text.size(); ++at) {
+            const QChar character = text[at];
+            if (!quote.isNull()) {
+                if (character == quote) {
+                    quote = QChar();
+                }
+            } else if (character == u'"' || character == u'\'') {
+                quote = character;
+            } else if (character == u'=') {
+                if (++assignments > maxSimXmlAttributes) {
+                    throw SimRequestError(
+                        QStringLiteral("An element of the request has too many attributes."));
+                }
+            } else if (character == u'>' || character == u'<') {
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
 SimXmlDocument parseSimXml(const QString &text)
 {
     static const QRegularExpression declaration(QStringLiteral("<!\\s*(DOCTYPE|ENTITY)"),
@@ -37,26 +143,29 @@ SimXmlDocument parseSimXml(const QString &text)
     if (declaration.match(text).hasMatch()) {
         throw SimRequestError(QStringLiteral("Document type and entity declarations are not accepted."));
     }
+    requireFewAttributes(text);
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(true);
     SimXmlDocument document;
     QList<std::shared_ptr<SimXmlElement>> open;
+    SimNamespaceScope scope;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
         case QXmlStreamReader::StartElement: {
+            if (open.size() == maxSimXmlDepth) {
+                throw SimRequestError(QStringLiteral("The request nests elements too deep."));
+            }
             auto element = std::make_shared<SimXmlElement>();
-            element->namespaceUri = reader.namespaceUri().toString();
+            element->namespaceDeclarations = scope.enter(reader.namespaceDeclarations());
+            element->namespaceUri = scope.find(reader.prefix());
             element->prefix = reader.prefix().toString();
             element->localName = reader.name().toString();
             for (const QXmlStreamAttribute &attribute : reader.attributes()) {
-                element->attributes.append({attribute.qualifiedName().toString(),
-                                            attribute.namespaceUri().toString(),
-                                            attribute.value().toString()});
-            }
-            for (const QXmlStreamNamespaceDeclaration &entry : reader.namespaceDeclarations()) {
-                element->namespaceDeclarations.append(
-                    {entry.prefix().toString(), entry.namespaceUri().toString()});
+                element->attributes.append(
+                    {attribute.qualifiedName().toString(),
+                     attribute.prefix().isEmpty() ? QString() : scope.find(attribute.prefix()),
+                     attribute.value().toString()});
             }
             if (open.isEmpty()) {
                 if (document.root) {
@@ -71,6 +180,7 @@ SimXmlDocument parseSimXml(const QString &text)
         }
         case QXmlStreamReader::EndElement:
             open.removeLast();
+            scope.leave();
             break;
         case QXmlStreamReader::Characters:
             if (open.isEmpty()) {

@@ -1105,6 +1105,26 @@ void TestVentoraSim::malformedRequestsGetAFault_data()
         << mob << QByteArray("application/soap+xml; charset=utf-8") << good << true;
     QTest::newRow("not well-formed") << mob << xml << good.left(good.size() - 5) << true;
     QTest::newRow("document type") << mob << xml << "<!DOCTYPE x []>" + good << true;
+    // About 1 MB, under the body cap: refused, and the stand-in is still there for the next.
+    QTest::newRow("145,000 nested elements")
+        << mob << xml
+        << envelope(states + QString("<a>").repeated(145'000) + QString("</a>").repeated(145'000)) << true;
+    // The envelope's own attributes are not looked at, so only the count decides. 100,000
+    // (about 900 KB) took over a minute to read, attribute against attribute.
+    const auto attributes = [](int count) {
+        QString text;
+        for (int index = 0; index < count; ++index) {
+            text += QString(" a%1=''").arg(index, 0, 36);
+        }
+        return text;
+    };
+    QTest::newRow("envelope with 255 attributes and its declaration")
+        << mob << xml << QString(good).replace("<soap:Envelope", "<soap:Envelope" + attributes(255)) << false;
+    QTest::newRow("envelope with 256 attributes and its declaration")
+        << mob << xml << QString(good).replace("<soap:Envelope", "<soap:Envelope" + attributes(256)) << true;
+    QTest::newRow("100,000 attributes")
+        << mob << xml << QString(good).replace("<soap:Envelope", "<soap:Envelope" + attributes(100'000))
+        << true;
     QTest::newRow("SOAP 1.2 envelope")
         << mob << xml << QString(good).replace(soapNs, "http://www.w3.org/2003/05/soap-envelope") << true;
     QTest::newRow("header element") << mob << xml
