@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 namespace ventora {
 
@@ -58,6 +59,14 @@ private:
     QColor _color;
 };
 
+// Registers a font embedded in the binary where it lies: the resources are stored
+// uncompressed, so neither Qt nor FreeType copies its bytes.
+int addEmbeddedFont(const char *file)
+{
+    const QResource resource(QStringLiteral(":/ventora/fonts/") + QLatin1String(file));
+    return QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
+}
+
 } // namespace
 
 void installAppFonts()
@@ -66,10 +75,9 @@ void installAppFonts()
         return;
     }
     for (const char *file : {"Roboto-Regular.ttf", "Roboto-Medium.ttf", "Roboto-Bold.ttf"}) {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/ventora/fonts/") + QLatin1String(file));
+        addEmbeddedFont(file);
     }
-    const int icons =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/ventora/fonts/MaterialIcons-Regular.ttf"));
+    const int icons = addEmbeddedFont("MaterialIcons-Regular.ttf");
     const QStringList families = QFontDatabase::applicationFontFamilies(icons);
     iconFamily() = families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
 
