@@ -4,6 +4,11 @@
 // Then the client side of one page of guides as "guide_page_ms=": the largest guide list
 // reply parsed, the list's model reset with it and the cards laid out and painted for
 // the first screenful, offscreen unless a platform is named.
+// Last, the replies under the cap that cost the most to read (see reply_shapes.h): for
+// each, how reading it ended, its median time and the peak of resident memory above the
+// baseline of a process of its own that reads it once, then the worst of them as
+// "reply_peak_kib=" and "reply_worst_ms=". Run with "--reply-peak <shape>", the bench
+// reads only that reply and prints its peak in KiB and how reading it ended.
 
 #include "build_config.h"
 #include "core/diagnostics/auth_diagnostic.h"
@@ -16,12 +21,15 @@
 #include "features/guides/presentation/guide_card_delegate.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_view.h"
+#include "reply_shapes.h"
 #include "support/guide_dataset_text.h"
 #include "ui/theme/app_fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QScrollArea>
 #include <QString>
 #include <QVBoxLayout>
@@ -29,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -234,10 +243,94 @@ void runGuidePage(const QString &reply)
     std::printf("guide_page_ms=%.3f\n", medianOf(samples));
 }
 
+// A field of /proc/self/status given in KiB, such as "VmRSS:".
+qint64 statusKib(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read /proc/self/status");
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field)).trimmed().split(' ').constFirst().toLongLong();
+        }
+    }
+    throw std::runtime_error("no such field in /proc/self/status");
+}
+
+// Reads the reply once and prints the peak of resident memory above what the process
+// held just before, in KiB, then how reading ended. Freed memory is handed back first, so
+// the reading cannot hide in what building the reply left behind.
+void printReplyPeak(const QString &name)
+{
+    const bench::ReplyShape shape = bench::replyShape(name);
+    malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    // "5" resets the peak to what is resident now.
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1) {
+        throw std::runtime_error("cannot reset the peak in /proc/self/clear_refs");
+    }
+    clearRefs.close();
+    const qint64 baseline = statusKib("VmRSS:");
+    const QString outcome = bench::readReply(shape);
+    const qint64 peak = statusKib("VmHWM:");
+    std::printf("%lld %s\n", static_cast<long long>(peak - baseline), qPrintable(outcome));
+}
+
+void runReplyShapes()
+{
+    const int replyRounds = std::min(rounds, 5);
+    qint64 worstPeakKib = 0;
+    double worstMs = 0;
+    for (const QString &name : bench::replyShapeNames()) {
+        const bench::ReplyShape shape = bench::replyShape(name);
+        std::vector<qint64> samples;
+        QString outcome;
+        for (int round = 0; round < replyRounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            outcome = bench::readReply(shape);
+            samples.push_back(timer.nsecsElapsed());
+        }
+        const double ms = medianOf(samples);
+
+        QProcess reader;
+        reader.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--reply-peak"), name});
+        if (!reader.waitForFinished(-1) || reader.exitCode() != 0) {
+            throw std::runtime_error("the reply peak could not be measured for " + name.toStdString());
+        }
+        const QList<QByteArray> measured = reader.readAllStandardOutput().trimmed().split(' ');
+        const qint64 peakKib = measured.value(0).toLongLong();
+        if (measured.size() != 2 || QString::fromLatin1(measured.value(1)) != outcome) {
+            throw std::runtime_error("the reply was read differently in its own process: " +
+                                     name.toStdString());
+        }
+
+        const QByteArray key = name.toLatin1();
+        std::printf("reply_%s_bytes=%lld\n", key.constData(), static_cast<long long>(utf8Length(shape.text)));
+        std::printf("reply_%s_outcome=%s\n", key.constData(), qPrintable(outcome));
+        std::printf("reply_%s_ms=%.3f\n", key.constData(), ms);
+        std::printf("reply_%s_peak_kib=%lld\n", key.constData(), static_cast<long long>(peakKib));
+        worstPeakKib = std::max(worstPeakKib, peakKib);
+        worstMs = std::max(worstMs, ms);
+    }
+    std::printf("reply_peak_kib=%lld\n", static_cast<long long>(worstPeakKib));
+    std::printf("reply_worst_ms=%.3f\n", worstMs);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--reply-peak") == 0) {
+        try {
+            printReplyPeak(QString::fromLocal8Bit(argv[2]));
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "ventora-bench: %s\n", error.what());
+            return 1;
+        }
+        return 0;
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -268,6 +361,7 @@ int main(int argc, char **argv)
             run(bench);
         }
         runGuidePage(guideReply(test::GuideDatasetText::maximalList()));
+        runReplyShapes();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "ventora-bench: %s\n", error.what());
         return 1;

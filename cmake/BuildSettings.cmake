@@ -21,12 +21,16 @@ else()
   set(VTA_RELEASE_BUILD OFF)
 endif()
 
+# The version the application shows and the desktop metadata carries.
+set(VTA_APP_VERSION "1.1.2+4")
+
 function(vta_cpp_string out value)
   string(REPLACE "\\" "\\\\" escaped "${value}")
   string(REPLACE "\"" "\\\"" escaped "${escaped}")
   set(${out} "\"${escaped}\"" PARENT_SCOPE)
 endfunction()
 
+vta_cpp_string(VTA_APP_VERSION_LITERAL "${VTA_APP_VERSION}")
 vta_cpp_string(VTA_API_URL_LITERAL "${VTA_API_URL}")
 vta_cpp_string(VTA_SERVICE_NAMESPACE_LITERAL "${VTA_SERVICE_NAMESPACE}")
 vta_cpp_string(VTA_DEMO_USER_LITERAL "${VTA_DEMO_USER}")

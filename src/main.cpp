@@ -1,8 +1,10 @@
 #include "app/app_shell.h"
 #include "app/app_start.h"
 #include "app/ventora_app.h"
+#include "core/settings/preference_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/company_validation.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QCoroTask>
@@ -26,16 +28,25 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
+    // The installed launcher entry, by which a desktop finds the window's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelmar.Ventora"));
     ventora::prepareApplication();
 
     std::unique_ptr<ventora::VentoraApp> root;
     std::unique_ptr<ventora::AppShell> shell;
-    QCoro::connect(loadSettings(), &application, [&root, &shell] {
+    ventora::PreferenceStore preferences;
+    QCoro::connect(loadSettings(), &application, [&root, &shell, &preferences] {
         root = std::make_unique<ventora::VentoraApp>();
         shell = std::make_unique<ventora::AppShell>(
             ventora::AppShellObjects{root->diagnostic(), root->sessions(), root->configuration(),
                                      root->repository(), ventora::companyValidator(root->configuration())});
+        ventora::WindowPlacement::restore(*shell, preferences);
         shell->show();
+    });
+    QObject::connect(&application, &QApplication::aboutToQuit, [&shell, &preferences] {
+        if (shell) {
+            ventora::WindowPlacement::save(*shell, preferences);
+        }
     });
     return QApplication::exec();
 }

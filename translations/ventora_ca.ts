@@ -48,6 +48,10 @@
         <translation>S&apos;està iniciant la sessió…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>S’està exportant la pàgina %1 de %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>La guia no està disponible per a aquest context.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Feu el seguiment de les vostres guies i consulteu informació del reciclatge.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Encara no s’ha registrat cap diagnòstic.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Entorn de proves</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Fins a</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulteu les guies relacionades amb aquest perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copia els detalls</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Dades de l’últim inici de sessió o de l’última consulta, per al suport. No inclouen la contrasenya.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Des de</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnòstic</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Estat HTTP</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Estats</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Exporta aquesta pàgina</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exporta les guies</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exporta totes les pàgines</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporta…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>S’ha cancel·lat l’exportació. No s’ha desat cap fitxer.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>S’ha cancel·lat l’exportació: ha canviat l’empresa o el context.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportació completada</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Fitxers CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Llicències</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motiu</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>No s’han pogut exportar les guies</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>No s’ha pogut desar el fitxer</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>No s&apos;ha pogut seleccionar aquest context. Torneu a carregar els contextos.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Sol·licitud</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servei</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sessió</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Quant a</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Podreu canviar de perfil més tard.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>guies.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Anmeldung läuft…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Seite %1 von %2 wird exportiert…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Der Begleitschein ist für diesen Kontext nicht verfügbar.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Eigene Begleitscheine verfolgen und Recycling-Informationen einsehen.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Es wurde noch keine Diagnose aufgezeichnet.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Testumgebung</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Bis</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Begleitscheine dieses Profils einsehen.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Details kopieren</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Angaben zur letzten Anmeldung oder Abfrage, für den Support. Das Passwort ist nicht enthalten.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Von</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP-Status</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Status</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Diese Seite exportieren</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Begleitscheine exportieren</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Alle Seiten exportieren</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Export abgebrochen. Es wurde keine Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Export abgebrochen: Das Unternehmen oder der Kontext hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Stoffstrom</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Abfallschlüssel</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Die Begleitscheine konnten nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Die Datei konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Dieser Kontext konnte nicht ausgewählt werden. Laden Sie die Kontexte erneut.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Anfrage</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Sie können das Profil später wechseln.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>begleitscheine.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Signing in…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exporting page %1 of %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>The waste transfer note is not available for this context.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Track your waste transfer notes and look up recycling information.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>No diagnostic has been recorded yet.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Test environment</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>To</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>View the waste transfer notes related to this profile.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copy details</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Details of the last sign-in or the last look-up, for support. They do not include the password.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>From</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP status</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Statuses</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Export this page</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Export waste transfer notes</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Export all pages</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Export cancelled. No file was saved.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Export cancelled: the company or the context changed.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Export complete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV files</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Stream</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>EWC code</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>The waste transfer notes could not be exported</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>The file could not be saved</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>This context could not be selected. Load the contexts again.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Request</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Search</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>You can switch profile later.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>waste-transfer-notes.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

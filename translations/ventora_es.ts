@@ -48,6 +48,10 @@
         <translation>Iniciando sesión…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exportando la página %1 de %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>La guía no está disponible para este contexto.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Siga sus guías y consulte información sobre el reciclaje.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Todavía no se ha registrado ningún diagnóstico.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Entorno de pruebas</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Hasta</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte las guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copiar detalles</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Datos del último inicio de sesión o de la última consulta, para el soporte. No incluyen la contraseña.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Estado HTTP</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Estados</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Exportar esta página</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exportar guías</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exportar todas las páginas</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Se ha cancelado la exportación. No se ha guardado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Se ha cancelado la exportación: ha cambiado la empresa o el contexto.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>No se han podido exportar las guías</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>No se ha podido guardar el archivo</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>No se ha podido seleccionar este contexto. Vuelva a cargar los contextos.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Podrá cambiar de perfil más tarde.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>guias.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Saioa hasten…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>%1/%2 orria esportatzen…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Gida ez dago erabilgarri testuinguru honetarako.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Jarraitu zure gidak eta kontsultatu birziklapenari buruzko informazioa.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Oraindik ez dago diagnostikorik erregistratuta.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Proba-ingurunea</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Noiz arte</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Kontsultatu profil honekin lotutako gidak.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopiatu</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Kopiatu xehetasunak</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Azken saio-hasieraren edo azken kontsultaren datuak, laguntza teknikorako. Ez dute pasahitza barne hartzen.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Noiztik</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostikoa</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP egoera</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Egoerak</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Egitura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Urratsa</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Esportatu orri hau</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Esportatu gidak</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Esportatu orri guztiak</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Esportatu…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Esportazioa bertan behera utzi da. Ez da fitxategirik gorde.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Esportazioa bertan behera utzi da: enpresa edo testuingurua aldatu da.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Esportazioa osatuta</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Itxi</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV fitxategiak</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Fluxua</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Ordua</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Lizentziak</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Arrazoia</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Ezin izan dira gidak esportatu</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Ezin izan da fitxategia gorde</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Ezin izan da testuinguru hau hautatu. Kargatu testuinguruak berriro.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Eskaera</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Bilaketa</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Zerbitzua</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Saioa</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Honi buruz</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Geroago alda dezakezu profila.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>gidak.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>Connexion…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exportation de la page %1 sur %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Le bordereau n&apos;est pas disponible pour ce contexte.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Suivez vos bordereaux et consultez les informations sur le recyclage.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Aucun diagnostic n’a encore été enregistré.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Environnement de test</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Au</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consultez les bordereaux liés à ce profil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copier les détails</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Données de la dernière connexion ou de la dernière consultation, pour l’assistance. Elles ne contiennent pas le mot de passe.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Du</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Statut HTTP</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>États</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Exporter cette page</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exporter les bordereaux</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exporter toutes les pages</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Exportation annulée. Aucun fichier n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Exportation annulée : l’entreprise ou le contexte a changé.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Code CED</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Impossible d’exporter les bordereaux</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Impossible d’enregistrer le fichier</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Impossible de sélectionner ce contexte. Rechargez les contextes.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Requête</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Vous pourrez changer de profil plus tard.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>bordereaux.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

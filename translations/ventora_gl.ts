@@ -48,6 +48,10 @@
         <translation>Iniciando sesión…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exportando a páxina %1 de %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>A guía non está dispoñible para este contexto.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Acompañe as súas guías e consulte información da reciclaxe.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Aínda non hai ningún diagnóstico rexistrado.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Contorno de probas</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Ata</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte as guías relacionadas con este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copiar os detalles</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Datos do último inicio de sesión ou da última consulta, para o soporte. Non inclúen o contrasinal.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Estado HTTP</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Estados</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Estrutura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Exportar esta páxina</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exportar guías</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exportar todas as páxinas</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Exportación cancelada. Non se gardou ningún ficheiro.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Exportación cancelada: cambiou a empresa ou o contexto.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Ficheiros CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Fluxo</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Licenzas</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Non foi posible exportar as guías</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Non foi posible gardar o ficheiro</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Non foi posible seleccionar este contexto. Cargue os contextos de novo.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Solicitude</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Busca</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servizo</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Poderá cambiar de perfil máis tarde.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>guias.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

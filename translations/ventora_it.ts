@@ -48,6 +48,10 @@
         <translation>Accesso in corso…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Esportazione della pagina %1 di %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>Il formulario non è disponibile per questo contesto.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Segui i tuoi formulari e consulta le informazioni sul riciclaggio.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Non è ancora stata registrata alcuna diagnostica.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Ambiente di test</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Al</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulta i formulari relativi a questo profilo.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copia dettagli</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Dati dell’ultimo accesso o dell’ultima consultazione, per l’assistenza. Non includono la password.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Dal</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Stato HTTP</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Stati</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Struttura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Esporta questa pagina</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Esporta formulari</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Esporta tutte le pagine</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Esportazione annullata. Nessun file è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Esportazione annullata: l’azienda o il contesto è cambiato.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Esportazione completata</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>File CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Flusso</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Codice EER</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Impossibile esportare i formulari</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Impossibile salvare il file</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Impossibile selezionare questo contesto. Ricarica i contesti.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Richiesta</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servizio</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sessione</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Potrai cambiare profilo in seguito.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>formulari.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

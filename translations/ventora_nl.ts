@@ -48,6 +48,10 @@
         <translation>Bezig met inloggen…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Pagina %1 van %2 wordt geëxporteerd…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>De begeleidingsbrief is niet beschikbaar voor deze context.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Volg uw begeleidingsbrieven en bekijk informatie over recycling.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Er is nog geen diagnose vastgelegd.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Testomgeving</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Tot</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Bekijk de begeleidingsbrieven van dit profiel.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Details kopiëren</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Gegevens van de laatste keer inloggen of de laatste keer opvragen, voor de ondersteuning. Het wachtwoord staat er niet in.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>Van</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>HTTP-status</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Statussen</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Structuur</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Deze pagina exporteren</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Begeleidingsbrieven exporteren</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Alle pagina’s exporteren</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Export geannuleerd. Er is geen bestand opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Export geannuleerd: het bedrijf of de context is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Export voltooid</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>CSV-bestanden</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Stroom</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>Euralcode</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Licenties</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>De begeleidingsbrieven konden niet worden geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Het bestand kon niet worden opgeslagen</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Deze context kon niet worden geselecteerd. Laad de contexten opnieuw.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Verzoek</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Zoekopdracht</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sessie</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>U kunt later van profiel wisselen.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>begeleidingsbrieven.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -48,6 +48,10 @@
         <translation>A entrar…</translation>
     </message>
     <message>
+        <source>A exportar a página %1 de %2…</source>
+        <translation>Exportando a página %1 de %2…</translation>
+    </message>
+    <message>
         <source>A guia não está disponível para este contexto.</source>
         <translation>A guia não está disponível para este contexto.</translation>
     </message>
@@ -141,6 +145,10 @@
         <translation>Acompanhe suas guias e consulte informações da reciclagem.</translation>
     </message>
     <message>
+        <source>Ainda não há diagnóstico registado.</source>
+        <translation>Ainda não há diagnóstico registrado.</translation>
+    </message>
+    <message>
         <source>Ambiente de teste</source>
         <translation>Ambiente de teste</translation>
     </message>
@@ -177,36 +185,136 @@
         <translation>Até</translation>
     </message>
     <message>
+        <source>Categoria</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
         <source>Consulte as guias relacionadas a este perfil.</source>
         <translation>Consulte as guias relacionadas a este perfil.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copiar detalhes</source>
         <translation>Copiar detalhes</translation>
     </message>
     <message>
+        <source>Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha.</source>
+        <translation>Dados do último login ou da última consulta, para o suporte. Não incluem a senha.</translation>
+    </message>
+    <message>
         <source>De</source>
         <translation>De</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Estado HTTP</source>
+        <translation>Status HTTP</translation>
     </message>
     <message>
         <source>Estados</source>
         <translation>Estados</translation>
     </message>
     <message>
+        <source>Estrutura</source>
+        <translation>Estrutura</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Exportar esta página</source>
+        <translation>Exportar esta página</translation>
+    </message>
+    <message>
+        <source>Exportar guias</source>
+        <translation>Exportar guias</translation>
+    </message>
+    <message>
+        <source>Exportar todas as páginas</source>
+        <translation>Exportar todas as páginas</translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada. Nenhum ficheiro foi gravado.</source>
+        <translation>Exportação cancelada. Nenhum arquivo foi salvo.</translation>
+    </message>
+    <message>
+        <source>Exportação cancelada: a empresa ou o contexto mudou.</source>
+        <translation>Exportação cancelada: a empresa ou o contexto mudou.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída</source>
+        <translation>Exportação concluída</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV</source>
+        <translation>Arquivos CSV</translation>
+    </message>
+    <message>
         <source>Fluxo</source>
         <translation>Fluxo</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>LER</source>
         <translation>LER</translation>
     </message>
     <message>
+        <source>Licenças</source>
+        <translation>Licenças</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar as guias</source>
+        <translation>Não foi possível exportar as guias</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro</source>
+        <translation>Não foi possível salvar o arquivo</translation>
+    </message>
+    <message>
         <source>Não foi possível selecionar este contexto. Carregue os contextos novamente.</source>
         <translation>Não foi possível selecionar este contexto. Carregue os contextos novamente.</translation>
     </message>
     <message>
+        <source>Pedido</source>
+        <translation>Requisição</translation>
+    </message>
+    <message>
         <source>Pesquisa</source>
         <translation>Pesquisa</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Sessão</source>
+        <translation>Sessão</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1061,6 +1169,10 @@
     <message>
         <source>Você poderá trocar de perfil depois.</source>
         <translation>Você poderá trocar de perfil depois.</translation>
+    </message>
+    <message>
+        <source>guias.csv</source>
+        <translation>guias.csv</translation>
     </message>
     <message>
         <source>É necessário entrar novamente para consultar este catálogo.</source>

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void languageAndThemeApplyAtOnceKeepingTheStack();
     void rootRouteDropsTheOperationalContext();
     void blockedFormShowsOnlyItsMessage();
-    void appMenuBeforeSignInOffersOnlySettings();
+    void appMenuBeforeSignInOffersSettingsAndSupport();
     void appMenuAfterSignInNamesTheCompany();
     void appMenuLogoutEmptiesStoreAndHistory();
     void languageMenuMarksAndReportsAFailedSave();
@@ -172,12 +172,13 @@ void TestAppShell::blockedFormShowsOnlyItsMessage()
              QStringLiteral("O modo de demonstração não está disponível nesta versão release."));
 }
 
-void TestAppShell::appMenuBeforeSignInOffersOnlySettings()
+void TestAppShell::appMenuBeforeSignInOffersSettingsAndSupport()
 {
     auto shell = makeShell();
     auto *button = new AppMenuButton(shell->navigator()->currentPage());
     button->refreshMenu();
-    QCOMPARE(entryValues(button->menu()), QStringList{"settings"});
+    // Separators show as empty names.
+    QCOMPARE(entryValues(button->menu()), (QStringList{"settings", "", "diagnostics", "about"}));
     QCOMPARE(button->accessibleName(), QStringLiteral("Menu"));
 
     button->menu()->actions().first()->trigger();
@@ -188,7 +189,7 @@ void TestAppShell::appMenuBeforeSignInOffersOnlySettings()
     AppMenuButton stray;
     _sessions->select(company());
     stray.refreshMenu();
-    QCOMPARE(entryValues(stray.menu()), QStringList{"settings"});
+    QCOMPARE(entryValues(stray.menu()), (QStringList{"settings", "", "diagnostics", "about"}));
 }
 
 void TestAppShell::appMenuAfterSignInNamesTheCompany()
@@ -197,7 +198,8 @@ void TestAppShell::appMenuAfterSignInNamesTheCompany()
     _sessions->select(company());
     auto *button = new AppMenuButton(shell->navigator()->currentPage());
     button->refreshMenu();
-    QCOMPARE(entryValues(button->menu()), (QStringList{"(Empresa Norte)", "settings", "company", "logout"}));
+    QCOMPARE(entryValues(button->menu()), (QStringList{"(Empresa Norte)", "settings", "company", "",
+                                                       "diagnostics", "about", "", "logout"}));
 }
 
 void TestAppShell::appMenuLogoutEmptiesStoreAndHistory()

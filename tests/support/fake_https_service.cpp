@@ -7,6 +7,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTimer>
+#include <array>
 #include <stdexcept>
 
 namespace ventora {
@@ -43,6 +44,49 @@ QByteArray reasonPhrase(int status)
     default:
         return "Status";
     }
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 index = 0; index < entries.size(); ++index) {
+            quint32 value = index;
+            for (int bit = 0; bit < 8; ++bit) {
+                value = (value >> 1) ^ (0xEDB88320u & (0u - (value & 1u)));
+            }
+            entries[index] = value;
+        }
+        return entries;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc = (crc >> 8) ^ table[(crc ^ static_cast<quint8>(byte)) & 0xFFu];
+    }
+    return ~crc;
+}
+
+QByteArray littleEndian(quint32 value)
+{
+    QByteArray bytes;
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.append(static_cast<char>((value >> shift) & 0xFFu));
+    }
+    return bytes;
+}
+
+QList<QByteArray> gzipped(const QList<QByteArray> &chunks)
+{
+    QByteArray plain;
+    for (const QByteArray &chunk : chunks) {
+        plain += chunk;
+    }
+    const QByteArray compressed = FakeHttpsService::gzip(plain);
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < compressed.size(); at += 65536) {
+        pieces.append(compressed.mid(at, 65536));
+    }
+    return pieces;
 }
 
 } // namespace
@@ -135,6 +179,10 @@ private:
                           reasonPhrase(_response.status) + "\r\n";
         for (const auto &[name, value] : _response.headers) {
             head += name + ": " + value + "\r\n";
+        }
+        if (_response.gzip) {
+            _response.chunks = gzipped(_response.chunks);
+            head += "Content-Encoding: gzip\r\n";
         }
         switch (_response.framing) {
         case FakeHttpsResponse::Framing::contentLength: {
@@ -252,6 +300,20 @@ void FakeHttpsService::accept()
 QList<QSslCertificate> FakeHttpsService::testCaCertificates()
 {
     return QSslCertificate::fromData(readFile(certificatePath("test-ca.pem")), QSsl::Pem);
+}
+
+QByteArray FakeHttpsService::gzip(const QByteArray &bytes)
+{
+    // qCompress wraps the raw deflate stream in a length prefix and a zlib header and
+    // checksum; a gzip member wraps it in a header of its own and a CRC-32 and length.
+    const QByteArray zlib = qCompress(bytes, 9);
+    constexpr qsizetype lengthPrefix = 4;
+    constexpr qsizetype zlibHeader = 2;
+    constexpr qsizetype zlibChecksum = 4;
+    const QByteArray deflate =
+        zlib.mid(lengthPrefix + zlibHeader, zlib.size() - lengthPrefix - zlibHeader - zlibChecksum);
+    const QByteArray header("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10);
+    return header + deflate + littleEndian(crc32(bytes)) + littleEndian(static_cast<quint32>(bytes.size()));
 }
 
 QUrl FakeHttpsService::unusedUrl()

@@ -10,6 +10,7 @@
 //     script.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
 //     script.chunks = {"<a>", "</a>"};            // sent one by one
 //     script.chunkDelay = std::chrono::milliseconds(20);
+//     script.gzip = true;                          // compressed on the wire
 //     service.setResponse(script);
 //
 //     HttpsRequest request;
@@ -76,6 +77,9 @@ struct FakeHttpsResponse {
     Framing framing = Framing::contentLength;
     Ending ending = Ending::finish;
     Behaviour behaviour = Behaviour::answer;
+    // When set, the chunks joined are sent gzip-compressed, in pieces of 64 KiB, with
+    // Content-Encoding: gzip; the framing then counts the compressed bytes.
+    bool gzip = false;
 };
 
 class FakeHttpsService : public QObject {
@@ -111,6 +115,8 @@ public:
     static QList<QSslCertificate> testCaCertificates();
     // An https address on 127.0.0.1 where nothing listens.
     static QUrl unusedUrl();
+    // `bytes` as one gzip member, the way FakeHttpsResponse::gzip sends them.
+    static QByteArray gzip(const QByteArray &bytes);
 
 Q_SIGNALS:
     void requestReceived();

@@ -1,6 +1,7 @@
 #include "cli_records.h"
 
 #include "cli_options.h"
+#include "core/export/guide_table.h"
 #include "core/settings/settings_controller.h"
 
 namespace ventora {
@@ -39,7 +40,7 @@ CliReport contextsReport(const MemorySessionStore::AuthorizedContexts &contexts)
               QStringLiteral("functionCode"), QStringLiteral("supported")});
     for (const auto &context : contexts) {
         report.rows.append({context->sequence(), choiceName(cliProfileNames, context->profile()),
-                            context->profileDescription(), cliValue(context->functionCode()),
+                            context->profileDescription(), recordValue(context->functionCode()),
                             context->isSupportedOperational()});
     }
     return report;
@@ -88,18 +89,9 @@ CliReport lerCodesReport(const QList<LerCode> &codes, const CatalogPagination &p
 CliReport guidesReport(const QList<std::shared_ptr<const GuideSummary>> &guides, std::optional<qint64> page,
                        qint64 pageSize, qint64 totalRecords)
 {
-    CliReport report =
-        list("guides",
-             {QStringLiteral("sequence"), QStringLiteral("guideId"), QStringLiteral("stateCode"),
-              QStringLiteral("stateDescription"), QStringLiteral("stateAt"), QStringLiteral("officialNumber"),
-              QStringLiteral("wasteCode"), QStringLiteral("wasteDescription"), QStringLiteral("quantity")});
+    CliReport report = list("guides", {});
+    static_cast<RecordTable &>(report) = guideTable(guides);
     report.paging = CliReport::Paging{page, pageSize, totalRecords};
-    for (const auto &guide : guides) {
-        report.rows.append({guide->sequence(), guide->guideId(), guide->stateCode(),
-                            guide->stateDescription(), guide->stateAt().isoText(),
-                            cliValue(guide->officialNumber()), cliValue(guide->wasteCode()),
-                            cliValue(guide->wasteDescription()), cliValue(guide->quantity())});
-    }
     return report;
 }
 
@@ -115,12 +107,12 @@ CliReport guideDetailReport(qint64 guideId, const GuideDetail &detail)
          QStringLiteral("groupDescription"), QStringLiteral("quantity"), QStringLiteral("transportEndedAt")});
     report.single = true;
     report.rows.append({guideId, detail.stateCode(), detail.stateDescription(), detail.stateAt().isoText(),
-                        cliValue(detail.officialNumber()), cliValue(detail.senderEstablishment()),
-                        cliValue(detail.senderLocality()), cliValue(detail.recipientEstablishment()),
-                        cliValue(detail.recipientLocality()), cliValue(detail.wasteCode()),
-                        cliValue(detail.wasteDescription()), cliValue(detail.operationCode()),
-                        cliValue(detail.operationDescription()), cliValue(detail.groupCode()),
-                        cliValue(detail.groupDescription()), cliValue(detail.quantity()),
+                        recordValue(detail.officialNumber()), recordValue(detail.senderEstablishment()),
+                        recordValue(detail.senderLocality()), recordValue(detail.recipientEstablishment()),
+                        recordValue(detail.recipientLocality()), recordValue(detail.wasteCode()),
+                        recordValue(detail.wasteDescription()), recordValue(detail.operationCode()),
+                        recordValue(detail.operationDescription()), recordValue(detail.groupCode()),
+                        recordValue(detail.groupDescription()), recordValue(detail.quantity()),
                         dateTime(detail.transportEndedAt())});
     return report;
 }

@@ -56,18 +56,6 @@ QString jsonValue(const CliValue &value)
                       value);
 }
 
-// Plain text of a value for CSV and tables; absent is empty.
-QString plainText(const CliValue &value)
-{
-    return std::visit(Overloaded{
-                          [](std::monostate) { return QString(); },
-                          [](bool flag) { return flag ? QStringLiteral("true") : QStringLiteral("false"); },
-                          [](qint64 number) { return QString::number(number); },
-                          [](const QString &text) { return text; },
-                      },
-                      value);
-}
-
 void appendMember(QString &out, const QString &indent, const QString &name, const QString &value, bool last)
 {
     out += indent + jsonString(name) + QStringLiteral(": ") + value;
@@ -84,18 +72,6 @@ QString recordObject(const CliReport &report, const QList<CliValue> &row, const 
     }
     out += indent + u'}';
     return out;
-}
-
-QString csvField(const QString &text)
-{
-    const bool quoted =
-        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
-    if (!quoted) {
-        return text;
-    }
-    QString escaped = text;
-    escaped.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
 }
 
 // C0 and C1 controls and DEL would act on the terminal instead of showing.
@@ -146,11 +122,6 @@ QString alignedLines(const QList<QStringList> &lines)
 
 } // namespace
 
-CliValue cliValue(const std::optional<QString> &text)
-{
-    return text ? CliValue(*text) : CliValue();
-}
-
 QByteArray reportJson(const CliReport &report)
 {
     if (report.single) {
@@ -178,19 +149,7 @@ QByteArray reportJson(const CliReport &report)
 
 QByteArray reportCsv(const CliReport &report)
 {
-    QStringList header;
-    for (const QString &field : report.fields) {
-        header.append(csvField(field));
-    }
-    QString out = header.join(u',') + QStringLiteral("\r\n");
-    for (const QList<CliValue> &row : report.rows) {
-        QStringList cells;
-        for (qsizetype index = 0; index < report.fields.size(); ++index) {
-            cells.append(csvField(plainText(row.value(index))));
-        }
-        out += cells.join(u',') + QStringLiteral("\r\n");
-    }
-    return out.toUtf8();
+    return csvDocument(report);
 }
 
 QByteArray reportTable(const CliReport &report, const QString &pagingLine, const QString &emptyLine)
@@ -199,7 +158,7 @@ QByteArray reportTable(const CliReport &report, const QString &pagingLine, const
     if (report.single) {
         const QList<CliValue> row = report.rows.value(0);
         for (qsizetype index = 0; index < report.fields.size(); ++index) {
-            lines.append({report.fields.at(index), printable(plainText(row.value(index)))});
+            lines.append({report.fields.at(index), printable(recordValueText(row.value(index)))});
         }
         return alignedLines(lines).toUtf8();
     }
@@ -207,7 +166,7 @@ QByteArray reportTable(const CliReport &report, const QString &pagingLine, const
     for (const QList<CliValue> &row : report.rows) {
         QStringList cells;
         for (qsizetype index = 0; index < report.fields.size(); ++index) {
-            cells.append(printable(plainText(row.value(index))));
+            cells.append(printable(recordValueText(row.value(index))));
         }
         lines.append(cells);
     }

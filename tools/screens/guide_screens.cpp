@@ -1,7 +1,8 @@
 // The guide list and a guide's detail, in a signed-in window with a producer context,
 // their requests answered by the in-process test service: before the first load, while
 // loading, after a failure, an empty page, a full page, the filters open with a refused
-// range; the detail loading, failed, complete and with its mandatory fields only.
+// range; the detail loading, failed, complete and with its mandatory fields only; the
+// export's choices, its progress and how it ended; the diagnostics and About dialogs.
 
 #include "app/app_shell.h"
 #include "build_config.h"
@@ -15,6 +16,7 @@
 #include "features/guides/domain/guide_detail_controller.h"
 #include "features/guides/domain/guide_list_controller.h"
 #include "features/guides/presentation/guide_detail_page.h"
+#include "features/guides/presentation/guide_export_flow.h"
 #include "features/guides/presentation/guide_list_page.h"
 #include "screens_support.h"
 #include "support/fake_https_service.h"
@@ -23,10 +25,15 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QDialog>
+#include <QMenu>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <array>
 
 namespace ventora::screens {
@@ -352,7 +359,70 @@ void guideDetailScreens(Run &run)
     }
 }
 
+void guideExportScreens(Run &run)
+{
+    GuideWindow window(QSize(900, 1000));
+    GuideListPage *page = window.openList();
+    click(page, QStringLiteral("load_guides"));
+    settle(listSettled(page), 5000);
+    QTemporaryDir folder;
+    GuideExportFlow *flow = page->exportFlow();
+    flow->setFileChooser([&folder](QWidget *, const QString &, const QString &, const QString &) {
+        return folder.filePath(QStringLiteral("guias.csv"));
+    });
+
+    flow->openMenu();
+    settle();
+    shootNow(run, flow->menu(), QStringLiteral("guides_export_choices"));
+    flow->menu()->hide();
+
+    // Every page, each one slow: the progress while page 1 of 3 is on its way, then cancelled.
+    window.script().listDelay = std::chrono::milliseconds(1500);
+    flow->start(GuideExportScope::allPages);
+    settle({}, 300);
+    if (auto *progress = page->findChild<QProgressDialog *>(QStringLiteral("export_progress"))) {
+        shootNow(run, progress, QStringLiteral("guides_export_progress"));
+        progress->reject();
+    }
+    shoot(run, window.window(), QStringLiteral("guides_export_cancelled"));
+    window.script().listDelay = {};
+    settle([flow] { return flow->running() == nullptr; }, 5000);
+
+    window.script().listStatus = 503;
+    flow->start(GuideExportScope::allPages);
+    settle([flow] { return flow->running() == nullptr; }, 5000);
+    shoot(run, window.window(), QStringLiteral("guides_export_failed"));
+    window.script().listStatus = 200;
+}
+
+// The dialogs of the application menu, after the failed load above left its record.
+void supportScreens(Run &run)
+{
+    GuideWindow window(QSize(900, 700));
+    GuideListPage *page = window.openList();
+    window.script().listStatus = 503;
+    click(page, QStringLiteral("load_guides"));
+    settle(listSettled(page), 5000);
+    window.script().listStatus = 200;
+    for (const auto &[entry, name] :
+         {std::pair{QStringLiteral("diagnostics"), QStringLiteral("diagnostics_dialog")},
+          std::pair{QStringLiteral("about"), QStringLiteral("about_dialog")}}) {
+        auto *action = window.window()->findChild<QAction *>(entry);
+        if (action == nullptr) {
+            continue;
+        }
+        action->trigger();
+        if (auto *dialog = window.window()->findChild<QDialog *>(name)) {
+            shoot(run, dialog, name);
+            dialog->close();
+        }
+        settle();
+    }
+}
+
 const ScreenFamilyRegistration guideList(&guideListScreens);
+const ScreenFamilyRegistration guideExport(&guideExportScreens);
+const ScreenFamilyRegistration support(&supportScreens);
 const ScreenFamilyRegistration guideDetail(&guideDetailScreens);
 
 } // namespace

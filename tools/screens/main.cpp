@@ -1,6 +1,6 @@
 // ventora-screens: renders every screen built so far, in the states that matter, in
-// the light and dark themes, in the languages asked for (European Portuguese and German
-// unless told), to PNG files for review.
+// the light and dark themes, in the languages asked for (all eleven unless told), to PNG
+// files for review.
 //
 //   ventora-screens OUTPUT_FOLDER [--platform offscreen|xcb] [--language CODE|all]...
 //                   [--check] [--no-images]
@@ -53,6 +53,15 @@ using namespace ventora;
 using namespace ventora::screens;
 
 namespace {
+
+QStringList allLanguages()
+{
+    QStringList codes;
+    for (const AppLanguage &language : AppLanguage::all()) {
+        codes.append(language.code);
+    }
+    return codes;
+}
 
 void shellScreens(Run &run)
 {
@@ -296,9 +305,7 @@ int main(int argc, char *argv[])
         } else if (index + 1 < argc && option == QLatin1String("--language")) {
             const QString value = QString::fromLocal8Bit(argv[++index]);
             if (value == QLatin1String("all")) {
-                for (const AppLanguage &language : AppLanguage::all()) {
-                    options.languages.append(language.code);
-                }
+                options.languages.append(allLanguages());
             } else if (AppLanguage::fromCode(value).code == value) {
                 options.languages.append(value);
             } else {
@@ -312,7 +319,7 @@ int main(int argc, char *argv[])
         forwarded << option;
     }
     if (options.languages.isEmpty()) {
-        options.languages = {QStringLiteral("pt-PT"), QStringLiteral("de")};
+        options.languages = allLanguages();
     }
     QDir().mkpath(folder);
     const QByteArray scale = qgetenv("VTA_SCREENS_SCALE");

@@ -1,13 +1,17 @@
 #include "screen_check.h"
 
 #include "core/localization/app_translations.h"
+#include "ui/widgets/painted_text.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_button.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QWidget>
 
@@ -59,6 +63,78 @@ void checkShowsItsSource(QStringList &findings, const QWidget *widget, const QSt
     }
 }
 
+// A text a delegate paints must show each of its sources in the language, in order; the
+// service's data in it is shown as sent and not checked.
+void checkPainted(QStringList &findings, const QWidget *view, int row, const PaintedText &painted,
+                  const QString &languageCode)
+{
+    qsizetype from = 0;
+    for (const QString &source : painted.sources) {
+        const QString expected = AppTranslations::text(source, languageCode);
+        const qsizetype at = painted.text.indexOf(expected, from);
+        if (at < 0) {
+            findings << QStringLiteral("untranslated item %1 of %2: \"%3\" (\"%4\" expected in it)")
+                            .arg(QString::number(row), describe(view), painted.text, expected);
+            return;
+        }
+        from = at + expected.size();
+    }
+}
+
+// The rows of a list: what a delegate paints when the model says where its words come
+// from, the display text otherwise.
+void checkItems(QStringList &findings, const QAbstractItemView *view, const QString &languageCode)
+{
+    const QAbstractItemModel *model = view->model();
+    if (model == nullptr) {
+        return;
+    }
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        const QVariant painted = index.data(paintedTextsRole);
+        if (painted.isValid()) {
+            for (const PaintedText &text : painted.value<QList<PaintedText>>()) {
+                checkPainted(findings, view, row, text, languageCode);
+            }
+        } else {
+            checkTranslated(findings, view, QStringLiteral("item %1").arg(row), index.data().toString(),
+                            languageCode);
+        }
+    }
+}
+
+void checkComboItems(QStringList &findings, const QComboBox *combo, const QString &languageCode)
+{
+    if (combo->property("serviceData").toBool()) {
+        return;
+    }
+    for (int item = 0; item < combo->count(); ++item) {
+        checkTranslated(findings, combo, QStringLiteral("item %1").arg(item), combo->itemText(item),
+                        languageCode);
+    }
+}
+
+// The entries of a button's menu, shown or not: what the service sent (a company's name)
+// is marked as such.
+void checkMenu(QStringList &findings, const QWidget *button, const QMenu *menu, const QString &languageCode)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator() || action->property("serviceData").toBool()) {
+            continue;
+        }
+        const QString entry = readable(action->text());
+        checkTranslated(findings, button, QStringLiteral("menu entry"), entry, languageCode);
+        // Unless set apart, an entry's tooltip is its text, checked just above.
+        if (action->toolTip() != entry) {
+            checkTranslated(findings, button, QStringLiteral("menu tooltip"), action->toolTip(),
+                            languageCode);
+        }
+        if (action->menu() != nullptr) {
+            checkMenu(findings, button, action->menu(), languageCode);
+        }
+    }
+}
+
 void checkRoom(QStringList &findings, const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
@@ -105,6 +181,10 @@ QStringList inspectScreen(QWidget *root, const QString &languageCode)
             continue;
         }
         checkRoom(findings, widget);
+        if (const auto *tool = qobject_cast<const QToolButton *>(widget);
+            tool != nullptr && tool->menu() != nullptr) {
+            checkMenu(findings, widget, tool->menu(), languageCode);
+        }
         // What the service sent is data: shown as sent in every language.
         const auto *text = qobject_cast<const Text *>(widget);
         if ((text != nullptr && text->verbatim()) || widget->property("serviceData").toBool()) {
@@ -121,6 +201,10 @@ QStringList inspectScreen(QWidget *root, const QString &languageCode)
             checkTranslated(findings, widget, QStringLiteral("text"), label->text(), languageCode);
         } else if (const auto *plain = qobject_cast<const QAbstractButton *>(widget)) {
             checkTranslated(findings, widget, QStringLiteral("text"), readable(plain->text()), languageCode);
+        } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+            checkItems(findings, view, languageCode);
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            checkComboItems(findings, combo, languageCode);
         } else if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
             checkTranslated(findings, widget, QStringLiteral("placeholder"), field->placeholderText(),
                             languageCode);

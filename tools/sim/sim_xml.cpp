@@ -2,8 +2,31 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <vector>
 
 namespace ventora::sim {
+
+SimXmlElement::~SimXmlElement()
+{
+    std::vector<std::shared_ptr<SimXmlElement>> pending;
+    const auto takeChildren = [&pending](SimXmlElement &element) {
+        for (SimXmlNode &child : element.children) {
+            if (child.element) {
+                pending.push_back(std::move(child.element));
+            }
+        }
+        element.children.clear();
+    };
+    takeChildren(*this);
+    while (!pending.empty()) {
+        std::shared_ptr<SimXmlElement> element = std::move(pending.back());
+        pending.pop_back();
+        // A subtree still held elsewhere is left whole; it goes when its last holder lets go.
+        if (element.use_count() == 1) {
+            takeChildren(*element);
+        }
+    }
+}
 
 QList<std::shared_ptr<SimXmlElement>> SimXmlElement::elementsOnly() const
 {
@@ -30,6 +53,44 @@ QString SimXmlElement::textOnly() const
     return result;
 }
 
+namespace {
+
+// The namespace bindings in scope while a request is read, innermost last. Each URI is
+// stored once, where it is declared, and shared by every element and attribute that
+// names it: a long URI declared once must not be copied for each of them.
+class SimNamespaceScope {
+public:
+    // Enters an element with its declarations, and returns them as stored.
+    QList<std::pair<QString, QString>> enter(const QXmlStreamNamespaceDeclarations &declarations)
+    {
+        _elementStarts.append(_bindings.size());
+        for (const QXmlStreamNamespaceDeclaration &declaration : declarations) {
+            _bindings.append({declaration.prefix().toString(), declaration.namespaceUri().toString()});
+        }
+        return _bindings.sliced(_elementStarts.last());
+    }
+
+    void leave() { _bindings.resize(_elementStarts.takeLast()); }
+
+    // The URI bound to `prefix` (empty for the default namespace); the reader has already
+    // refused a prefix that nothing binds.
+    QString find(QStringView prefix) const
+    {
+        for (auto binding = _bindings.crbegin(); binding != _bindings.crend(); ++binding) {
+            if (binding->first == prefix) {
+                return binding->second;
+            }
+        }
+        return prefix == u"xml" ? QStringLiteral("http://www.w3.org/XML/1998/namespace") : QString();
+    }
+
+private:
+    QList<std::pair<QString, QString>> _bindings;
+    QList<qsizetype> _elementStarts;
+};
+
+} // namespace
+
 SimXmlDocument parseSimXml(const QString &text)
 {
     static const QRegularExpression declaration(QStringLiteral("<!\\s*(DOCTYPE|ENTITY)"),
@@ -41,22 +102,24 @@ SimXmlDocument parseSimXml(const QString &text)
     reader.setNamespaceProcessing(true);
     SimXmlDocument document;
     QList<std::shared_ptr<SimXmlElement>> open;
+    SimNamespaceScope scope;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
         case QXmlStreamReader::StartElement: {
+            if (open.size() == maxSimXmlDepth) {
+                throw SimRequestError(QStringLiteral("The request nests elements too deep."));
+            }
             auto element = std::make_shared<SimXmlElement>();
-            element->namespaceUri = reader.namespaceUri().toString();
+            element->namespaceDeclarations = scope.enter(reader.namespaceDeclarations());
+            element->namespaceUri = scope.find(reader.prefix());
             element->prefix = reader.prefix().toString();
             element->localName = reader.name().toString();
             for (const QXmlStreamAttribute &attribute : reader.attributes()) {
-                element->attributes.append({attribute.qualifiedName().toString(),
-                                            attribute.namespaceUri().toString(),
-                                            attribute.value().toString()});
-            }
-            for (const QXmlStreamNamespaceDeclaration &entry : reader.namespaceDeclarations()) {
-                element->namespaceDeclarations.append(
-                    {entry.prefix().toString(), entry.namespaceUri().toString()});
+                element->attributes.append(
+                    {attribute.qualifiedName().toString(),
+                     attribute.prefix().isEmpty() ? QString() : scope.find(attribute.prefix()),
+                     attribute.value().toString()});
             }
             if (open.isEmpty()) {
                 if (document.root) {
@@ -71,6 +134,7 @@ SimXmlDocument parseSimXml(const QString &text)
         }
         case QXmlStreamReader::EndElement:
             open.removeLast();
+            scope.leave();
             break;
         case QXmlStreamReader::Characters:
             if (open.isEmpty()) {

@@ -30,6 +30,13 @@ struct SimXmlAttribute {
 };
 
 struct SimXmlElement {
+    SimXmlElement() = default;
+    SimXmlElement(const SimXmlElement &) = delete;
+    SimXmlElement &operator=(const SimXmlElement &) = delete;
+    // Frees the children that nothing else holds without recursion: a request may nest
+    // deeper than the stack allows.
+    ~SimXmlElement();
+
     QString namespaceUri;
     QString prefix;
     QString localName;
@@ -49,9 +56,13 @@ struct SimXmlDocument {
     std::shared_ptr<SimXmlElement> root;
 };
 
+// The most elements a request may nest in one another, far above the few levels of
+// the two operations.
+inline constexpr qsizetype maxSimXmlDepth = 256;
+
 // Parses with namespaces resolved. Refuses document type and entity declarations,
-// entity references the reader cannot resolve, and anything at top level but the
-// XML declaration, one element and white space.
+// entity references the reader cannot resolve, nesting deeper than maxSimXmlDepth, and
+// anything at top level but the XML declaration, one element and white space.
 SimXmlDocument parseSimXml(const QString &text);
 
 QString escapeXmlText(const QString &text);

@@ -1,5 +1,7 @@
 #include "core/diagnostics/auth_diagnostic.h"
 
+#include "core/diagnostics/diagnostic_journal.h"
+
 namespace ventora {
 
 QString authDiagnosticCodeText(AuthDiagnosticCode code)
@@ -105,6 +107,7 @@ void AuthDiagnostic::record(AuthDiagnosticStage stage, AuthDiagnosticCategory ca
     _category = category;
     _code = code;
     _datasetDiagnostic.reset();
+    DiagnosticJournal::note(*this);
 }
 
 void AuthDiagnostic::recordDatasetDiagnostic(DatasetDiagnostic diagnostic)
@@ -113,6 +116,7 @@ void AuthDiagnostic::recordDatasetDiagnostic(DatasetDiagnostic diagnostic)
         return;
     }
     _datasetDiagnostic = diagnostic;
+    DiagnosticJournal::note(*this);
 }
 
 void AuthDiagnostic::recordMobStructure(const QList<MobStructurePath> &paths)
@@ -125,6 +129,7 @@ void AuthDiagnostic::recordMobStructure(const QList<MobStructurePath> &paths)
         kept.append(path.first(std::min(path.size(), maxStructureDepth)));
     }
     _mobStructure = std::move(kept);
+    DiagnosticJournal::note(*this);
 }
 
 void AuthDiagnostic::receivedHttp(int status)
@@ -157,6 +162,14 @@ void AuthDiagnostic::mobDispatched()
     enter(AuthDiagnosticStage::mobTransport);
 }
 
+void AuthDiagnostic::noteCorrelationId(const QString &correlationId)
+{
+    if (_closed) {
+        return;
+    }
+    _correlationId = correlationId;
+}
+
 std::optional<AuthDiagnosticSnapshot> AuthDiagnostic::snapshot() const
 {
     if (!_stage || !_category || !_code) {
@@ -186,6 +199,7 @@ void AuthDiagnostic::clear()
     _finished = false;
     _mobStructure.clear();
     _datasetDiagnostic.reset();
+    _correlationId.clear();
 }
 
 void AuthDiagnostic::close()

@@ -86,6 +86,7 @@ struct AuthDiagnosticSnapshot {
 // Where the current request sequence stands and how its last step ended. It is the
 // only trace kept of what went wrong, in memory only. Once closed it ignores every
 // write, so a late answer of an abandoned request cannot overwrite the current one.
+// Every outcome it records is also kept by the DiagnosticJournal.
 class AuthDiagnostic {
 public:
     static constexpr qsizetype maxStructurePaths = 16;
@@ -105,6 +106,8 @@ public:
     bool closed() const { return _closed; }
     const QList<MobStructurePath> &mobStructure() const { return _mobStructure; }
     std::optional<DatasetDiagnostic> datasetDiagnostic() const { return _datasetDiagnostic; }
+    // The correlation identifier of the current Mob request; empty before one.
+    const QString &correlationId() const { return _correlationId; }
 
     void enter(AuthDiagnosticStage stage);
     void record(AuthDiagnosticStage stage, AuthDiagnosticCategory category, AuthDiagnosticCode code);
@@ -113,6 +116,7 @@ public:
     void receivedHttp(int status);
     void accessDispatched();
     void mobDispatched();
+    void noteCorrelationId(const QString &correlationId);
     std::optional<AuthDiagnosticSnapshot> snapshot() const;
     void finish();
     void clear();
@@ -129,6 +133,7 @@ private:
     bool _closed = false;
     QList<MobStructurePath> _mobStructure;
     std::optional<DatasetDiagnostic> _datasetDiagnostic;
+    QString _correlationId;
 };
 
 } // namespace ventora

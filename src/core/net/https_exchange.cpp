@@ -11,11 +11,13 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <zlib.h>
 
 namespace ventora {
 
@@ -83,6 +85,69 @@ private:
     qint64 _position = 0;
 };
 
+// Decompresses a gzip or zlib ("deflate") body as it arrives, never into more than one
+// byte over the cap, so a small body that would decompress into gigabytes costs no more
+// memory than a plain one.
+class BodyInflater {
+public:
+    enum class Outcome { fits, tooLarge, corrupt };
+
+    BodyInflater()
+    {
+        // 32 on top of the window size: zlib tells a gzip header from a zlib one itself.
+        _ready = inflateInit2(&_stream, MAX_WBITS + 32) == Z_OK;
+    }
+    ~BodyInflater() { inflateEnd(&_stream); }
+    BodyInflater(const BodyInflater &) = delete;
+    BodyInflater &operator=(const BodyInflater &) = delete;
+
+    // Appends to `body` what `compressed` decompresses to.
+    Outcome inflateInto(QByteArray &body, const QByteArray &compressed, qint64 cap)
+    {
+        if (!_ready || (_ended && !compressed.isEmpty())) {
+            return Outcome::corrupt;
+        }
+        _begun = _begun || !compressed.isEmpty();
+        _stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+        _stream.avail_in = static_cast<uInt>(compressed.size());
+        for (;;) {
+            constexpr qint64 step = 65536;
+            const qsizetype before = body.size();
+            const auto room = static_cast<uInt>(std::min(step, cap - before + 1));
+            body.resize(before + room);
+            _stream.next_out = reinterpret_cast<Bytef *>(body.data() + before);
+            _stream.avail_out = room;
+            const int result = inflate(&_stream, Z_NO_FLUSH);
+            body.resize(before + (room - _stream.avail_out));
+            if (body.size() > cap) {
+                return Outcome::tooLarge;
+            }
+            if (result == Z_STREAM_END) {
+                _ended = true;
+                return _stream.avail_in == 0 ? Outcome::fits : Outcome::corrupt;
+            }
+            // Everything taken and nothing more to write: the rest is still on its way.
+            const bool waiting = _stream.avail_in == 0 && (result == Z_BUF_ERROR || _stream.avail_out > 0);
+            if (waiting) {
+                return Outcome::fits;
+            }
+            if (result != Z_OK) {
+                return Outcome::corrupt;
+            }
+        }
+    }
+
+    // True when compressed bytes came but their stream never reached its end; an empty
+    // body is simply empty.
+    bool cutShort() const { return _begun && !_ended; }
+
+private:
+    z_stream _stream{};
+    bool _ready = false;
+    bool _begun = false;
+    bool _ended = false;
+};
+
 // One exchange on its own network access manager. Emits `settled` once, queued, so
 // the awaiting coroutine never resumes inside one of the reply's own signals.
 class ExchangeRun : public QObject {
@@ -107,6 +172,10 @@ public:
         for (const HttpsHeader &header : request.headers) {
             networkRequest.setRawHeader(header.name, header.value);
         }
+        // Named here, so Qt leaves compressed bodies as they come: it would decompress one
+        // whole before a single byte could be counted, and fail one that grows too large
+        // as if the connection had broken.
+        networkRequest.setRawHeader("Accept-Encoding", "gzip, deflate");
         networkRequest.setSslConfiguration(httpsExchangeTlsConfiguration(request.extraCaCertificates));
         if (_hooks.dispatched) {
             _hooks.dispatched();
@@ -167,6 +236,13 @@ private:
             }
             _body.reserve(declaredLength);
         }
+        const QByteArray encoding = _reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
+            _inflater = std::make_unique<BodyInflater>();
+        } else if (!encoding.isEmpty() && encoding != "identity") {
+            // Not one that was asked for: the body cannot be read.
+            fail(HttpsExchangeError::Kind::connection);
+        }
     }
 
     // Takes what has arrived, unless it would carry the body over the cap: then the
@@ -179,6 +255,18 @@ private:
         const qint64 available = _reply->bytesAvailable();
         if (available <= 0) {
             return;
+        }
+        if (_inflater) {
+            switch (_inflater->inflateInto(_body, _reply->read(available), _bodyCap)) {
+            case BodyInflater::Outcome::fits:
+                return;
+            case BodyInflater::Outcome::tooLarge:
+                fail(HttpsExchangeError::Kind::tooLarge);
+                return;
+            case BodyInflater::Outcome::corrupt:
+                fail(HttpsExchangeError::Kind::connection);
+                return;
+            }
         }
         if (available > _bodyCap - _body.size()) {
             fail(HttpsExchangeError::Kind::tooLarge);
@@ -194,7 +282,9 @@ private:
             return;
         }
         const QNetworkReply::NetworkError error = _reply->error();
-        if (!_headReceived ||
+        // A compressed body that stops before the end of its stream did not arrive whole.
+        const bool cutShort = _inflater && _inflater->cutShort();
+        if (!_headReceived || cutShort ||
             (error != QNetworkReply::NoError && !reportsOnlyTheStatus(error, _statusCode))) {
             const bool tlsFailure = _certificateRejected || error == QNetworkReply::SslHandshakeFailedError;
             fail(tlsFailure ? HttpsExchangeError::Kind::certificate : HttpsExchangeError::Kind::connection);
@@ -243,6 +333,8 @@ private:
     QTimer _timer;
     qint64 _bodyCap;
     HttpsExchangeHooks _hooks;
+    // Set when the body comes compressed; _body then holds it decompressed.
+    std::unique_ptr<BodyInflater> _inflater;
     QByteArray _body;
     QString _text;
     int _statusCode = 0;

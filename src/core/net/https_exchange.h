@@ -21,7 +21,8 @@ struct HttpsHeader {
 
 // One POST over HTTPS. `headers` are the only headers we choose; beside them go only
 // the ones Qt's HTTP stack sends on its own (Host, Content-Length, Connection,
-// Accept-Encoding, Accept-Language, User-Agent).
+// Accept-Language, User-Agent) and Accept-Encoding, set by the exchange itself to gzip
+// and deflate, which it decompresses on its own.
 struct HttpsRequest {
     static constexpr qint64 defaultBodyCap = 2097152;
 
@@ -30,7 +31,8 @@ struct HttpsRequest {
     QByteArray body;
     // Bounds the whole exchange: connecting, sending, the response head and the whole body.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(15);
-    // The largest response body accepted, in bytes; one byte more fails.
+    // The largest response body accepted, in bytes, counted once decompressed; one byte
+    // more fails.
     qint64 bodyCap = defaultBodyCap;
     // Trusted on top of the system's trust anchors, never instead of them.
     QList<QSslCertificate> extraCaCertificates;
@@ -58,10 +60,11 @@ class HttpsExchangeError : public std::exception {
 public:
     enum class Kind {
         timeLimit,   // the time limit ran out before the whole body was read
-        tooLarge,    // the body, declared or read, went over the cap
+        tooLarge,    // the body, declared or read or decompressed, went over the cap
         notUtf8,     // the body is not well-formed UTF-8
         certificate, // TLS handshake refused or the server's certificate not trusted
-        connection,  // anything else: name resolution, refused, reset, malformed HTTP
+        connection,  // anything else: name resolution, refused, reset, malformed HTTP, a
+                     // compressed body that does not decompress or an encoding not asked for
     };
 
     explicit HttpsExchangeError(Kind kind);

@@ -28,6 +28,9 @@ QString drawCorrelationId(const SecureComIdGenerator &comIds, AuthDiagnostic *tr
     if (!isVersion4CorrelationId(comId)) {
         fail(trace, Category::contract, Code::mobUnexpected, MobFailureKind::contract);
     }
+    if (trace) {
+        trace->noteCorrelationId(comId);
+    }
     return comId;
 }
 

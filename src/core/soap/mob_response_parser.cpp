@@ -8,7 +8,11 @@
 #include "core/xml/xml_text.h"
 #include "core/xml/xml_text_writer.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace ventora {
@@ -98,9 +102,9 @@ void appendEscapedText(QString &out, QStringView text)
 
 // Writes the dataset element as a document of its own, leaving out every empty default
 // namespace declaration (xmlns=""): they only kept the dataset out of the service
-// namespace inside the reply. A prefixed attribute whose prefix was declared outside
-// the dataset gets its declaration written, so the text stays well-formed and the
-// dataset parser, not the XML reader, judges the attribute.
+// namespace inside the reply. A prefix that attributes use without a declaration inside
+// the dataset gets that declaration written once, on the dataset's root, so the text
+// stays well-formed and the dataset parser, not the XML reader, judges the attributes.
 class DatasetTextWriter {
 public:
     QString write(const XmlNode &root)
@@ -108,11 +112,10 @@ public:
         struct Frame {
             const XmlNode *element;
             std::size_t nextChild;
-            std::size_t scopeSize;
         };
         std::vector<Frame> open;
-        open.push_back({&root, 0, _scope.size()});
-        writeStartTag(root);
+        open.push_back({&root, 0});
+        writeStartTag(root, outerDeclarations(root));
         while (!open.empty()) {
             Frame &frame = open.back();
             if (frame.nextChild == frame.element->children.size()) {
@@ -121,18 +124,15 @@ public:
                     appendQualifiedName(*frame.element);
                     _text += u'>';
                 }
-                _scope.resize(frame.scopeSize);
                 open.pop_back();
                 continue;
             }
             const XmlNode &child = frame.element->children[frame.nextChild++];
             switch (child.kind) {
-            case XmlNode::Kind::element: {
-                const std::size_t scopeSize = _scope.size();
-                writeStartTag(child);
-                open.push_back({&child, 0, scopeSize});
+            case XmlNode::Kind::element:
+                writeStartTag(child, {});
+                open.push_back({&child, 0});
                 break;
-            }
             case XmlNode::Kind::text:
             case XmlNode::Kind::cdata:
                 appendEscapedText(_text, child.text);
@@ -157,6 +157,47 @@ public:
     }
 
 private:
+    // The prefixes that attributes use where no element of the dataset declares them,
+    // with the URIs they stand for there, in the order they are first used.
+    static std::vector<XmlNamespaceDeclaration> outerDeclarations(const XmlNode &root)
+    {
+        std::vector<XmlNamespaceDeclaration> outer;
+        QSet<QString> outerPrefixes;
+        // How many open elements declare each prefix.
+        QHash<QString, int> declaredInside;
+        std::vector<std::pair<const XmlNode *, std::size_t>> open;
+        const auto enter = [&](const XmlNode &element) {
+            for (const XmlNamespaceDeclaration &declaration : element.namespaceDeclarations) {
+                ++declaredInside[declaration.prefix];
+            }
+            for (const XmlAttribute &attribute : element.attributes) {
+                if (!attribute.prefix.isEmpty() && attribute.prefix != u"xml" &&
+                    declaredInside.value(attribute.prefix) == 0 &&
+                    !outerPrefixes.contains(attribute.prefix)) {
+                    outerPrefixes.insert(attribute.prefix);
+                    outer.push_back({attribute.prefix, attribute.namespaceUri});
+                }
+            }
+            open.push_back({&element, 0});
+        };
+        enter(root);
+        while (!open.empty()) {
+            auto &[element, nextChild] = open.back();
+            if (nextChild == element->children.size()) {
+                for (const XmlNamespaceDeclaration &declaration : element->namespaceDeclarations) {
+                    --declaredInside[declaration.prefix];
+                }
+                open.pop_back();
+                continue;
+            }
+            const XmlNode &child = element->children[nextChild++];
+            if (child.isElement()) {
+                enter(child);
+            }
+        }
+        return outer;
+    }
+
     void appendQualifiedName(const XmlNode &element)
     {
         if (!element.prefix.isEmpty()) {
@@ -166,37 +207,29 @@ private:
         _text += element.localName;
     }
 
-    void declare(const QString &prefix, const QString &namespaceUri)
+    void declare(const XmlNamespaceDeclaration &declaration)
     {
         _text += QStringLiteral(" xmlns");
-        if (!prefix.isEmpty()) {
+        if (!declaration.prefix.isEmpty()) {
             _text += u':';
-            _text += prefix;
+            _text += declaration.prefix;
         }
         _text += u"=\"";
-        _text += escapeXmlAttribute(namespaceUri);
+        _text += escapeXmlAttribute(declaration.namespaceUri);
         _text += u'"';
-        _scope.push_back(prefix);
     }
 
-    bool inScope(const QString &prefix) const
-    {
-        return std::find(_scope.begin(), _scope.end(), prefix) != _scope.end();
-    }
-
-    void writeStartTag(const XmlNode &element)
+    void writeStartTag(const XmlNode &element, const std::vector<XmlNamespaceDeclaration> &outer)
     {
         _text += u'<';
         appendQualifiedName(element);
         for (const XmlNamespaceDeclaration &declaration : element.namespaceDeclarations) {
             if (!declaration.prefix.isEmpty() || !declaration.namespaceUri.isEmpty()) {
-                declare(declaration.prefix, declaration.namespaceUri);
+                declare(declaration);
             }
         }
-        for (const XmlAttribute &attribute : element.attributes) {
-            if (!attribute.prefix.isEmpty() && attribute.prefix != u"xml" && !inScope(attribute.prefix)) {
-                declare(attribute.prefix, attribute.namespaceUri);
-            }
+        for (const XmlNamespaceDeclaration &declaration : outer) {
+            declare(declaration);
         }
         for (const XmlAttribute &attribute : element.attributes) {
             _text += u' ';
@@ -213,7 +246,6 @@ private:
     }
 
     QString _text;
-    std::vector<QString> _scope;
 };
 
 } // namespace
@@ -239,6 +271,20 @@ ParsedDataset MobResponseParser::parse(const QString &text, MobileAction action,
     if (diagnostic) {
         diagnostic->enter(Stage::mobSoapParser);
     }
+    QString datasetText;
+    try {
+        datasetText = _datasetText(text, diagnostic);
+    } catch (const std::bad_alloc &) {
+        record(diagnostic, Stage::mobSoapParser, Category::unexpected, Code::mobUnexpected);
+        throw MobException(MobFailureKind::contract);
+    }
+    // Parsed once the reply's own documents are gone: near the size cap they are large,
+    // and the dataset parser builds one more.
+    return _parseDataset(datasetText, action, diagnostic);
+}
+
+QString MobResponseParser::_datasetText(const QString &text, AuthDiagnostic *diagnostic) const
+{
     const XmlDocument document = _document(text, DocumentStage::soap, diagnostic);
     const QString soap = soapEnvelopeNamespace();
     const XmlNode &envelope = *document.topLevelElements().front();
@@ -293,7 +339,7 @@ ParsedDataset MobResponseParser::parse(const QString &text, MobileAction action,
     if (!datasetRoot.prefix.isEmpty() || datasetRoot.localName != u"Message" || !isPlainTree(datasetRoot)) {
         contract(diagnostic, Code::mobDatasetContract, Stage::datasetParser);
     }
-    return _parseDataset(datasetRoot, action, diagnostic);
+    return DatasetTextWriter().write(datasetRoot);
 }
 
 const XmlNode &MobResponseParser::_datasetRoot(const XmlNode &result, XmlDocument &datasetDocument,
@@ -315,14 +361,14 @@ const XmlNode &MobResponseParser::_datasetRoot(const XmlNode &result, XmlDocumen
     return *datasetDocument.topLevelElements().front();
 }
 
-ParsedDataset MobResponseParser::_parseDataset(const XmlNode &root, MobileAction action,
+ParsedDataset MobResponseParser::_parseDataset(const QString &datasetText, MobileAction action,
                                                AuthDiagnostic *diagnostic) const
 {
     if (diagnostic) {
         diagnostic->enter(Stage::datasetParser);
     }
     try {
-        ParsedDataset dataset = _parser->parse(DatasetTextWriter().write(root), action);
+        ParsedDataset dataset = _parser->parse(datasetText, action);
         record(diagnostic, Stage::datasetParser, Category::success, Code::mobDatasetOk);
         return dataset;
     } catch (const DatasetParseException &error) {

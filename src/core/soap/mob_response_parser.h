@@ -17,7 +17,8 @@ namespace ventora {
 // takes the "Message" dataset out of "MobResult" (sent as child elements or as escaped
 // text), drops its empty default-namespace declarations and hands it, as text, to the
 // dataset parser it holds. Every failure is recorded in the diagnostic record and raised
-// as MobException. Keeps no state between calls.
+// as MobException; running out of memory before the dataset parser is a contract failure.
+// Keeps no state between calls.
 class MobResponseParser {
 public:
     // The most structure paths recorded, the most names in one path, and the most
@@ -45,10 +46,13 @@ public:
 private:
     enum class DocumentStage { soap, dataset };
 
+    // The dataset taken out of the reply, written as a document of its own.
+    QString _datasetText(const QString &text, AuthDiagnostic *diagnostic) const;
     XmlDocument _document(const QString &text, DocumentStage stage, AuthDiagnostic *diagnostic) const;
     const XmlNode &_datasetRoot(const XmlNode &body, XmlDocument &datasetDocument,
                                 AuthDiagnostic *diagnostic) const;
-    ParsedDataset _parseDataset(const XmlNode &root, MobileAction action, AuthDiagnostic *diagnostic) const;
+    ParsedDataset _parseDataset(const QString &datasetText, MobileAction action,
+                                AuthDiagnostic *diagnostic) const;
 
     std::shared_ptr<const DatasetTextParser> _parser;
     QString _serviceNamespace;

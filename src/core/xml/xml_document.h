@@ -66,9 +66,25 @@ public:
     explicit XmlSyntaxError(const QString &reason);
 };
 
+// What one document may hold. No reply of the service comes near them; a document beyond
+// them is refused as not well-formed, before the reader pays for what they guard against.
+// The most elements nested in one another, the root being the first.
+inline constexpr int maxXmlDepth = 256;
+// The most attributes on one element, namespace declarations apart.
+inline constexpr int maxXmlAttributes = 256;
+// The most namespace declarations on one element, the default namespace included.
+inline constexpr int maxXmlNamespaceDeclarations = 64;
+// The most nodes in one document (elements, runs of text, comments and instructions),
+// each attribute and namespace declaration counting as one: it bounds what reading a
+// reply costs in memory, whatever its shape.
+inline constexpr int maxXmlNodes = 30'000;
+
 // Parses `text` with namespaces resolved. Callers refuse declarations and oversize
 // text first (see below); a document type declaration met here is a syntax error.
-// Throws XmlSyntaxError when the text is not well-formed.
+// Every distinct name, prefix and namespace URI is stored once per document and shared
+// by the nodes that carry it, so a long URI inherited by many elements is held once.
+// Throws XmlSyntaxError when the text is not well-formed, goes beyond the limits above
+// or needs more memory than there is.
 XmlDocument parseXmlDocument(const QString &text);
 
 // True when the text holds "<!" followed by optional white space and DOCTYPE or

@@ -96,6 +96,15 @@ void MessageBar::place()
     setGeometry((window->width() - width) / 2, window->height() - height - margin, width, height);
 }
 
+bool MessageBar::event(QEvent *event)
+{
+    // The text asks for room again once it has its style, and so its real line count.
+    if (event->type() == QEvent::LayoutRequest && _text != nullptr && parentWidget() != nullptr) {
+        place();
+    }
+    return QFrame::event(event);
+}
+
 bool MessageBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize && _text != nullptr) {

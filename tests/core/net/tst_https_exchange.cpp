@@ -234,6 +234,21 @@ void TestHttpsExchange::enforcesTheBodyCap_data()
     lastByteOver.ending = FakeHttpsResponse::Ending::stall;
     lastByteOver.chunkDelay = 50ms;
     QTest::newRow("chunked, the crossing byte alone") << lastByteOver << QStringLiteral("tooLarge");
+
+    // Compressed bodies: the cap counts the bytes once decompressed, not those on the wire.
+    FakeHttpsResponse gzipAtCap = answer(200, bodyOf(cap));
+    gzipAtCap.gzip = true;
+    QTest::newRow("gzip, at the cap once decompressed") << gzipAtCap << QStringLiteral("ok");
+    FakeHttpsResponse gzipOver = answer(200, bodyOf(cap + 1));
+    gzipOver.gzip = true;
+    QTest::newRow("gzip, one byte over once decompressed") << gzipOver << QStringLiteral("tooLarge");
+    FakeHttpsResponse emptyCompressed = answer(200, {});
+    emptyCompressed.headers = {{"Content-Encoding", "gzip"}};
+    QTest::newRow("gzip, empty") << emptyCompressed << QStringLiteral("ok");
+    FakeHttpsResponse gzipFarOver = answer(200, bodyOf(16 * cap), Framing::chunked);
+    gzipFarOver.gzip = true;
+    QTest::newRow("gzip, sixteen times the cap once decompressed")
+        << gzipFarOver << QStringLiteral("tooLarge");
 }
 
 void TestHttpsExchange::enforcesTheBodyCap()
@@ -367,6 +382,17 @@ void TestHttpsExchange::reportsConnectionFailures_data()
     QTest::newRow("nothing listening") << false << FakeHttpsResponse();
     QTest::newRow("closed without an answer") << true << closes;
     QTest::newRow("closed before the declared length") << true << cutShort;
+    // A gzip header, then bytes that are no deflate stream.
+    FakeHttpsResponse undecodable =
+        answer(200, {FakeHttpsService::gzip("<a/>").first(10) + QByteArray(100, 'U')});
+    undecodable.headers = {{"Content-Encoding", "gzip"}};
+    QTest::newRow("gzip body that does not decompress") << true << undecodable;
+    FakeHttpsResponse gzipCutShort = answer(200, {FakeHttpsService::gzip(QByteArray(4096, 'a')).chopped(8)});
+    gzipCutShort.headers = {{"Content-Encoding", "gzip"}};
+    QTest::newRow("gzip body ending before its stream") << true << gzipCutShort;
+    FakeHttpsResponse unasked = answer(200, {"<a/>"});
+    unasked.headers = {{"Content-Encoding", "compress"}};
+    QTest::newRow("encoding not asked for") << true << unasked;
 }
 
 void TestHttpsExchange::reportsConnectionFailures()

@@ -1,5 +1,6 @@
 #include "core/soap/mob_response_parser.h"
 #include "core/soap/mob_test_support.h"
+#include "core/soap/soap_namespaces.h"
 #include "core/xml/dataset_parse_exception.h"
 #include "core/xml/dataset_parser.h"
 
@@ -185,11 +186,21 @@ void TestMobResponseParser::rejectsReply_data()
     QTest::newRow("dataset breaking its contract")
         << mobReply(QString(good).replace(u"<ItemCount>2</ItemCount>"_s, u"<ItemCount>3</ItemCount>"_s))
         << contract << datasetStage << Category::contract << Code::mobDatasetContract;
-    // Deep nesting must neither exhaust the stack nor pass.
+    // Deep nesting must neither exhaust the stack nor pass: the reader refuses it.
     QTest::newRow("deeply nested dataset")
         << mobReply(u"<Message xmlns=\"\">"_s + u"<a>"_s.repeated(100'000) + u"</a>"_s.repeated(100'000) +
                     u"</Message>"_s)
-        << contract << datasetStage << Category::contract << Code::mobDatasetContract;
+        << MobFailureKind::xml << soapStage << Category::xml << Code::mobSoapXml;
+    QString crowded;
+    for (int index = 0; index < 257; ++index) {
+        crowded += u" a%1=\"\""_s.arg(index);
+    }
+    QTest::newRow("257 attributes on a row")
+        << mobReply(QString(good).replace(u"<Empresa>"_s, u"<Empresa"_s + crowded + u'>'))
+        << MobFailureKind::xml << soapStage << Category::xml << Code::mobSoapXml;
+    QTest::newRow("257 attributes in an escaped dataset")
+        << mobReply(escaped(u"<Message%1/>"_s.arg(crowded))) << MobFailureKind::xml << datasetStage
+        << Category::xml << Code::mobDatasetXml;
 }
 
 void TestMobResponseParser::rejectsReply()
@@ -311,6 +322,16 @@ void TestMobResponseParser::handsTheDatasetOnWithoutEmptyNamespaceDeclarations_d
                                   << u"<Message>\n<A>1 ]]&gt; 2</A></Message>"_s;
     QTest::newRow("prefixed declaration kept")
         << u"<Message xmlns=\"\" xmlns:x=\"urn:x\"/>"_s << u"<Message xmlns:x=\"urn:x\"/>"_s;
+    // A prefix declared outside the dataset is declared once, on its root, however many
+    // elements use it.
+    QTest::newRow("outer prefix on many elements")
+        << u"<Message xmlns=\"\"><A soap:m=\"1\"/><B soap:m=\"2\"><C soap:m=\"3\"/></B><D/></Message>"_s
+        << u"<Message xmlns:soap=\"%1\"><A soap:m=\"1\"/><B soap:m=\"2\"><C soap:m=\"3\"/></B><D/>"
+           u"</Message>"_s.arg(soapEnvelopeNamespace());
+    QTest::newRow("outer prefix redeclared inside")
+        << u"<Message xmlns=\"\"><A xmlns:soap=\"urn:in\" soap:m=\"1\"/><B soap:m=\"2\"/></Message>"_s
+        << u"<Message xmlns:soap=\"%1\"><A xmlns:soap=\"urn:in\" soap:m=\"1\"/><B soap:m=\"2\"/>"
+           u"</Message>"_s.arg(soapEnvelopeNamespace());
 }
 
 void TestMobResponseParser::handsTheDatasetOnWithoutEmptyNamespaceDeclarations()

@@ -110,6 +110,9 @@ void TestSoapMobTransport::returnsTheParsedDataset_data()
     trickle.chunks = inPieces(mobReply(statesDatasetElement()).toUtf8(), 97);
     trickle.chunkDelay = 1ms;
     QTest::newRow("in small pieces until the connection closes") << trickle;
+    FakeHttpsResponse compressed = answer(200, statesReplyOfSize(cap));
+    compressed.gzip = true;
+    QTest::newRow("exactly the cap once decompressed, gzip") << compressed;
 }
 
 void TestSoapMobTransport::returnsTheParsedDataset()
@@ -161,6 +164,16 @@ void TestSoapMobTransport::mapsFailures_data()
     lying.ending = FakeHttpsResponse::Ending::stall;
     QTest::newRow("declared over the cap, little sent")
         << lying << 10'000 << MobFailureKind::contract << Stage::mobTransport << Category::contract
+        << Code::mobResponseLimit << std::optional(200);
+    FakeHttpsResponse compressed = answer(200, oversized);
+    compressed.gzip = true;
+    QTest::newRow("over the cap once decompressed, gzip")
+        << compressed << 10'000 << MobFailureKind::contract << Stage::mobTransport << Category::contract
+        << Code::mobResponseLimit << std::optional(200);
+    FakeHttpsResponse bomb = answer(200, statesReplyOfSize(16 * cap));
+    bomb.gzip = true;
+    QTest::newRow("sixteen times the cap once decompressed, gzip")
+        << bomb << 10'000 << MobFailureKind::contract << Stage::mobTransport << Category::contract
         << Code::mobResponseLimit << std::optional(200);
     QTest::newRow("invalid UTF-8") << answer(200, mobReply(u"\xE9"_s).toUtf8().replace("\xC3\xA9", "\xE9"))
                                    << 10'000 << MobFailureKind::xml << Stage::mobTransport << Category::xml

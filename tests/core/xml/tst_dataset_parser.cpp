@@ -570,12 +570,12 @@ void TestDatasetParser::rejectsAtTheFirstDeparture_data()
         states.text().replace(u"<StateCode>A</StateCode>"_s, u"<StateCode><b>A</b></StateCode>"_s),
         Code::fieldStructureInvalid);
     // Within the size limit a field may nest some 290,000 levels deep; that must be a
-    // rejection, not a stack overflow while the tree is read or torn down.
+    // rejection, not a stack overflow: the reader refuses it for its depth.
     add("field nested as deep as the size allows", listStates,
         states.text().replace(u"<StateCode>A</StateCode>"_s, u"<StateCode>"_s + u"<a>"_s.repeated(290'000) +
                                                                  u"</a>"_s.repeated(290'000) +
                                                                  u"</StateCode>"_s),
-        Code::fieldStructureInvalid);
+        Code::datasetXml);
     add("authorized row with an attribute", listAuthorized,
         authorized.text().replace(u"<Empresa>"_s, u"<Empresa id=\"1\">"_s), Code::fieldStructureInvalid);
     add("authorized field with an attribute", listAuthorized,

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void refusesPayload_data();
     void refusesPayload();
     void usesConfiguredServiceNamespace();
+    void comparesDeeplyNestedRepetitions_data();
+    void comparesDeeplyNestedRepetitions();
 };
 
 void LegacyAccessResultInterpreterTest::acceptsPayload_data()
@@ -319,6 +321,9 @@ void LegacyAccessResultInterpreterTest::refusesPayload_data()
         << message(a1 + record(u"<Empresa> A1 </Empresa><Sessao>%1</Sessao><Utilizador>ana</Utilizador>"
                                "<UserID>7</UserID>"_s.arg(s1)));
     QTest::newRow("later broken record after good ones") << message(a1 + record(withUserId(u"0"_s)));
+    QTest::newRow("repetition with an element in another namespace")
+        << message(record(required(u"A1"_s) + u"<o:Other xmlns:o=\"urn:a\"/>"_s) +
+                   record(required(u"A1"_s) + u"<o:Other xmlns:o=\"urn:b\"/>"_s));
 }
 
 void LegacyAccessResultInterpreterTest::refusesPayload()
@@ -349,6 +354,53 @@ void LegacyAccessResultInterpreterTest::usesConfiguredServiceNamespace()
         interpretText(message(records), interpreter);
         QFAIL("accepted a payload in the build's namespace while configured with another");
     } catch (const AccessProtocolException &error) {
+        QCOMPARE(error.kind(), AuthFailureKind::contract);
+    }
+}
+
+void LegacyAccessResultInterpreterTest::comparesDeeplyNestedRepetitions_data()
+{
+    QTest::addColumn<QString>("secondInnermostText");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("exact repetition") << QString() << true;
+    QTest::newRow("repetition differing at the bottom") << u"x"_s << false;
+}
+
+void LegacyAccessResultInterpreterTest::comparesDeeplyNestedRepetitions()
+{
+    QFETCH(QString, secondInnermostText);
+    QFETCH(bool, accepted);
+
+    // The same company twice, each record carrying 27,000 nested empty elements: deeper than
+    // any document the reader takes, so the chains are built by hand, as a caller could.
+    XmlDocument document = parseXmlDocument(message(record(required(u"A1"_s) + u"<Deep/>"_s).repeated(2)));
+    XmlNode &payload = document.children.front();
+    int recordNumber = 0;
+    for (XmlNode &sessionRecord : payload.children) {
+        XmlNode *level = &sessionRecord.children.back();
+        for (int depth = 0; depth < 27'000; ++depth) {
+            XmlNode child;
+            child.localName = u"Deep"_s;
+            child.namespaceUri = serviceNs;
+            level->children.push_back(std::move(child));
+            level = &level->children.back();
+        }
+        if (++recordNumber == 2 && !secondInnermostText.isEmpty()) {
+            XmlNode text;
+            text.kind = XmlNode::Kind::text;
+            text.text = secondInnermostText;
+            level->children.push_back(std::move(text));
+        }
+    }
+
+    try {
+        const AccessResult result = LegacyAccessResultInterpreter().interpret(payload);
+        QVERIFY(accepted);
+        QCOMPARE(result.contexts().size(), 1);
+        QCOMPARE(result.contexts().front()->companyCode(), u"A1"_s);
+    } catch (const AccessProtocolException &error) {
+        QVERIFY(!accepted);
         QCOMPARE(error.kind(), AuthFailureKind::contract);
     }
 }

@@ -1105,6 +1105,10 @@ void TestVentoraSim::malformedRequestsGetAFault_data()
         << mob << QByteArray("application/soap+xml; charset=utf-8") << good << true;
     QTest::newRow("not well-formed") << mob << xml << good.left(good.size() - 5) << true;
     QTest::newRow("document type") << mob << xml << "<!DOCTYPE x []>" + good << true;
+    // About 1 MB, under the body cap: refused, and the stand-in is still there for the next.
+    QTest::newRow("145,000 nested elements")
+        << mob << xml
+        << envelope(states + QString("<a>").repeated(145'000) + QString("</a>").repeated(145'000)) << true;
     QTest::newRow("SOAP 1.2 envelope")
         << mob << xml << QString(good).replace(soapNs, "http://www.w3.org/2003/05/soap-envelope") << true;
     QTest::newRow("header element") << mob << xml

@@ -4,6 +4,8 @@
 #include "core/soap/soap_namespaces.h"
 #include "core/xml/xml_text.h"
 
+#include <new>
+
 namespace ventora {
 
 namespace {
@@ -26,6 +28,15 @@ AccessResponseParser::AccessResponseParser(QString serviceNamespace,
 AccessResult AccessResponseParser::parse(const QString &text, AuthDiagnostic &diagnostic) const
 {
     diagnostic.enter(Stage::accessParser);
+    try {
+        return _parse(text, diagnostic);
+    } catch (const std::bad_alloc &) {
+        _fail(diagnostic, Code::accessUnexpected, Category::unexpected);
+    }
+}
+
+AccessResult AccessResponseParser::_parse(const QString &text, AuthDiagnostic &diagnostic) const
+{
     const XmlDocument document = _document(text, diagnostic);
     const XmlNode &envelope = *document.topLevelElements().front();
     const QString soap = soapEnvelopeNamespace();

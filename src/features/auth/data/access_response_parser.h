@@ -11,7 +11,7 @@ namespace ventora {
 
 // Checks the SOAP structure of an "Access" reply and hands its payload to the
 // legacy interpreter. Every failure is recorded in the diagnostic record and raised
-// as AccessProtocolException.
+// as AccessProtocolException; running out of memory is a contract failure too.
 class AccessResponseParser {
 public:
     // Uses the build's service namespace.
@@ -21,6 +21,7 @@ public:
     AccessResult parse(const QString &text, AuthDiagnostic &diagnostic) const;
 
 private:
+    AccessResult _parse(const QString &text, AuthDiagnostic &diagnostic) const;
     XmlDocument _document(const QString &text, AuthDiagnostic &diagnostic,
                           AuthDiagnosticCode structureCode = AuthDiagnosticCode::accessSoapStructure) const;
     [[noreturn]] void _fail(AuthDiagnostic &diagnostic,

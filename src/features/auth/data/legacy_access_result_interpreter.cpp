@@ -6,16 +6,14 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace ventora {
 
 namespace {
-
-struct TakenRecord {
-    std::shared_ptr<const AccessContext> context;
-    QString signature;
-};
 
 [[noreturn]] void refuse()
 {
@@ -103,34 +101,79 @@ QString escaped(const QString &text, bool inAttribute)
     return result;
 }
 
-// Names are written with their namespace URI rather than their prefix, so two records
-// that say the same thing with other prefixes still repeat each other.
-QString expandedName(const QString &namespaceUri, const QString &localName)
+// Numbers the namespace URIs met in one payload, so compact texts name a namespace by
+// its number rather than repeat a URI that may be long. A URI stored once in the
+// document is looked up by where it is stored, and read only the first time.
+class NamespaceNumbers {
+public:
+    int numberOf(const QString &namespaceUri)
+    {
+        const StoredAt storedAt{namespaceUri.constData(), namespaceUri.size()};
+        const auto known = _byStorage.constFind(storedAt);
+        if (known != _byStorage.cend()) {
+            return *known;
+        }
+        const int number = _byText.value(namespaceUri, static_cast<int>(_byText.size()));
+        _byText.insert(namespaceUri, number);
+        _byStorage.insert(storedAt, number);
+        return number;
+    }
+
+private:
+    using StoredAt = std::pair<const QChar *, qsizetype>;
+
+    QHash<StoredAt, int> _byStorage;
+    QHash<QString, int> _byText;
+};
+
+// Names are written with their namespace rather than their prefix, so two records that
+// say the same thing with other prefixes still repeat each other.
+QString expandedName(NamespaceNumbers &numbers, const QString &namespaceUri, const QString &localName)
 {
-    return QLatin1Char('{') + escaped(namespaceUri, true) + QLatin1Char('}') + localName;
+    return QLatin1Char('{') + QString::number(numbers.numberOf(namespaceUri)) + QLatin1Char('}') + localName;
 }
 
-// A compact, deterministic text of an element: its name, its attributes in a fixed
-// order and its content, with text and CDATA as escaped character data. Comments and
-// processing instructions carry no data and are left out.
-void appendCompact(QString &out, const XmlNode &element)
+void appendStartTag(QString &out, const XmlNode &element, NamespaceNumbers &numbers)
 {
-    const QString name = expandedName(element.namespaceUri, element.localName);
     QStringList attributes;
     for (const auto &attribute : element.attributes) {
-        attributes.append(expandedName(attribute.namespaceUri, attribute.localName) + QStringLiteral("=\"") +
-                          escaped(attribute.value, true) + QLatin1Char('"'));
+        attributes.append(expandedName(numbers, attribute.namespaceUri, attribute.localName) +
+                          QStringLiteral("=\"") + escaped(attribute.value, true) + QLatin1Char('"'));
     }
     attributes.sort();
-    out += QLatin1Char('<') + name;
+    out += QLatin1Char('<') + expandedName(numbers, element.namespaceUri, element.localName);
     for (const auto &attribute : attributes) {
         out += QLatin1Char(' ') + attribute;
     }
     out += QLatin1Char('>');
-    for (const auto &child : element.children) {
+}
+
+// A compact, deterministic text of an element: its name, its attributes in a fixed
+// order and its content, with text and CDATA as escaped character data. Comments and
+// processing instructions carry no data and are left out. Walked with a stack of its
+// own: a record may nest as deep as its caller built it.
+void appendCompact(QString &out, const XmlNode &element, NamespaceNumbers &numbers)
+{
+    struct Frame {
+        const XmlNode *element;
+        std::size_t nextChild;
+    };
+    std::vector<Frame> open{{&element, 0}};
+    appendStartTag(out, element, numbers);
+    while (!open.empty()) {
+        Frame &frame = open.back();
+        if (frame.nextChild == frame.element->children.size()) {
+            out += QStringLiteral("</") +
+                   expandedName(numbers, frame.element->namespaceUri, frame.element->localName) +
+                   QLatin1Char('>');
+            open.pop_back();
+            continue;
+        }
+        const XmlNode &child = frame.element->children[frame.nextChild++];
         switch (child.kind) {
         case XmlNode::Kind::element:
-            appendCompact(out, child);
+            appendStartTag(out, child, numbers);
+            open.push_back({&child, 0});
             break;
         case XmlNode::Kind::text:
         case XmlNode::Kind::cdata:
@@ -141,21 +184,46 @@ void appendCompact(QString &out, const XmlNode &element)
             break;
         }
     }
-    out += QStringLiteral("</") + name + QLatin1Char('>');
 }
 
-QString recordSignature(const XmlNode &record)
-{
-    QStringList parts;
-    for (const auto *child : record.childElements()) {
-        QString part;
-        appendCompact(part, *child);
-        parts.append(part);
+// The compact texts of a record's child elements, in an order that does not depend on
+// theirs: two records repeat each other exactly when their signatures are equal.
+class RecordSignature {
+public:
+    RecordSignature(const XmlNode &record, NamespaceNumbers &numbers)
+    {
+        for (const auto *child : record.childElements()) {
+            const qsizetype start = _text.size();
+            appendCompact(_text, *child, numbers);
+            _parts.push_back({start, _text.size() - start});
+        }
+        // QStringView's ordering compares UTF-16 code units, independent of the locale.
+        std::sort(_parts.begin(), _parts.end(),
+                  [this](const Part &left, const Part &right) { return part(left) < part(right); });
     }
-    // QString's ordering compares UTF-16 code units, independent of the locale.
-    std::sort(parts.begin(), parts.end());
-    return parts.join(QString());
-}
+
+    bool operator==(const RecordSignature &other) const
+    {
+        return std::equal(
+            _parts.begin(), _parts.end(), other._parts.begin(), other._parts.end(),
+            [&](const Part &mine, const Part &theirs) { return part(mine) == other.part(theirs); });
+    }
+
+private:
+    using Part = std::pair<qsizetype, qsizetype>; // where one child's text starts, and its length
+
+    QStringView part(const Part &where) const { return QStringView(_text).sliced(where.first, where.second); }
+
+    QString _text;
+    std::vector<Part> _parts;
+};
+
+// A company's first record; its signature is worked out once the company comes again.
+struct TakenRecord {
+    std::shared_ptr<const AccessContext> context;
+    const XmlNode *record;
+    std::optional<RecordSignature> signature;
+};
 
 std::shared_ptr<const AccessContext> contextFrom(const XmlNode &record, const QString &payloadNamespace)
 {
@@ -224,17 +292,23 @@ AccessResult LegacyAccessResultInterpreter::interpret(const XmlNode &element) co
 
     AccessResult::Contexts contexts;
     QHash<QString, TakenRecord> taken;
+    NamespaceNumbers numbers;
     for (const auto *record : records) {
         auto context = contextFrom(*record, payloadNamespace);
-        QString signature = recordSignature(*record);
-        const auto earlier = taken.constFind(context->companyCode());
-        if (earlier != taken.cend()) {
-            if (!earlier->context->sameData(*context) || earlier->signature != signature) {
+        const auto earlier = taken.find(context->companyCode());
+        if (earlier != taken.end()) {
+            if (!earlier->context->sameData(*context)) {
+                refuse();
+            }
+            if (!earlier->signature) {
+                earlier->signature.emplace(*earlier->record, numbers);
+            }
+            if (*earlier->signature != RecordSignature(*record, numbers)) {
                 refuse();
             }
             continue;
         }
-        taken.insert(context->companyCode(), TakenRecord{context, std::move(signature)});
+        taken.insert(context->companyCode(), TakenRecord{context, record, std::nullopt});
         contexts.append(std::move(context));
     }
     return AccessResult::success(std::move(contexts));

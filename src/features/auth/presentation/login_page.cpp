@@ -1,7 +1,9 @@
 #include "features/auth/presentation/login_page.h"
 
+#include "build_config.h"
 #include "core/localization/app_translations.h"
 #include "features/auth/presentation/login_controller.h"
+#include "features/settings/presentation/app_menu_button.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "features/settings/presentation/settings_page.h"
 #include "ui/accessibility.h"
@@ -100,6 +102,8 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
         }
     });
     title->addAction(_settingsButton);
+    // Diagnóstico and Sobre, also before any sign-in.
+    title->addAction(new AppMenuButton);
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("login_scroll"));
@@ -127,7 +131,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
         environment->setProperty("role", QStringLiteral("subdued"));
         columnLayout->addWidget(environment);
     }
-    auto *version = centredText(QStringLiteral("Versão 1.1.2+4"), 12, column);
+    auto *version = centredText(QStringLiteral("Versão ") + QString::fromUtf8(build::appVersion), 12, column);
     version->setObjectName(QStringLiteral("login_version"));
     version->setProperty("role", QStringLiteral("subdued"));
     columnLayout->addWidget(version);

@@ -1,8 +1,8 @@
 #include "features/catalogs/presentation/catalog_list_view.h"
 
-#include "core/localization/app_translations.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/neutral_scaffold.h"
+#include "ui/widgets/painted_text.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -101,10 +101,20 @@ QColor mixed(const QColor &base, const QColor &tint, qreal amount)
                             base.blueF() + (tint.blueF() - base.blueF()) * amount);
 }
 
-QString badgeText(const CatalogBadge &badge)
+PaintedText paintedBadge(const CatalogBadge &badge)
 {
-    return AppTranslations::text(badge.label) + QStringLiteral(": ") +
-           (badge.translateValue ? AppTranslations::text(badge.value) : badge.value);
+    return badge.translateValue ? PaintedText::labelledTranslated(badge.label, badge.value)
+                                : PaintedText::labelled(badge.label, badge.value);
+}
+
+QList<PaintedText> paintedBadges(const CatalogEntry &entry)
+{
+    QList<PaintedText> badges;
+    badges.reserve(entry.badges.size());
+    for (const CatalogBadge &badge : entry.badges) {
+        badges.append(paintedBadge(badge));
+    }
+    return badges;
 }
 
 } // namespace
@@ -128,21 +138,13 @@ QVariant CatalogListModel::data(const QModelIndex &index, int role) const
         return entry.code;
     case descriptionRole:
         return entry.description;
-    case badgesRole: {
-        QStringList badges;
-        for (const CatalogBadge &badge : entry.badges) {
-            badges.append(badgeText(badge));
-        }
-        return badges;
-    }
-    case Qt::AccessibleTextRole: {
-        QStringList parts;
-        for (const CatalogBadge &badge : entry.badges) {
-            parts.append(badgeText(badge));
-        }
-        parts.append(entry.description);
-        return parts.join(QStringLiteral(", "));
-    }
+    case badgesRole:
+        return paintedStrings(paintedBadges(entry));
+    case paintedTextsRole:
+        return QVariant::fromValue(paintedBadges(entry) +
+                                   QList<PaintedText>{PaintedText::data(entry.description)});
+    case Qt::AccessibleTextRole:
+        return (paintedStrings(paintedBadges(entry)) << entry.description).join(QStringLiteral(", "));
     default:
         return {};
     }

@@ -331,6 +331,19 @@ QCoro::Task<> GuideListController::runStates(std::shared_ptr<GuideStatesCatalog>
     co_await catalog->load();
 }
 
+std::unique_ptr<GuideListController> GuideListController::withFiltersInForce() const
+{
+    if (_disposed || !valid()) {
+        return nullptr;
+    }
+    // Made while this one is valid, it binds to the very same company and context.
+    auto reader = std::make_unique<GuideListController>(_repositoryFactory, _store, nullptr);
+    reader->_appliedStateCode = _appliedStateCode;
+    reader->_appliedDateFrom = _appliedDateFrom;
+    reader->_appliedDateTo = _appliedDateTo;
+    return reader;
+}
+
 std::shared_ptr<GuideDetailSelection>
 GuideListController::selectForDetail(const std::shared_ptr<const GuideSummary> &summary)
 {

@@ -91,6 +91,10 @@ public:
     // Dates as yyyy-MM-dd; none clears that filter.
     void editFilters(std::optional<QString> stateCode, std::optional<QString> dateFrom,
                      std::optional<QString> dateTo);
+    // A list bound to the same company and context as this one, with this one's filters in
+    // force and nothing loaded: it reads other pages under the same rules without touching
+    // what this one shows. Null unless this one is valid.
+    std::unique_ptr<GuideListController> withFiltersInForce() const;
     // The ticket for one guide of the page shown now, or null when none may be issued.
     std::shared_ptr<GuideDetailSelection> selectForDetail(const std::shared_ptr<const GuideSummary> &summary);
     // For good; calls the detail side's clear-memory callback of a pending ticket.

@@ -61,19 +61,19 @@ public:
         if (painter != nullptr) {
             painter->setPen(colors->text);
         }
-        y += text(painter, card.title, _title, left, y, inner) + 8;
+        y += text(painter, card.title.text, _title, left, y, inner) + 8;
 
         const int badgeLimit = std::max(1, inner - 2 * badgePaddingX);
-        const int badgeText = std::min(badgeLimit, wrappedText::naturalWidth(card.badge, _badge));
-        const int badgeHeight = wrappedText::height(card.badge, _badge, badgeText) + 2 * badgePaddingY;
+        const int badgeText = std::min(badgeLimit, wrappedText::naturalWidth(card.badge.text, _badge));
+        const int badgeHeight = wrappedText::height(card.badge.text, _badge, badgeText) + 2 * badgePaddingY;
         if (painter != nullptr) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(colors->badge);
             painter->drawRoundedRect(QRectF(left, y, badgeText + 2 * badgePaddingX, badgeHeight), badgeRadius,
                                      badgeRadius);
             painter->setPen(colors->text);
-            wrappedText::draw(*painter, QPointF(left + badgePaddingX, y + badgePaddingY), card.badge, _badge,
-                              badgeText);
+            wrappedText::draw(*painter, QPointF(left + badgePaddingX, y + badgePaddingY), card.badge.text,
+                              _badge, badgeText);
         }
         y += badgeHeight + 10;
 
@@ -82,20 +82,21 @@ public:
                 // The state line first, subdued; the guide's own data after it.
                 painter->setPen(index == 0 ? colors->subdued : colors->text);
             }
-            y += text(painter, card.lines.at(index), _line, left, y, inner) + 4;
+            y += text(painter, card.lines.at(index).text, _line, left, y, inner) + 4;
         }
         y += 6;
 
         const int actionWidth = std::min(std::max(1, inner - arrowSize - arrowSpacing),
-                                         wrappedText::naturalWidth(card.action, _action));
-        const int actionHeight = std::max(arrowSize, wrappedText::height(card.action, _action, actionWidth));
+                                         wrappedText::naturalWidth(card.action.text, _action));
+        const int actionHeight =
+            std::max(arrowSize, wrappedText::height(card.action.text, _action, actionWidth));
         if (painter != nullptr) {
             const int arrowLeft = left + inner - arrowSize;
             const int textLeft = arrowLeft - arrowSpacing - actionWidth;
-            const int textHeight = wrappedText::height(card.action, _action, actionWidth);
+            const int textHeight = wrappedText::height(card.action.text, _action, actionWidth);
             painter->setPen(colors->action);
-            wrappedText::draw(*painter, QPointF(textLeft, y + (actionHeight - textHeight) / 2.0), card.action,
-                              _action, actionWidth);
+            wrappedText::draw(*painter, QPointF(textLeft, y + (actionHeight - textHeight) / 2.0),
+                              card.action.text, _action, actionWidth);
             painter->setFont(iconFont(arrowSize));
             painter->drawText(QRect(arrowLeft, y + (actionHeight - arrowSize) / 2, arrowSize, arrowSize),
                               Qt::AlignCenter, iconText(icons::arrowForward));

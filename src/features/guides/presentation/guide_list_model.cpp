@@ -6,11 +6,6 @@ namespace ventora {
 
 namespace {
 
-QString labelled(const QString &labelSource, const QString &value)
-{
-    return AppTranslations::text(labelSource) + QStringLiteral(": ") + value;
-}
-
 bool present(const std::optional<QString> &value)
 {
     return value && !value->isEmpty();
@@ -33,26 +28,32 @@ GuideCardContent GuideCardContent::of(const GuideSummary &summary)
 {
     GuideCardContent card;
     card.title = present(summary.officialNumber())
-                     ? *summary.officialNumber()
-                     : AppTranslations::text(AppTranslations::mark("Guia local"));
-    card.badge = summary.stateCode() + QStringLiteral(" — ") + summary.stateDescription();
-    card.lines << labelled(AppTranslations::mark("Estado local"), stateTimeText(summary.stateAt()));
+                     ? PaintedText::data(*summary.officialNumber())
+                     : PaintedText::translated(AppTranslations::mark("Guia local"));
+    card.badge = PaintedText::data(summary.stateCode() + QStringLiteral(" — ") + summary.stateDescription());
+    card.lines << PaintedText::labelled(AppTranslations::mark("Estado local"),
+                                        stateTimeText(summary.stateAt()));
     if (present(summary.wasteCode())) {
-        card.lines << labelled(AppTranslations::mark("LER"), *summary.wasteCode());
+        card.lines << PaintedText::labelled(AppTranslations::mark("LER"), *summary.wasteCode());
     }
     if (present(summary.wasteDescription())) {
-        card.lines << *summary.wasteDescription();
+        card.lines << PaintedText::data(*summary.wasteDescription());
     }
     if (present(summary.quantity())) {
-        card.lines << labelled(AppTranslations::mark("Quantidade"), *summary.quantity());
+        card.lines << PaintedText::labelled(AppTranslations::mark("Quantidade"), *summary.quantity());
     }
-    card.action = AppTranslations::text(AppTranslations::mark("Ver detalhes"));
+    card.action = PaintedText::translated(AppTranslations::mark("Ver detalhes"));
     return card;
+}
+
+QList<PaintedText> GuideCardContent::painted() const
+{
+    return QList<PaintedText>{title, badge} + lines + QList<PaintedText>{action};
 }
 
 QStringList GuideCardContent::texts() const
 {
-    return QStringList{title, badge} + lines + QStringList{action};
+    return paintedStrings(painted());
 }
 
 GuideListModel::GuideListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -82,11 +83,13 @@ QVariant GuideListModel::data(const QModelIndex &index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
-        return GuideCardContent::of(*guide).title;
+        return GuideCardContent::of(*guide).title.text;
     case Qt::AccessibleTextRole:
         return GuideCardContent::of(*guide).texts().join(QStringLiteral(", "));
     case CardTextsRole:
         return GuideCardContent::of(*guide).texts();
+    case paintedTextsRole:
+        return QVariant::fromValue(GuideCardContent::of(*guide).painted());
     default:
         return {};
     }

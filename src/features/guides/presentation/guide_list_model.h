@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/guide_summary.h"
+#include "ui/widgets/painted_text.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -15,17 +16,19 @@ namespace ventora {
 // own words translated, the guide's data exactly as the service sent it.
 struct GuideCardContent {
     // The official number, or "Guia local" when the guide has none.
-    QString title;
+    PaintedText title;
     // State code, " — ", state description.
-    QString badge;
+    PaintedText badge;
     // "Estado local: …" always; then "LER: …", the waste description and "Quantidade: …",
     // each only when the guide has it.
-    QStringList lines;
+    QList<PaintedText> lines;
     // "Ver detalhes".
-    QString action;
+    PaintedText action;
 
     static GuideCardContent of(const GuideSummary &summary);
-    // Every text of the card in reading order.
+    // Every text of the card in reading order, with where its words come from.
+    QList<PaintedText> painted() const;
+    // The same texts alone.
     QStringList texts() const;
 };
 

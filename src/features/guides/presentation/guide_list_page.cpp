@@ -6,6 +6,7 @@
 #include "features/guides/domain/guide_detail_selection.h"
 #include "features/guides/domain/guide_list_controller.h"
 #include "features/guides/presentation/guide_card_delegate.h"
+#include "features/guides/presentation/guide_export_flow.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_view.h"
 #include "features/guides/presentation/wrapped_text.h"
@@ -501,7 +502,12 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
                             PanelButton::IconPlacement::leading, content);
     _load->setObjectName(QStringLiteral("load_guides"));
     connect(_load, &QPushButton::clicked, this, [this] { _controller->load(); });
-    column->addWidget(_load, 0, Qt::AlignLeft);
+    _export = new GuideExportFlow(this, _controller);
+    connect(_export, &GuideExportFlow::runningChanged, this, &GuideListPage::refresh);
+    auto *actions = new ButtonRowLayout;
+    actions->addWidget(_load);
+    actions->addWidget(_export->button());
+    column->addLayout(actions);
 
     _busy = new BusyIndicator(content, 28);
     _busy->setObjectName(QStringLiteral("guides_progress"));
@@ -603,6 +609,7 @@ void GuideListPage::retranslate()
     _toClear->setToolTip(AppTranslations::text(AppTranslations::mark("Limpar data final")));
     _toClear->setAccessibleName(_toClear->toolTip());
     _view->setAccessibleName(AppTranslations::text(AppTranslations::mark("Guias")));
+    _export->retranslate();
     ensureStateSelector(true);
     _view->relayout();
     refresh();
@@ -630,7 +637,7 @@ void GuideListPage::refresh()
         _load->setSource(AppTranslations::mark("Carregar guias"));
         break;
     }
-    _load->setEnabled(!loading);
+    _load->setEnabled(!loading && _export->running() == nullptr);
     _busy->setVisible(loading);
     _busy->setAccessibleName(loading ? AppTranslations::text(AppTranslations::mark("A carregar…"))
                                      : QString());
@@ -659,6 +666,7 @@ void GuideListPage::refresh()
     _view->setEnabled(!_opening);
     _previous->setVisible(success);
     _next->setVisible(success);
+    _export->refresh(success && controller.valid(), loading || _opening);
     _previous->setEnabled(controller.hasPrevious());
     _next->setEnabled(controller.hasNext());
 

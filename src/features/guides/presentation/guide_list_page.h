@@ -23,6 +23,7 @@ namespace ventora {
 
 class BusyIndicator;
 class GuideCardDelegate;
+class GuideExportFlow;
 class GuideDetailSelection;
 class GuideListController;
 class GuideListModel;
@@ -45,6 +46,8 @@ public:
     ~GuideListPage() override;
 
     GuideListController *controller() const { return _controller; }
+    // The "Exportar…" action of this list.
+    GuideExportFlow *exportFlow() const { return _export; }
     // True while a detail opened from this page is on top.
     bool opening() const { return _opening; }
 
@@ -104,6 +107,7 @@ private:
     TextButton *_applyFilters = nullptr;
     TextButton *_clearFilters = nullptr;
     TextButton *_load = nullptr;
+    GuideExportFlow *_export = nullptr;
     BusyIndicator *_busy = nullptr;
     Text *_failure = nullptr;
     Text *_empty = nullptr;

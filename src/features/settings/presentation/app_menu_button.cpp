@@ -5,6 +5,8 @@
 #include "core/settings/settings_controller.h"
 #include "features/companies/presentation/company_switch_page.h"
 #include "features/settings/presentation/settings_page.h"
+#include "features/support/presentation/about_dialog.h"
+#include "features/support/presentation/diagnostics_dialog.h"
 #include "ui/app_session_scope.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
@@ -63,6 +65,7 @@ void AppMenuButton::refreshMenu()
     if (company) {
         QAction *name = _menu->addAction(company->companyName());
         name->setObjectName(QStringLiteral("app_menu_company_name"));
+        name->setProperty("serviceData", true);
         name->setEnabled(false);
     }
     connect(add(QStringLiteral("Configurações"), QStringLiteral("settings")), &QAction::triggered, this,
@@ -70,9 +73,36 @@ void AppMenuButton::refreshMenu()
     if (company) {
         connect(add(QStringLiteral("Trocar empresa"), QStringLiteral("company")), &QAction::triggered, this,
                 &AppMenuButton::switchCompany);
+    }
+    _menu->addSeparator();
+    connect(add(AppTranslations::mark("Diagnóstico"), QStringLiteral("diagnostics")), &QAction::triggered,
+            this, &AppMenuButton::openDiagnostics);
+    connect(add(AppTranslations::mark("Sobre"), QStringLiteral("about")), &QAction::triggered, this,
+            &AppMenuButton::openAbout);
+    if (company) {
+        _menu->addSeparator();
         connect(add(QStringLiteral("Sair"), QStringLiteral("logout")), &QAction::triggered, this,
                 &AppMenuButton::logout);
     }
+}
+
+void AppMenuButton::openDiagnostics()
+{
+    const AppSessionScope *scope = AppSessionScope::maybeOf(this);
+    const MemorySessionStore *sessions = scope != nullptr ? scope->sessions() : nullptr;
+    const auto company = sessions != nullptr ? sessions->selectedCompany() : nullptr;
+    showDialog(new DiagnosticsDialog(company ? company->sessionId() : QString(), window()));
+}
+
+void AppMenuButton::openAbout()
+{
+    showDialog(new AboutDialog(window()));
+}
+
+void AppMenuButton::showDialog(QDialog *dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void AppMenuButton::openSettings()

@@ -2,12 +2,14 @@
 
 #include <QToolButton>
 
+class QDialog;
 class QMenu;
 
 namespace ventora {
 
 // The title bar's application menu: the selected company (disabled), "Configurações",
-// and, once a company is selected, "Trocar empresa" and "Sair".
+// once a company is selected "Trocar empresa", then "Diagnóstico" and "Sobre", and, with a
+// company, "Sair".
 class AppMenuButton : public QToolButton {
     Q_OBJECT
 
@@ -25,6 +27,9 @@ private:
     void openSettings();
     void switchCompany();
     void logout();
+    void openDiagnostics();
+    void openAbout();
+    static void showDialog(QDialog *dialog);
 
     QMenu *_menu;
 };

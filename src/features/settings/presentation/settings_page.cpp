@@ -1,5 +1,6 @@
 #include "features/settings/presentation/settings_page.h"
 
+#include "build_config.h"
 #include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
@@ -250,7 +251,7 @@ QWidget *SettingsPage::buildForm()
     _progress->hide();
     column->addWidget(_progress);
     gap();
-    auto *version = note(QStringLiteral("Versão 1.1.2+4"), settings, form);
+    auto *version = note(QStringLiteral("Versão ") + QString::fromUtf8(build::appVersion), settings, form);
     version->setObjectName(QStringLiteral("settings_version"));
     column->addWidget(version);
     column->addStretch();

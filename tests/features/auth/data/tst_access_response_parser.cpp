@@ -29,6 +29,13 @@ const QString twoCompanies = u"<Message xmlns=\"%1\">%2%3</Message>"_s.arg(
 const QString refusal =
     u"<Message xmlns=\"%1\"><Session><Session>Nop</Session></Session></Message>"_s.arg(serviceNs);
 
+// `oneCompany` whose record carries `depth` nested empty elements.
+QString deepCompany(int depth)
+{
+    return QString(oneCompany)
+        .replace(u"</Session>"_s, u"<a>"_s.repeated(depth) + u"</a>"_s.repeated(depth) + u"</Session>"_s);
+}
+
 QString escaped(const QString &xml)
 {
     return QString(xml).replace(u'&', u"&amp;"_s).replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
@@ -219,6 +226,22 @@ void TestAccessResponseParser::refusesReplies_data()
         << reply(escaped(u"<Message>"_s)) << AuthFailureKind::xml << Category::xml << Code::accessXml;
     QTest::newRow("escaped payload without element")
         << reply(escaped(u"<!-- nothing -->"_s)) << AuthFailureKind::xml << Category::xml << Code::accessXml;
+    // A valid record with 27,000 nested empty elements (about 190 KB): refused by the reader
+    // for its depth, as a document it does not take, before anything follows it down.
+    QTest::newRow("27,000 nested elements in a record")
+        << reply(deepCompany(27'000)) << AuthFailureKind::xml << Category::xml << Code::accessXml;
+    QTest::newRow("27,000 nested elements in an escaped record")
+        << reply(escaped(deepCompany(27'000))) << AuthFailureKind::xml << Category::xml << Code::accessXml;
+    QString crowded;
+    for (int index = 0; index < 257; ++index) {
+        crowded += u" a%1=\"\""_s.arg(index);
+    }
+    QTest::newRow("257 attributes on the result")
+        << QString(reply(oneCompany)).replace(u"<AccessResult>"_s, u"<AccessResult"_s + crowded + u'>')
+        << AuthFailureKind::xml << Category::xml << Code::accessXml;
+    QTest::newRow("257 attributes in an escaped record")
+        << reply(escaped(QString(oneCompany).replace(u"<Session>"_s, u"<Session"_s + crowded + u'>')))
+        << AuthFailureKind::xml << Category::xml << Code::accessXml;
     QTest::newRow("payload refused by the interpreter")
         << reply(u"<Message xmlns=\"%1\"><Session><Empresa>A1</Empresa></Session></Message>"_s.arg(serviceNs))
         << contract << Category::contract << Code::accessLegacyContract;

@@ -250,6 +250,8 @@ void TestSignIn::realSignInFailuresOfTheExchange_data()
         << "untrusted" << AuthFailureKind::certificate << Code::accessCertificate;
     QTest::newRow("nothing listening") << "unused" << AuthFailureKind::transport << Code::accessConnection;
     QTest::newRow("reply too large") << "large" << AuthFailureKind::contract << Code::accessResponseLimit;
+    QTest::newRow("reply over the cap once decompressed")
+        << "gzip over" << AuthFailureKind::contract << Code::accessResponseLimit;
     QTest::newRow("reply not UTF-8") << "latin1" << AuthFailureKind::xml << Code::accessXml;
 }
 
@@ -266,6 +268,10 @@ void TestSignIn::realSignInFailuresOfTheExchange()
         response.behaviour = FakeHttpsResponse::Behaviour::neverAnswer;
     } else if (situation == u"large"_s) {
         response.chunks = {QByteArray(2'097'153, ' ')};
+    } else if (situation == u"gzip over"_s) {
+        // Some 32 KB on the wire, sixteen times the cap once decompressed.
+        response.chunks = {FakeHttpsService::gzip(QByteArray(16 * 2'097'152, ' '))};
+        response.headers.append(std::pair<QByteArray, QByteArray>("Content-Encoding", "gzip"));
     } else if (situation == u"latin1"_s) {
         response.chunks = {QByteArray("<a>\xE9</a>")};
     }
