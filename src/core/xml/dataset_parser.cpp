@@ -400,14 +400,16 @@ std::optional<CatalogPagination> DatasetReading::readLerPagination() const
     return CatalogPagination(page, pageSize, totalRecords);
 }
 
-} // namespace
-
-ParsedDataset DatasetParser::parse(const QString &text, MobileAction action) const
+// The guide actions have parsers of their own.
+void requireGenericAction(MobileAction action)
 {
     if (action == MobileAction::listGuides || action == MobileAction::getGuide) {
         rejectDataset(Code::datasetStructureInvalid);
     }
-    const XmlDocument document = readDatasetDocument(text);
+}
+
+ParsedDataset readDocument(const XmlDocument &document, MobileAction action)
+{
     const auto roots = document.topLevelElements();
     if (roots.size() != 1 || qualifiedName(*roots.front()) != QLatin1String("Message")) {
         rejectDataset(Code::datasetStructureInvalid);
@@ -415,6 +417,20 @@ ParsedDataset DatasetParser::parse(const QString &text, MobileAction action) con
     const XmlNode &root = *roots.front();
     requirePlainNames(root);
     return DatasetReading(root, action).read();
+}
+
+} // namespace
+
+ParsedDataset DatasetParser::parse(const QString &text, MobileAction action) const
+{
+    requireGenericAction(action);
+    return readDocument(readDatasetDocument(text), action);
+}
+
+ParsedDataset DatasetParser::parseElement(XmlNode root, MobileAction action) const
+{
+    requireGenericAction(action);
+    return readDocument(readDatasetElement(std::move(root)), action);
 }
 
 } // namespace ventora

@@ -361,6 +361,18 @@ void DocumentReader::append(XmlNode node)
     }
 }
 
+// The elements among `nodes`, in order; `Node` is XmlNode or const XmlNode.
+template<typename Node, typename Nodes> std::vector<Node *> elementsAmong(Nodes &nodes)
+{
+    std::vector<Node *> elements;
+    for (Node &node : nodes) {
+        if (node.isElement()) {
+            elements.push_back(&node);
+        }
+    }
+    return elements;
+}
+
 } // namespace
 
 XmlNode::~XmlNode()
@@ -383,13 +395,12 @@ bool XmlNode::isElement(QStringView uri, QStringView name) const
 
 std::vector<const XmlNode *> XmlNode::childElements() const
 {
-    std::vector<const XmlNode *> elements;
-    for (const auto &child : children) {
-        if (child.isElement()) {
-            elements.push_back(&child);
-        }
-    }
-    return elements;
+    return elementsAmong<const XmlNode>(children);
+}
+
+std::vector<XmlNode *> XmlNode::childElements()
+{
+    return elementsAmong<XmlNode>(children);
 }
 
 QString XmlNode::textContent() const
@@ -415,13 +426,12 @@ bool XmlNode::hasNonBlankText() const
 
 std::vector<const XmlNode *> XmlDocument::topLevelElements() const
 {
-    std::vector<const XmlNode *> elements;
-    for (const auto &child : children) {
-        if (child.isElement()) {
-            elements.push_back(&child);
-        }
-    }
-    return elements;
+    return elementsAmong<const XmlNode>(children);
+}
+
+std::vector<XmlNode *> XmlDocument::topLevelElements()
+{
+    return elementsAmong<XmlNode>(children);
 }
 
 XmlSyntaxError::XmlSyntaxError(const QString &reason) : std::runtime_error(reason.toStdString()) {}

@@ -94,9 +94,8 @@ std::shared_ptr<const GuideSummary> readGuide(const DatasetRow &row, const ListR
     });
 }
 
-ParsedDataset parseList(const QString &text)
+ParsedDataset readList(const XmlDocument &document)
 {
-    const XmlDocument document = readDatasetDocument(text);
     const auto elements = document.topLevelElements();
     if (elements.size() != 1 || elements.front()->localName != QLatin1String("Message") ||
         Rules::hasAttributes(*elements.front())) {
@@ -146,7 +145,15 @@ ParsedDataset GuideDatasetParser::parse(const QString &text, MobileAction action
     if (action != MobileAction::listGuides) {
         return DatasetParser().parse(text, action);
     }
-    return parseList(text);
+    return readList(readDatasetDocument(text));
+}
+
+ParsedDataset GuideDatasetParser::parseElement(XmlNode root, MobileAction action) const
+{
+    if (action != MobileAction::listGuides) {
+        return DatasetParser().parseElement(std::move(root), action);
+    }
+    return readList(readDatasetElement(std::move(root)));
 }
 
 } // namespace ventora

@@ -88,10 +88,25 @@ GuideDetailDatasetParser::GuideDetailDatasetParser(qint64 guideId) : _guideId(gu
 
 ParsedDataset GuideDetailDatasetParser::parse(const QString &text, MobileAction action) const
 {
+    _requireOwnRequest(action);
+    return _read(readDatasetDocument(text));
+}
+
+ParsedDataset GuideDetailDatasetParser::parseElement(XmlNode root, MobileAction action) const
+{
+    _requireOwnRequest(action);
+    return _read(readDatasetElement(std::move(root)));
+}
+
+void GuideDetailDatasetParser::_requireOwnRequest(MobileAction action) const
+{
     if (action != MobileAction::getGuide || _guideId < 1) {
         rejectDataset(Code::datasetStructureInvalid);
     }
-    const XmlDocument document = readDatasetDocument(text);
+}
+
+ParsedDataset GuideDetailDatasetParser::_read(const XmlDocument &document) const
+{
     requireLoneMessageRoot(document);
     const XmlNode &root = document.children.front();
     Rules::requirePlainElements(root);
