@@ -29,25 +29,32 @@ private:
     QString _text;
 };
 
-// Counts what TextSink would hold, in UTF-16 code units and in UTF-8 bytes, keeping only
-// the last two units, enough to tell "]]". The pieces add up to the whole: no piece ends
-// inside a surrogate pair, as the reader replaces a lone surrogate and escapes are ASCII.
+// Counts what TextSink would hold in UTF-16 code units and, when asked, in UTF-8 bytes,
+// keeping only the last two units, enough to tell "]]". The pieces add up to the whole:
+// no piece ends inside a surrogate pair, as the reader replaces a lone surrogate and
+// escapes are ASCII.
 class CountingSink {
 public:
+    explicit CountingSink(bool countsBytes) : _countsBytes(countsBytes) {}
+
     void append(QStringView text)
     {
         if (text.isEmpty()) {
             return;
         }
         _units += text.size();
-        _bytes += utf8Length(text);
+        if (_countsBytes) {
+            _bytes += utf8Length(text);
+        }
         _beforeLast = text.size() > 1 ? text[text.size() - 2].unicode() : _last;
         _last = text.back().unicode();
     }
     bool endsWithBrackets() const { return _beforeLast == u']' && _last == u']'; }
-    bool fits(qsizetype limit) const { return _units <= limit && _bytes <= limit; }
+    qsizetype units() const { return _units; }
+    qsizetype bytes() const { return _bytes; }
 
 private:
+    bool _countsBytes;
     qsizetype _units = 0;
     qsizetype _bytes = 0;
     char16_t _beforeLast = 0;
@@ -148,7 +155,8 @@ template<typename Sink> class DatasetWriter {
 public:
     explicit DatasetWriter(Sink &sink) : _sink(sink) {}
 
-    void write(const XmlNode &root)
+    // `outer` as outerDeclarations(root) finds them.
+    void write(const XmlNode &root, const std::vector<XmlNamespaceDeclaration> &outer)
     {
         struct Frame {
             const XmlNode *element;
@@ -156,7 +164,7 @@ public:
         };
         std::vector<Frame> open;
         open.push_back({&root, 0});
-        writeStartTag(root, outerDeclarations(root));
+        writeStartTag(root, outer);
         while (!open.empty()) {
             Frame &frame = open.back();
             if (frame.nextChild == frame.element->children.size()) {
@@ -250,6 +258,24 @@ private:
     Sink &_sink;
 };
 
+// Whether the written form of `root` goes beyond datasetSizeLimit in units or in bytes.
+// A unit takes at most three bytes, so the bytes are counted only when the units alone
+// leave that open.
+bool writtenSizeExceedsLimit(const XmlNode &root, const std::vector<XmlNamespaceDeclaration> &outer)
+{
+    CountingSink units(false);
+    DatasetWriter(units).write(root, outer);
+    if (units.units() > datasetSizeLimit) {
+        return true;
+    }
+    if (units.units() * 3 <= datasetSizeLimit) {
+        return false;
+    }
+    CountingSink bytes(true);
+    DatasetWriter(bytes).write(root, outer);
+    return bytes.bytes() > datasetSizeLimit;
+}
+
 bool isCharacterData(const XmlNode &node)
 {
     return node.kind == XmlNode::Kind::text || node.kind == XmlNode::Kind::cdata;
@@ -337,18 +363,16 @@ XmlDocument readDatasetDocument(const QString &text)
 QString writeDatasetText(const XmlNode &root)
 {
     TextSink sink;
-    DatasetWriter(sink).write(root);
+    DatasetWriter(sink).write(root, outerDeclarations(root));
     return sink.take();
 }
 
 XmlDocument readDatasetElement(XmlNode root)
 {
-    CountingSink size;
-    DatasetWriter(size).write(root);
-    if (!size.fits(datasetSizeLimit)) {
+    std::vector<XmlNamespaceDeclaration> outer = outerDeclarations(root);
+    if (writtenSizeExceedsLimit(root, outer)) {
         rejectDataset(DatasetDiagnosticCode::datasetLimit);
     }
-    std::vector<XmlNamespaceDeclaration> outer = outerDeclarations(root);
     std::vector<XmlNode *> pending{&root};
     while (!pending.empty()) {
         XmlNode &element = *pending.back();

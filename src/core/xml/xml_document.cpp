@@ -377,14 +377,21 @@ template<typename Node, typename Nodes> std::vector<Node *> elementsAmong(Nodes 
 
 XmlNode::~XmlNode()
 {
-    std::vector<XmlNode> pending = std::move(children);
+    if (children.empty()) {
+        return;
+    }
+    // Whole child lists are handed down, not nodes one by one: each list is freed once its
+    // nodes have given theirs away, so no node destroyed here has children left.
+    std::vector<std::vector<XmlNode>> pending;
+    pending.push_back(std::move(children));
     while (!pending.empty()) {
-        XmlNode node = std::move(pending.back());
+        std::vector<XmlNode> nodes = std::move(pending.back());
         pending.pop_back();
-        for (auto &child : node.children) {
-            pending.push_back(std::move(child));
+        for (XmlNode &node : nodes) {
+            if (!node.children.empty()) {
+                pending.push_back(std::move(node.children));
+            }
         }
-        node.children.clear();
     }
 }
 
@@ -450,9 +457,13 @@ bool containsXmlDeclarationOfTypeOrEntity(const QString &text)
 {
     // The same as searching for "<!\s*(DOCTYPE|ENTITY)" without regard to case, by hand:
     // a regular expression costs a good share of reading a whole reply.
+    // The rarer "!" is searched for, a single character the library finds fastest.
     const QStringView view(text);
-    for (qsizetype at = view.indexOf(u"<!"); at >= 0; at = view.indexOf(u"<!", at + 2)) {
-        qsizetype next = at + 2;
+    for (qsizetype mark = view.indexOf(u'!'); mark >= 0; mark = view.indexOf(u'!', mark + 1)) {
+        if (mark == 0 || view[mark - 1] != u'<') {
+            continue;
+        }
+        qsizetype next = mark + 1;
         while (next < view.size() && view[next].isSpace()) {
             ++next;
         }
