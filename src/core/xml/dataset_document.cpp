@@ -268,7 +268,7 @@ bool writtenSizeExceedsLimit(const XmlNode &root, const std::vector<XmlNamespace
     if (units.units() > datasetSizeLimit) {
         return true;
     }
-    if (units.units() * 3 <= datasetSizeLimit) {
+    if (units.units() <= datasetSizeLimit / 3) {
         return false;
     }
     CountingSink bytes(true);
