@@ -1,12 +1,12 @@
 #include "core/localization/app_translations.h"
 
+#include "core/localization/translation_catalog.h"
 #include "core/settings/app_language.h"
 #include "core/settings/settings_controller.h"
 
-#include <QFile>
+#include <QTranslator>
 #include <array>
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
 
 namespace ventora {
@@ -55,49 +55,32 @@ const CompositionKeys &keys()
     return compositionKeys;
 }
 
-struct CodeHash {
-    using is_transparent = void;
-    std::size_t operator()(QStringView code) const noexcept { return qHash(code); }
-};
-
-using Catalog = std::unordered_map<QString, TranslationTable, CodeHash, std::equal_to<>>;
-
-Catalog loadCatalog()
+TranslationCatalog &catalog()
 {
-    Catalog catalog;
-    for (const auto &language : AppLanguage::all()) {
-        QString fileName = language.code;
-        fileName.replace(u'-', u'_');
-        QFile file(joined({u":/translations/ventora_", fileName, u".qm"}));
-        if (file.open(QIODevice::ReadOnly)) {
-            catalog.emplace(language.code, TranslationTable::fromCompiled(file.readAll()));
-        }
-    }
-    return catalog;
-}
-
-const Catalog &catalog()
-{
-    static const Catalog tables = loadCatalog();
+    static TranslationCatalog tables;
     return tables;
 }
 
-const TranslationTable &tableFor(QStringView languageCode)
+// The table of `languageCode`, or of European Portuguese for a code without one; null
+// only when neither can be read.
+const QTranslator *tableFor(QStringView languageCode)
 {
     if (const auto *table = AppTranslations::table(languageCode)) {
-        return *table;
+        return table;
     }
-    if (const auto *table = AppTranslations::table(defaultLanguage)) {
-        return *table;
-    }
-    static const TranslationTable empty;
-    return empty;
+    return AppTranslations::table(defaultLanguage);
 }
 
-QString valueOr(const TranslationTable &table, const QString &key)
+// The row of `table` for `key`; empty when it has none.
+QString find(const QTranslator *table, QStringView key)
 {
-    const QString *value = table.find(key);
-    return value ? *value : key;
+    return table ? TranslationCatalog::find(*table, key) : QString();
+}
+
+QString valueOr(const QTranslator *table, const QString &key)
+{
+    QString value = find(table, key);
+    return value.isEmpty() ? key : value;
 }
 
 bool isOneLine(QStringView text)
@@ -110,9 +93,9 @@ bool isOneLine(QStringView text)
     return true;
 }
 
-std::optional<QString> compose(const TranslationTable &table, QStringView source);
+std::optional<QString> compose(const QTranslator *table, QStringView source);
 
-QString translated(const TranslationTable &table, QStringView source)
+QString translated(const QTranslator *table, QStringView source)
 {
     auto result = compose(table, source);
     return result ? *std::move(result) : source.toString();
@@ -120,12 +103,12 @@ QString translated(const TranslationTable &table, QStringView source)
 
 // The steps after the language and its table, in their order; empty when none applies
 // and the source is to be shown as written.
-std::optional<QString> compose(const TranslationTable &table, QStringView source)
+std::optional<QString> compose(const QTranslator *table, QStringView source)
 {
     const CompositionKeys &key = keys();
 
-    if (const QString *value = table.find(source)) {
-        return *value;
+    if (QString value = find(table, source); !value.isEmpty()) {
+        return value;
     }
 
     const std::array<std::pair<QStringView, const QString *>, 2> prefixTemplates{{
@@ -134,8 +117,8 @@ std::optional<QString> compose(const TranslationTable &table, QStringView source
     }};
     for (const auto &[prefix, templateKey] : prefixTemplates) {
         if (source.startsWith(prefix)) {
-            const QString *pattern = table.find(*templateKey);
-            return filled(pattern ? *pattern : source.toString(), source.sliced(prefix.size()));
+            const QString pattern = find(table, *templateKey);
+            return filled(pattern.isEmpty() ? source.toString() : pattern, source.sliced(prefix.size()));
         }
     }
 
@@ -147,8 +130,8 @@ std::optional<QString> compose(const TranslationTable &table, QStringView source
         source.endsWith(tapSuffix)) {
         const QStringView inner =
             source.sliced(tapPrefix.size(), source.size() - tapPrefix.size() - tapSuffix.size());
-        const QString *pattern = table.find(key.tapToStartTemplate);
-        return filled(pattern ? *pattern : source.toString(), translated(table, inner));
+        const QString pattern = find(table, key.tapToStartTemplate);
+        return filled(pattern.isEmpty() ? source.toString() : pattern, translated(table, inner));
     }
 
     constexpr QStringView stateDateHead = u"Data do estado — ";
@@ -172,8 +155,8 @@ std::optional<QString> compose(const TranslationTable &table, QStringView source
 
     const qsizetype separator = source.indexOf(u": ");
     if (separator > 0) {
-        if (const QString *label = table.find(source.first(separator))) {
-            return joined({*label, u": ", source.sliced(separator + 2)});
+        if (const QString label = find(table, source.first(separator)); !label.isEmpty()) {
+            return joined({label, u": ", source.sliced(separator + 2)});
         }
     }
 
@@ -212,11 +195,9 @@ std::optional<QString> AppTranslations::maybe(const std::optional<QString> &sour
     return text(*source);
 }
 
-const TranslationTable *AppTranslations::table(QStringView languageCode)
+const QTranslator *AppTranslations::table(QStringView languageCode)
 {
-    const Catalog &tables = catalog();
-    const auto table = tables.find(languageCode);
-    return table == tables.end() ? nullptr : &table->second;
+    return catalog().table(languageCode);
 }
 
 } // namespace ventora

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/localization/translation_table.h"
-
 #include <QString>
 #include <QStringView>
 #include <cstddef>
 #include <optional>
+
+class QTranslator;
 
 namespace ventora {
 
@@ -45,8 +45,9 @@ public:
     static std::optional<QString> maybe(const std::optional<QString> &source);
 
     // The compiled table of `languageCode` exactly (no fallback), or nullptr when the
-    // program carries none for that code.
-    static const TranslationTable *table(QStringView languageCode);
+    // program carries none for that code. Each language's table is read the first time
+    // it is needed; TranslationCatalog::find() reads a row.
+    static const QTranslator *table(QStringView languageCode);
 };
 
 } // namespace ventora

@@ -2,6 +2,7 @@
 
 #include "core/models/parsed_dataset.h"
 #include "core/xml/mobile_action.h"
+#include "core/xml/xml_document.h"
 
 #include <QString>
 
@@ -17,6 +18,11 @@ public:
 
     // `text` is a whole "Message" document; `action` the action of the request.
     virtual ParsedDataset parse(const QString &text, MobileAction action) const = 0;
+
+    // `root` is the "Message" element as read inside a reply, no element of it prefixed
+    // or in a namespace. Answers what parse() answers for writeDatasetText(root); this
+    // default writes that text, parsers that read the element itself override it.
+    virtual ParsedDataset parseElement(XmlNode root, MobileAction action) const;
 
 protected:
     DatasetTextParser() = default;

@@ -6,10 +6,7 @@
 #include "core/xml/dataset_parse_exception.h"
 #include "core/xml/dataset_parser.h"
 #include "core/xml/xml_text.h"
-#include "core/xml/xml_text_writer.h"
 
-#include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -64,190 +61,6 @@ bool isPlainTree(const XmlNode &root)
     return true;
 }
 
-bool isEscapedControl(char16_t unit)
-{
-    return (unit >= 0x1 && unit <= 0x8) || unit == 0xB || unit == 0xC || (unit >= 0xE && unit <= 0x1F) ||
-           (unit >= 0x7F && unit <= 0x84) || (unit >= 0x86 && unit <= 0x9F);
-}
-
-// Character data with the escapes of escapeXmlText, appended in runs: datasets are mostly
-// long plain values. A ">" is escaped when the text written so far ends in "]]", so a
-// "]]" and a ">" from neighbouring text and CDATA nodes cannot close a CDATA section
-// that was never opened.
-void appendEscapedText(QString &out, QStringView text)
-{
-    qsizetype runStart = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const char16_t unit = text[index].unicode();
-        if ((unit > u'>' && unit < 0x7F) || unit >= 0xA0 ||
-            (unit != u'&' && unit != u'<' && unit != u'>' && !isEscapedControl(unit))) {
-            continue;
-        }
-        out += text.sliced(runStart, index - runStart);
-        runStart = index + 1;
-        if (unit == u'&') {
-            out += u"&amp;";
-        } else if (unit == u'<') {
-            out += u"&lt;";
-        } else if (unit == u'>') {
-            out += out.endsWith(u"]]") ? QStringView(u"&gt;") : QStringView(u">");
-        } else {
-            out += u"&#x";
-            out += QString::number(unit, 16).toUpper();
-            out += u';';
-        }
-    }
-    out += text.sliced(runStart);
-}
-
-// Writes the dataset element as a document of its own, leaving out every empty default
-// namespace declaration (xmlns=""): they only kept the dataset out of the service
-// namespace inside the reply. A prefix that attributes use without a declaration inside
-// the dataset gets that declaration written once, on the dataset's root, so the text
-// stays well-formed and the dataset parser, not the XML reader, judges the attributes.
-class DatasetTextWriter {
-public:
-    QString write(const XmlNode &root)
-    {
-        struct Frame {
-            const XmlNode *element;
-            std::size_t nextChild;
-        };
-        std::vector<Frame> open;
-        open.push_back({&root, 0});
-        writeStartTag(root, outerDeclarations(root));
-        while (!open.empty()) {
-            Frame &frame = open.back();
-            if (frame.nextChild == frame.element->children.size()) {
-                if (!frame.element->children.empty()) {
-                    _text += u"</";
-                    appendQualifiedName(*frame.element);
-                    _text += u'>';
-                }
-                open.pop_back();
-                continue;
-            }
-            const XmlNode &child = frame.element->children[frame.nextChild++];
-            switch (child.kind) {
-            case XmlNode::Kind::element:
-                writeStartTag(child, {});
-                open.push_back({&child, 0});
-                break;
-            case XmlNode::Kind::text:
-            case XmlNode::Kind::cdata:
-                appendEscapedText(_text, child.text);
-                break;
-            case XmlNode::Kind::comment:
-                _text += u"<!--";
-                _text += child.text;
-                _text += u"-->";
-                break;
-            case XmlNode::Kind::processingInstruction:
-                _text += u"<?";
-                _text += child.localName;
-                if (!child.text.isEmpty()) {
-                    _text += u' ';
-                    _text += child.text;
-                }
-                _text += u"?>";
-                break;
-            }
-        }
-        return std::move(_text);
-    }
-
-private:
-    // The prefixes that attributes use where no element of the dataset declares them,
-    // with the URIs they stand for there, in the order they are first used.
-    static std::vector<XmlNamespaceDeclaration> outerDeclarations(const XmlNode &root)
-    {
-        std::vector<XmlNamespaceDeclaration> outer;
-        QSet<QString> outerPrefixes;
-        // How many open elements declare each prefix.
-        QHash<QString, int> declaredInside;
-        std::vector<std::pair<const XmlNode *, std::size_t>> open;
-        const auto enter = [&](const XmlNode &element) {
-            for (const XmlNamespaceDeclaration &declaration : element.namespaceDeclarations) {
-                ++declaredInside[declaration.prefix];
-            }
-            for (const XmlAttribute &attribute : element.attributes) {
-                if (!attribute.prefix.isEmpty() && attribute.prefix != u"xml" &&
-                    declaredInside.value(attribute.prefix) == 0 &&
-                    !outerPrefixes.contains(attribute.prefix)) {
-                    outerPrefixes.insert(attribute.prefix);
-                    outer.push_back({attribute.prefix, attribute.namespaceUri});
-                }
-            }
-            open.push_back({&element, 0});
-        };
-        enter(root);
-        while (!open.empty()) {
-            auto &[element, nextChild] = open.back();
-            if (nextChild == element->children.size()) {
-                for (const XmlNamespaceDeclaration &declaration : element->namespaceDeclarations) {
-                    --declaredInside[declaration.prefix];
-                }
-                open.pop_back();
-                continue;
-            }
-            const XmlNode &child = element->children[nextChild++];
-            if (child.isElement()) {
-                enter(child);
-            }
-        }
-        return outer;
-    }
-
-    void appendQualifiedName(const XmlNode &element)
-    {
-        if (!element.prefix.isEmpty()) {
-            _text += element.prefix;
-            _text += u':';
-        }
-        _text += element.localName;
-    }
-
-    void declare(const XmlNamespaceDeclaration &declaration)
-    {
-        _text += QStringLiteral(" xmlns");
-        if (!declaration.prefix.isEmpty()) {
-            _text += u':';
-            _text += declaration.prefix;
-        }
-        _text += u"=\"";
-        _text += escapeXmlAttribute(declaration.namespaceUri);
-        _text += u'"';
-    }
-
-    void writeStartTag(const XmlNode &element, const std::vector<XmlNamespaceDeclaration> &outer)
-    {
-        _text += u'<';
-        appendQualifiedName(element);
-        for (const XmlNamespaceDeclaration &declaration : element.namespaceDeclarations) {
-            if (!declaration.prefix.isEmpty() || !declaration.namespaceUri.isEmpty()) {
-                declare(declaration);
-            }
-        }
-        for (const XmlNamespaceDeclaration &declaration : outer) {
-            declare(declaration);
-        }
-        for (const XmlAttribute &attribute : element.attributes) {
-            _text += u' ';
-            if (!attribute.prefix.isEmpty()) {
-                _text += attribute.prefix;
-                _text += u':';
-            }
-            _text += attribute.localName;
-            _text += u"=\"";
-            _text += escapeXmlAttribute(attribute.value);
-            _text += u'"';
-        }
-        _text += element.children.empty() ? QStringLiteral("/>") : QStringLiteral(">");
-    }
-
-    QString _text;
-};
-
 } // namespace
 
 MobResponseParser::MobResponseParser()
@@ -271,31 +84,30 @@ ParsedDataset MobResponseParser::parse(const QString &text, MobileAction action,
     if (diagnostic) {
         diagnostic->enter(Stage::mobSoapParser);
     }
-    QString datasetText;
+    XmlNode datasetRoot;
     try {
-        datasetText = _datasetText(text, diagnostic);
+        datasetRoot = _datasetElement(text, diagnostic);
     } catch (const std::bad_alloc &) {
         record(diagnostic, Stage::mobSoapParser, Category::unexpected, Code::mobUnexpected);
         throw MobException(MobFailureKind::contract);
     }
-    // Parsed once the reply's own documents are gone: near the size cap they are large,
-    // and the dataset parser builds one more.
-    return _parseDataset(datasetText, action, diagnostic);
+    // Parsed once the rest of the reply's documents is gone: near the size cap they are large.
+    return _parseDataset(std::move(datasetRoot), action, diagnostic);
 }
 
-QString MobResponseParser::_datasetText(const QString &text, AuthDiagnostic *diagnostic) const
+XmlNode MobResponseParser::_datasetElement(const QString &text, AuthDiagnostic *diagnostic) const
 {
-    const XmlDocument document = _document(text, DocumentStage::soap, diagnostic);
+    XmlDocument document = _document(text, DocumentStage::soap, diagnostic);
     const QString soap = soapEnvelopeNamespace();
-    const XmlNode &envelope = *document.topLevelElements().front();
+    XmlNode &envelope = *document.topLevelElements().front();
     if (!envelope.isElement(soap, u"Envelope")) {
         contract(diagnostic);
     }
     requireNoText(envelope, diagnostic);
 
-    const XmlNode *body = nullptr;
+    XmlNode *body = nullptr;
     const XmlNode *header = nullptr;
-    for (const XmlNode &child : envelope.children) {
+    for (XmlNode &child : envelope.children) {
         if (!child.isElement()) {
             continue;
         }
@@ -319,7 +131,7 @@ QString MobResponseParser::_datasetText(const QString &text, AuthDiagnostic *dia
     if (bodyChildren.size() != 1) {
         contract(diagnostic);
     }
-    const XmlNode &response = *bodyChildren.front();
+    XmlNode &response = *bodyChildren.front();
     if (response.isElement(soap, u"Fault")) {
         record(diagnostic, Stage::mobSoapParser, Category::soapFault, Code::mobSoapFault);
         throw MobException(MobFailureKind::soapFault);
@@ -335,15 +147,16 @@ QString MobResponseParser::_datasetText(const QString &text, AuthDiagnostic *dia
     }
 
     XmlDocument datasetDocument;
-    const XmlNode &datasetRoot = _datasetRoot(*responseChildren.front(), datasetDocument, diagnostic);
+    XmlNode &datasetRoot = _datasetRoot(*responseChildren.front(), datasetDocument, diagnostic);
     if (!datasetRoot.prefix.isEmpty() || datasetRoot.localName != u"Message" || !isPlainTree(datasetRoot)) {
         contract(diagnostic, Code::mobDatasetContract, Stage::datasetParser);
     }
-    return DatasetTextWriter().write(datasetRoot);
+    // Taken out of the reply's document, which is dropped when this returns.
+    return std::move(datasetRoot);
 }
 
-const XmlNode &MobResponseParser::_datasetRoot(const XmlNode &result, XmlDocument &datasetDocument,
-                                               AuthDiagnostic *diagnostic) const
+XmlNode &MobResponseParser::_datasetRoot(XmlNode &result, XmlDocument &datasetDocument,
+                                         AuthDiagnostic *diagnostic) const
 {
     const auto elements = result.childElements();
     if (!elements.empty()) {
@@ -361,14 +174,14 @@ const XmlNode &MobResponseParser::_datasetRoot(const XmlNode &result, XmlDocumen
     return *datasetDocument.topLevelElements().front();
 }
 
-ParsedDataset MobResponseParser::_parseDataset(const QString &datasetText, MobileAction action,
+ParsedDataset MobResponseParser::_parseDataset(XmlNode datasetRoot, MobileAction action,
                                                AuthDiagnostic *diagnostic) const
 {
     if (diagnostic) {
         diagnostic->enter(Stage::datasetParser);
     }
     try {
-        ParsedDataset dataset = _parser->parse(datasetText, action);
+        ParsedDataset dataset = _parser->parseElement(std::move(datasetRoot), action);
         record(diagnostic, Stage::datasetParser, Category::success, Code::mobDatasetOk);
         return dataset;
     } catch (const DatasetParseException &error) {

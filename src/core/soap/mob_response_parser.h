@@ -15,9 +15,8 @@ namespace ventora {
 
 // Reads the text of a "Mob" reply: checks its SOAP 1.1 structure, recognises a fault,
 // takes the "Message" dataset out of "MobResult" (sent as child elements or as escaped
-// text), drops its empty default-namespace declarations and hands it, as text, to the
-// dataset parser it holds. Every failure is recorded in the diagnostic record and raised
-// as MobException; running out of memory before the dataset parser is a contract failure.
+// text) and hands that element to the dataset parser it holds. Every failure is recorded in the diagnostic
+// record and raised as MobException; running out of memory before the dataset parser is a contract failure.
 // Keeps no state between calls.
 class MobResponseParser {
 public:
@@ -46,13 +45,11 @@ public:
 private:
     enum class DocumentStage { soap, dataset };
 
-    // The dataset taken out of the reply, written as a document of its own.
-    QString _datasetText(const QString &text, AuthDiagnostic *diagnostic) const;
+    // The dataset's root element, taken out of the reply.
+    XmlNode _datasetElement(const QString &text, AuthDiagnostic *diagnostic) const;
     XmlDocument _document(const QString &text, DocumentStage stage, AuthDiagnostic *diagnostic) const;
-    const XmlNode &_datasetRoot(const XmlNode &body, XmlDocument &datasetDocument,
-                                AuthDiagnostic *diagnostic) const;
-    ParsedDataset _parseDataset(const QString &datasetText, MobileAction action,
-                                AuthDiagnostic *diagnostic) const;
+    XmlNode &_datasetRoot(XmlNode &result, XmlDocument &datasetDocument, AuthDiagnostic *diagnostic) const;
+    ParsedDataset _parseDataset(XmlNode datasetRoot, MobileAction action, AuthDiagnostic *diagnostic) const;
 
     std::shared_ptr<const DatasetTextParser> _parser;
     QString _serviceNamespace;

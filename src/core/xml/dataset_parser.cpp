@@ -74,9 +74,9 @@ void requirePlainNames(const XmlNode &root)
     }
 }
 
-std::vector<QHash<QString, QString>> readRows(const XmlNode &root, MobileAction action)
+std::vector<DatasetFields> readRows(const XmlNode &root, MobileAction action)
 {
-    std::vector<QHash<QString, QString>> rows;
+    std::vector<DatasetFields> rows;
     for (const XmlNode &row : root.children) {
         if (!row.isElement()) {
             continue;
@@ -84,15 +84,14 @@ std::vector<QHash<QString, QString>> readRows(const XmlNode &root, MobileAction 
         if (row.localName != QLatin1String("Empresa") || row.hasNonBlankText()) {
             rejectDataset(Code::rowStructureInvalid);
         }
-        QHash<QString, QString> values;
+        DatasetFields values;
         for (const XmlNode &field : row.children) {
             if (!field.isElement()) {
                 continue;
             }
-            if (holdsElement(field) || values.contains(field.localName)) {
+            if (holdsElement(field) || !values.insert(field.localName, field.textContent().trimmed())) {
                 rejectDataset(Code::fieldStructureInvalid);
             }
-            values.insert(field.localName, field.textContent().trimmed());
         }
         if (action == MobileAction::listAuthorized) {
             if (!row.attributes.empty()) {
@@ -118,7 +117,7 @@ public:
     ParsedDataset read();
 
 private:
-    void splitRows(std::vector<QHash<QString, QString>> rows);
+    void splitRows(std::vector<DatasetFields> rows);
     void readResult();
     void checkAuthorizedResult();
     void readItem(const DatasetRow &item);
@@ -160,7 +159,7 @@ ParsedDataset DatasetReading::read()
                          std::move(_content));
 }
 
-void DatasetReading::splitRows(std::vector<QHash<QString, QString>> rows)
+void DatasetReading::splitRows(std::vector<DatasetFields> rows)
 {
     std::vector<bool> isResult;
     for (const auto &values : rows) {
@@ -400,14 +399,16 @@ std::optional<CatalogPagination> DatasetReading::readLerPagination() const
     return CatalogPagination(page, pageSize, totalRecords);
 }
 
-} // namespace
-
-ParsedDataset DatasetParser::parse(const QString &text, MobileAction action) const
+// The guide actions have parsers of their own.
+void requireGenericAction(MobileAction action)
 {
     if (action == MobileAction::listGuides || action == MobileAction::getGuide) {
         rejectDataset(Code::datasetStructureInvalid);
     }
-    const XmlDocument document = readDatasetDocument(text);
+}
+
+ParsedDataset readDocument(const XmlDocument &document, MobileAction action)
+{
     const auto roots = document.topLevelElements();
     if (roots.size() != 1 || qualifiedName(*roots.front()) != QLatin1String("Message")) {
         rejectDataset(Code::datasetStructureInvalid);
@@ -415,6 +416,20 @@ ParsedDataset DatasetParser::parse(const QString &text, MobileAction action) con
     const XmlNode &root = *roots.front();
     requirePlainNames(root);
     return DatasetReading(root, action).read();
+}
+
+} // namespace
+
+ParsedDataset DatasetParser::parse(const QString &text, MobileAction action) const
+{
+    requireGenericAction(action);
+    return readDocument(readDatasetDocument(text), action);
+}
+
+ParsedDataset DatasetParser::parseElement(XmlNode root, MobileAction action) const
+{
+    requireGenericAction(action);
+    return readDocument(readDatasetElement(std::move(root)), action);
 }
 
 } // namespace ventora

@@ -16,6 +16,7 @@ public:
     // Throws DatasetParseException: error xml (datasetXml) when the text is not
     // well-formed, error contract with the departure's code otherwise.
     ParsedDataset parse(const QString &text, MobileAction action) const override;
+    ParsedDataset parseElement(XmlNode root, MobileAction action) const override;
 };
 
 } // namespace ventora

@@ -4,15 +4,33 @@
 
 namespace ventora {
 
-DatasetRow::DatasetRow(DatasetRowRole role, QHash<QString, QString> values,
-                       DatasetPagingAbsence pagingAbsence)
+bool DatasetFields::insert(QString name, QString value)
+{
+    if (contains(name)) {
+        return false;
+    }
+    _fields.emplace_back(std::move(name), std::move(value));
+    return true;
+}
+
+const QString *DatasetFields::find(QStringView name) const
+{
+    for (const auto &[fieldName, value] : _fields) {
+        if (fieldName == name) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+DatasetRow::DatasetRow(DatasetRowRole role, DatasetFields values, DatasetPagingAbsence pagingAbsence)
     : _role(role), _values(std::move(values)), _pagingAbsence(pagingAbsence)
 {}
 
 std::optional<QString> DatasetRow::value(const QString &name) const
 {
-    const auto found = _values.constFind(name);
-    if (found == _values.constEnd()) {
+    const QString *found = _values.find(name);
+    if (!found) {
         return std::nullopt;
     }
     return *found;
@@ -20,14 +38,14 @@ std::optional<QString> DatasetRow::value(const QString &name) const
 
 bool DatasetRow::hasValue(const QString &name) const
 {
-    const auto found = _values.constFind(name);
-    return found != _values.constEnd() && !found->isEmpty();
+    const QString *found = _values.find(name);
+    return found && !found->isEmpty();
 }
 
 QString DatasetRow::required(const QString &name) const
 {
-    const auto found = _values.constFind(name);
-    if (found == _values.constEnd()) {
+    const QString *found = _values.find(name);
+    if (!found) {
         rejectDataset(missingCode(name));
     }
     if (found->isEmpty()) {
@@ -43,10 +61,11 @@ QString DatasetRow::requiredText(const QString &name) const
 
 std::optional<QString> DatasetRow::optionalText(const QString &name) const
 {
-    if (!hasValue(name)) {
+    const QString *found = _values.find(name);
+    if (!found || found->isEmpty()) {
         return std::nullopt;
     }
-    return _values.value(name);
+    return *found;
 }
 
 bool DatasetRow::boolean(const QString &name) const

@@ -3,9 +3,10 @@
 #include "core/diagnostics/dataset_diagnostic.h"
 #include "core/xml/dataset_values.h"
 
-#include <QHash>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ventora {
 
@@ -17,11 +18,25 @@ enum class DatasetRowRole { result, item };
 // with the pagination codes (the generic rule) or like any other result field.
 enum class DatasetPagingAbsence { paginationCodes, resultCodes };
 
+// One row's fields, name to value, each name once. A row holds a dozen or so, so a lookup
+// goes through them in turn: cheaper than hashing the name, with no table to allocate.
+class DatasetFields {
+public:
+    // Adds the field unless the row has one of that name already; answers whether it did.
+    bool insert(QString name, QString value);
+    // The value, or null when the row has no such field.
+    const QString *find(QStringView name) const;
+    bool contains(QStringView name) const { return find(name) != nullptr; }
+
+private:
+    std::vector<std::pair<QString, QString>> _fields;
+};
+
 // One row's fields, name to trimmed value, read by the shared value rules. Every
 // reader throws DatasetParseException (contract) with the rule's code.
 class DatasetRow {
 public:
-    DatasetRow(DatasetRowRole role, QHash<QString, QString> values,
+    DatasetRow(DatasetRowRole role, DatasetFields values,
                DatasetPagingAbsence pagingAbsence = DatasetPagingAbsence::paginationCodes);
 
     DatasetRowRole role() const { return _role; }
@@ -51,7 +66,7 @@ private:
     bool isPagingField(const QString &name) const;
 
     DatasetRowRole _role;
-    QHash<QString, QString> _values;
+    DatasetFields _values;
     DatasetPagingAbsence _pagingAbsence;
 };
 

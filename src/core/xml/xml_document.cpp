@@ -361,18 +361,37 @@ void DocumentReader::append(XmlNode node)
     }
 }
 
+// The elements among `nodes`, in order; `Node` is XmlNode or const XmlNode.
+template<typename Node, typename Nodes> std::vector<Node *> elementsAmong(Nodes &nodes)
+{
+    std::vector<Node *> elements;
+    for (Node &node : nodes) {
+        if (node.isElement()) {
+            elements.push_back(&node);
+        }
+    }
+    return elements;
+}
+
 } // namespace
 
 XmlNode::~XmlNode()
 {
-    std::vector<XmlNode> pending = std::move(children);
+    if (children.empty()) {
+        return;
+    }
+    // Whole child lists are handed down, not nodes one by one: each list is freed once its
+    // nodes have given theirs away, so no node destroyed here has children left.
+    std::vector<std::vector<XmlNode>> pending;
+    pending.push_back(std::move(children));
     while (!pending.empty()) {
-        XmlNode node = std::move(pending.back());
+        std::vector<XmlNode> nodes = std::move(pending.back());
         pending.pop_back();
-        for (auto &child : node.children) {
-            pending.push_back(std::move(child));
+        for (XmlNode &node : nodes) {
+            if (!node.children.empty()) {
+                pending.push_back(std::move(node.children));
+            }
         }
-        node.children.clear();
     }
 }
 
@@ -383,13 +402,12 @@ bool XmlNode::isElement(QStringView uri, QStringView name) const
 
 std::vector<const XmlNode *> XmlNode::childElements() const
 {
-    std::vector<const XmlNode *> elements;
-    for (const auto &child : children) {
-        if (child.isElement()) {
-            elements.push_back(&child);
-        }
-    }
-    return elements;
+    return elementsAmong<const XmlNode>(children);
+}
+
+std::vector<XmlNode *> XmlNode::childElements()
+{
+    return elementsAmong<XmlNode>(children);
 }
 
 QString XmlNode::textContent() const
@@ -415,13 +433,12 @@ bool XmlNode::hasNonBlankText() const
 
 std::vector<const XmlNode *> XmlDocument::topLevelElements() const
 {
-    std::vector<const XmlNode *> elements;
-    for (const auto &child : children) {
-        if (child.isElement()) {
-            elements.push_back(&child);
-        }
-    }
-    return elements;
+    return elementsAmong<const XmlNode>(children);
+}
+
+std::vector<XmlNode *> XmlDocument::topLevelElements()
+{
+    return elementsAmong<XmlNode>(children);
 }
 
 XmlSyntaxError::XmlSyntaxError(const QString &reason) : std::runtime_error(reason.toStdString()) {}
@@ -440,9 +457,13 @@ bool containsXmlDeclarationOfTypeOrEntity(const QString &text)
 {
     // The same as searching for "<!\s*(DOCTYPE|ENTITY)" without regard to case, by hand:
     // a regular expression costs a good share of reading a whole reply.
+    // The rarer "!" is searched for, a single character the library finds fastest.
     const QStringView view(text);
-    for (qsizetype at = view.indexOf(u"<!"); at >= 0; at = view.indexOf(u"<!", at + 2)) {
-        qsizetype next = at + 2;
+    for (qsizetype mark = view.indexOf(u'!'); mark >= 0; mark = view.indexOf(u'!', mark + 1)) {
+        if (mark == 0 || view[mark - 1] != u'<') {
+            continue;
+        }
+        qsizetype next = mark + 1;
         while (next < view.size() && view[next].isSpace()) {
             ++next;
         }

@@ -47,6 +47,7 @@ struct XmlNode {
     // An element with this local name whose resolved namespace is exactly `namespaceUri`.
     bool isElement(QStringView namespaceUri, QStringView localName) const;
     std::vector<const XmlNode *> childElements() const;
+    std::vector<XmlNode *> childElements();
     // The concatenated text and CDATA children, untrimmed.
     QString textContent() const;
     // True when some text or CDATA child holds more than white space.
@@ -59,6 +60,7 @@ struct XmlDocument {
     std::vector<XmlNode> children;
 
     std::vector<const XmlNode *> topLevelElements() const;
+    std::vector<XmlNode *> topLevelElements();
 };
 
 class XmlSyntaxError : public std::runtime_error {

@@ -12,6 +12,18 @@ bool isXmlValidScalar(char32_t value)
            (value >= 0xE000 && value <= 0xFFFD) || (value >= 0x10000 && value <= 0x10FFFF);
 }
 
+// The surrogate pairs in `text`: a high surrogate followed by a low one. A low surrogate
+// is never high, so pairs cannot overlap and each position is tested on its own: plain
+// counts the compiler can vectorise.
+qsizetype countSurrogatePairs(const char16_t *units, qsizetype size)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < size; ++i) {
+        pairs += ((units[i] & 0xFC00) == 0xD800) & ((units[i + 1] & 0xFC00) == 0xDC00);
+    }
+    return pairs;
+}
+
 } // namespace
 
 bool isXmlValidText(QStringView text)
@@ -35,23 +47,13 @@ bool isXmlValidText(QStringView text)
 
 qsizetype countCodePoints(QStringView text)
 {
-    qsizetype count = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (QChar::isHighSurrogate(text[i].unicode()) && i + 1 < size &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            ++i;
-        }
-        ++count;
-    }
-    return count;
+    return text.size() - countSurrogatePairs(text.utf16(), text.size());
 }
 
 qsizetype utf8Length(QStringView text)
 {
     // Every unit takes one byte, one more from U+0080 and another from U+0800; a valid
-    // surrogate pair, counted as 3 + 3 that way, takes 4. Written as plain counts so the
-    // compiler can vectorise the pass over a whole reply.
+    // surrogate pair, counted as 3 + 3 that way, takes 4.
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
     qsizetype extra = 0;
@@ -59,23 +61,16 @@ qsizetype utf8Length(QStringView text)
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = units[i];
         extra += (unit >= 0x80) + (unit >= 0x800);
-        surrogates += (unit >= 0xD800 && unit <= 0xDFFF);
+        surrogates += (unit & 0xF800) == 0xD800;
     }
-    qsizetype pairs = 0;
-    for (qsizetype i = 0; surrogates > 0 && i + 1 < size; ++i) {
-        if (QChar::isHighSurrogate(units[i]) && QChar::isLowSurrogate(units[i + 1])) {
-            ++pairs;
-            ++i;
-        }
-    }
-    return size + extra - 2 * pairs;
+    return size + extra - (surrogates > 0 ? 2 * countSurrogatePairs(units, size) : 0);
 }
 
 bool fitsTextLimit(QStringView text, qsizetype limit)
 {
-    // A UTF-8 encoding is never shorter than its UTF-16 unit count, so the second test
-    // alone decides; the first keeps huge texts from being scanned.
-    return text.size() <= limit && utf8Length(text) <= limit;
+    // A UTF-8 encoding is never shorter than its UTF-16 unit count and never longer than
+    // three bytes a unit, so the bytes are counted only when the units leave them open.
+    return text.size() <= limit && (text.size() <= limit / 3 || utf8Length(text) <= limit);
 }
 
 } // namespace ventora

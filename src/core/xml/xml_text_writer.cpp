@@ -6,12 +6,6 @@ namespace ventora {
 
 namespace {
 
-bool isEscapedControl(char16_t unit)
-{
-    return (unit >= 0x1 && unit <= 0x8) || unit == 0xB || unit == 0xC || (unit >= 0xE && unit <= 0x1F) ||
-           (unit >= 0x7F && unit <= 0x84) || (unit >= 0x86 && unit <= 0x9F);
-}
-
 void appendReference(QString &out, char16_t unit)
 {
     out += QStringLiteral("&#x");
@@ -20,6 +14,12 @@ void appendReference(QString &out, char16_t unit)
 }
 
 } // namespace
+
+bool isEscapedXmlControl(char16_t unit)
+{
+    return (unit >= 0x1 && unit <= 0x8) || unit == 0xB || unit == 0xC || (unit >= 0xE && unit <= 0x1F) ||
+           (unit >= 0x7F && unit <= 0x84) || (unit >= 0x86 && unit <= 0x9F);
+}
 
 QString escapeXmlText(QStringView text)
 {
@@ -33,7 +33,7 @@ QString escapeXmlText(QStringView text)
             out += QStringLiteral("&lt;");
         } else if (unit == u'>' && i >= 2 && text[i - 1] == u']' && text[i - 2] == u']') {
             out += QStringLiteral("&gt;");
-        } else if (isEscapedControl(unit)) {
+        } else if (isEscapedXmlControl(unit)) {
             appendReference(out, unit);
         } else {
             out += QChar(unit);
@@ -54,7 +54,7 @@ QString escapeXmlAttribute(QStringView value)
             out += QStringLiteral("&amp;");
         } else if (unit == u'<') {
             out += QStringLiteral("&lt;");
-        } else if (unit == u'\t' || unit == u'\n' || unit == u'\r' || isEscapedControl(unit)) {
+        } else if (unit == u'\t' || unit == u'\n' || unit == u'\r' || isEscapedXmlControl(unit)) {
             appendReference(out, unit);
         } else {
             out += character;

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIconEngine>
+#include <QIconEnginePlugin>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 namespace ventora {
 
@@ -58,7 +60,48 @@ private:
     QColor _color;
 };
 
+// Registers a font embedded in the binary where it lies: the resources are stored
+// uncompressed, so neither Qt nor FreeType copies its bytes.
+int addEmbeddedFont(const char *file)
+{
+    const QResource resource(QStringLiteral(":/ventora/fonts/") + QLatin1String(file));
+    return QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
+}
+
+// glyphImageUrl() names: prefix, code point and ARGB colour in hexadecimal, suffix (the
+// key of the plugin's metadata). The prefix is a resource folder that holds nothing, so
+// a name is never looked for on disk.
+constexpr QStringView glyphImagePrefix = u":/ventora/glyphs/";
+constexpr QStringView glyphImageSuffix = u".glyph";
+
 } // namespace
+
+// Makes the names of glyphImageUrl() images: QIcon hands a file name to the icon engine
+// plugin registered for its suffix, here a static one (imported below).
+class GlyphIconEnginePlugin : public QIconEnginePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QIconEngineFactoryInterface_iid FILE "glyph_icon_engine.json")
+
+public:
+    // Null for a name glyphImageUrl() did not make.
+    QIconEngine *create(const QString &fileName) override
+    {
+        if (!fileName.startsWith(glyphImagePrefix) || !fileName.endsWith(glyphImageSuffix)) {
+            return nullptr;
+        }
+        const QStringView name =
+            QStringView(fileName).sliced(glyphImagePrefix.size()).chopped(glyphImageSuffix.size());
+        const qsizetype separator = name.indexOf(u'-');
+        bool codePointRead = false;
+        bool colorRead = false;
+        const uint codePoint = separator > 0 ? name.first(separator).toUInt(&codePointRead, 16) : 0;
+        const QRgb color = separator > 0 ? name.sliced(separator + 1).toUInt(&colorRead, 16) : 0;
+        if (!codePointRead || !colorRead) {
+            return nullptr;
+        }
+        return new GlyphIconEngine(codePoint, QColor::fromRgba(color));
+    }
+};
 
 void installAppFonts()
 {
@@ -66,10 +109,9 @@ void installAppFonts()
         return;
     }
     for (const char *file : {"Roboto-Regular.ttf", "Roboto-Medium.ttf", "Roboto-Bold.ttf"}) {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/ventora/fonts/") + QLatin1String(file));
+        addEmbeddedFont(file);
     }
-    const int icons =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/ventora/fonts/MaterialIcons-Regular.ttf"));
+    const int icons = addEmbeddedFont("MaterialIcons-Regular.ttf");
     const QStringList families = QFontDatabase::applicationFontFamilies(icons);
     iconFamily() = families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
 
@@ -97,4 +139,14 @@ QIcon materialIcon(char32_t codePoint, const QColor &color)
     return QIcon(new GlyphIconEngine(codePoint, color));
 }
 
+QString glyphImageUrl(char32_t codePoint, const QColor &color)
+{
+    return glyphImagePrefix.toString() + QString::number(codePoint, 16) + u'-' +
+           QString::number(color.rgba(), 16) + glyphImageSuffix.toString();
+}
+
 } // namespace ventora
+
+#include "app_fonts.moc"
+
+Q_IMPORT_PLUGIN(GlyphIconEnginePlugin)

@@ -62,5 +62,8 @@ QFont iconFont(int pixelSize);
 QString iconText(char32_t codePoint);
 // One glyph of the icon font drawn in `color` at any requested size; greyed when disabled.
 QIcon materialIcon(char32_t codePoint, const QColor &color);
+// The same glyph as an image name for a style sheet's url(): QIcon draws it through the
+// glyph icon engine, chosen by the name's ".glyph" suffix; no file is written or read.
+QString glyphImageUrl(char32_t codePoint, const QColor &color);
 
 } // namespace ventora

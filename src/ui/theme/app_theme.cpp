@@ -3,9 +3,6 @@
 #include "ui/theme/app_fonts.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QPixmap>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -115,24 +112,6 @@ private:
     double _hue;
     double _chroma;
 };
-
-// Style sheets draw images from files only: an icon (the drop-down arrow, the check
-// mark), drawn with the icon font in the theme's colour, is written once per icon and
-// colour to a private folder, at scale 1 and 2 (Qt picks the "@2x" file on
-// high-density screens).
-QString iconImage(char32_t codepoint, const QColor &color)
-{
-    static QTemporaryDir folder;
-    const QString base = folder.filePath(
-        QStringLiteral("icon_%1_%2").arg(QString::number(codepoint, 16), color.name(QColor::HexArgb).mid(1)));
-    const QString path = base + QStringLiteral(".png");
-    if (folder.isValid() && !QFile::exists(path)) {
-        const QIcon icon = materialIcon(codepoint, color);
-        icon.pixmap(QSize(24, 24), 1.0).save(path);
-        icon.pixmap(QSize(24, 24), 2.0).save(base + QStringLiteral("@2x.png"));
-    }
-    return path;
-}
 
 bool isDarkPalette(const QPalette &palette)
 {
@@ -367,8 +346,8 @@ QScrollArea { border: none; background: transparent; }
         .arg(colorName(s.error), colorName(s.primaryContainer), colorName(s.onPrimaryContainer),
              colorWithOpacity(s.onSurface, 0.08), colorName(s.onSurfaceVariant), colorName(s.inverseSurface),
              colorName(s.onInverseSurface))
-        .arg(iconImage(0xE5C5, s.onSurfaceVariant), iconImage(0xE5C5, disabledColor(s.onSurface)),
-             iconImage(0xE5CA, s.onPrimary));
+        .arg(glyphImageUrl(0xE5C5, s.onSurfaceVariant), glyphImageUrl(0xE5C5, disabledColor(s.onSurface)),
+             glyphImageUrl(0xE5CA, s.onPrimary));
 }
 
 } // namespace ventora

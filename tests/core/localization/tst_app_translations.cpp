@@ -13,8 +13,6 @@ private Q_SLOTS:
     void translates();
     void readsTheSettingsLanguageOnEveryCall();
     void maybeKeepsAbsence();
-    void readsCompiledFilesDefensively_data();
-    void readsCompiledFilesDefensively();
 };
 
 void TestAppTranslations::translates_data()
@@ -220,64 +218,6 @@ void TestAppTranslations::maybeKeepsAbsence()
              std::optional<QString>(QStringLiteral("Enter the password.")));
 
     settings.languageCode = previous;
-}
-
-void TestAppTranslations::readsCompiledFilesDefensively_data()
-{
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<qsizetype>("rows");
-
-    // A compiled file of two rows ("Página" → "Seite", "Total" → "Gesamt"), as lrelease writes it.
-    const QByteArray whole = QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd"
-                                                 "a70000000264654200000010005b6a7c0000002d0cd7e01100000000"
-                                                 "690000005a"
-                                                 "030000000a00530065006900740065"
-                                                 "0800000000"
-                                                 "0600000007"
-                                                 "50c3a167696e61"
-                                                 "0700000007"
-                                                 "56656e746f7261"
-                                                 "01"
-                                                 "030000000c0047006500730061006d0074"
-                                                 "0800000000"
-                                                 "0600000005"
-                                                 "546f74616c"
-                                                 "0700000007"
-                                                 "56656e746f7261"
-                                                 "01"
-                                                 "88000000020101");
-
-    QTest::newRow("whole") << whole << qsizetype(2);
-    QTest::newRow("not a compiled file") << QByteArray("<TS version=\"2.1\"/>") << qsizetype(0);
-    QTest::newRow("empty") << QByteArray() << qsizetype(0);
-    QTest::newRow("cut short") << whole.first(130) << qsizetype(0);
-    QByteArray overlong = whole;
-    overlong.replace(QByteArray::fromHex("0600000005546f74616c"),
-                     QByteArray::fromHex("06ffffff05546f74616c"));
-    QTest::newRow("second row longer than its block") << overlong << qsizetype(1);
-    QByteArray unknownField = whole;
-    unknownField.replace(QByteArray::fromHex("030000000c0047"), QByteArray::fromHex("7f0000000c0047"));
-    QTest::newRow("second row with an unknown field") << unknownField << qsizetype(1);
-    QByteArray oddTranslation = whole;
-    oddTranslation.replace(QByteArray::fromHex("030000000c0047"), QByteArray::fromHex("030000000b0047"));
-    QTest::newRow("second row with an odd translation length") << oddTranslation << qsizetype(1);
-}
-
-void TestAppTranslations::readsCompiledFilesDefensively()
-{
-    QFETCH(QByteArray, data);
-    QFETCH(qsizetype, rows);
-
-    const TranslationTable table = TranslationTable::fromCompiled(data);
-    QCOMPARE(table.size(), rows);
-    if (rows >= 1) {
-        QVERIFY(table.find(u"Página"));
-        QCOMPARE(*table.find(u"Página"), QStringLiteral("Seite"));
-        QVERIFY(!table.find(u"Pagina"));
-    }
-    if (rows == 2) {
-        QCOMPARE(*table.find(u"Total"), QStringLiteral("Gesamt"));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestAppTranslations)

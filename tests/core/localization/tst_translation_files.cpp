@@ -1,10 +1,12 @@
 #include "core/localization/app_translations.h"
+#include "core/localization/translation_catalog.h"
 #include "core/settings/app_language.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -197,14 +199,13 @@ void TestTranslationFiles::languageHoldsEveryKey()
     }
     QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("not a key of pt-PT: ") + describe(extra)));
 
-    // What the program carries is what the file says.
-    const TranslationTable *table = AppTranslations::table(code);
+    // What the program carries is what the file says: every row, with the file's text (a
+    // row it lacks reads as an empty text, which no row of the file is).
+    const QTranslator *table = AppTranslations::table(code);
     QVERIFY(table);
-    QCOMPARE(table->size(), _keys.size());
     QStringList different;
     for (const QString &key : std::as_const(_keys)) {
-        const QString *compiled = table->find(key);
-        if (!compiled || *compiled != translations.value(key)) {
+        if (TranslationCatalog::find(*table, key) != translations.value(key)) {
             different.append(key);
         }
     }

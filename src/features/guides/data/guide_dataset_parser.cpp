@@ -3,12 +3,15 @@
 #include "core/xml/dataset_document.h"
 #include "core/xml/dataset_parse_exception.h"
 #include "core/xml/dataset_parser.h"
+#include "core/xml/xml_text.h"
 #include "features/guides/data/guide_dataset_rules.h"
 
 #include <QSet>
 #include <algorithm>
 
 namespace ventora {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -42,8 +45,8 @@ ListResult readResult(const DatasetRow &row)
     if (result.success && result.code != QLatin1String("OK")) {
         rejectDataset(Code::fieldStructureInvalid);
     }
-    Rules::requireNoValue(row, {"GuideId", "OfficialNumber", "StateCode", "StateDescription", "StateAtUtc",
-                                "WasteCode", "WasteDescription", "Quantity"});
+    Rules::requireNoValue(row, {u"GuideId"_s, u"OfficialNumber"_s, u"StateCode"_s, u"StateDescription"_s,
+                                u"StateAtUtc"_s, u"WasteCode"_s, u"WasteDescription"_s, u"Quantity"_s});
     result.itemCount = row.requiredInteger(QStringLiteral("ItemCount"));
     result.page = row.requiredInteger(QStringLiteral("Page"));
     result.pageSize = row.requiredInteger(QStringLiteral("PageSize"));
@@ -59,7 +62,7 @@ ListResult readResult(const DatasetRow &row)
 std::shared_ptr<const GuideSummary> readGuide(const DatasetRow &row, const ListResult &result,
                                               QSet<qint64> &guideIds)
 {
-    Rules::requireNoValue(row, {"Message", "ItemCount", "TotalRecords"});
+    Rules::requireNoValue(row, {u"Message"_s, u"ItemCount"_s, u"TotalRecords"_s});
     const qint64 sequence = row.requiredInteger(QStringLiteral("Sequence"));
     const qint64 guideId = row.requiredInteger(QStringLiteral("GuideId"));
     if (sequence < 1 || guideIds.contains(guideId)) {
@@ -76,7 +79,7 @@ std::shared_ptr<const GuideSummary> readGuide(const DatasetRow &row, const ListR
     }
     QString stateCode = row.requiredText(QStringLiteral("StateCode"));
     QString stateDescription = row.requiredText(QStringLiteral("StateDescription"));
-    if (Rules::codePointCount(stateCode) > 2 || Rules::codePointCount(stateDescription) > 255) {
+    if (countCodePoints(stateCode) > 2 || countCodePoints(stateDescription) > 255) {
         rejectDataset(Code::fieldStructureInvalid);
     }
     auto quantity = Rules::quantity(row);
@@ -94,9 +97,8 @@ std::shared_ptr<const GuideSummary> readGuide(const DatasetRow &row, const ListR
     });
 }
 
-ParsedDataset parseList(const QString &text)
+ParsedDataset readList(const XmlDocument &document)
 {
-    const XmlDocument document = readDatasetDocument(text);
     const auto elements = document.topLevelElements();
     if (elements.size() != 1 || elements.front()->localName != QLatin1String("Message") ||
         Rules::hasAttributes(*elements.front())) {
@@ -146,7 +148,15 @@ ParsedDataset GuideDatasetParser::parse(const QString &text, MobileAction action
     if (action != MobileAction::listGuides) {
         return DatasetParser().parse(text, action);
     }
-    return parseList(text);
+    return readList(readDatasetDocument(text));
+}
+
+ParsedDataset GuideDatasetParser::parseElement(XmlNode root, MobileAction action) const
+{
+    if (action != MobileAction::listGuides) {
+        return DatasetParser().parseElement(std::move(root), action);
+    }
+    return readList(readDatasetElement(std::move(root)));
 }
 
 } // namespace ventora

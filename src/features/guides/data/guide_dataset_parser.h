@@ -19,6 +19,7 @@ public:
     // (datasetXml) when the text is not well-formed, error contract with the code of the
     // first broken rule otherwise.
     ParsedDataset parse(const QString &text, MobileAction action) const override;
+    ParsedDataset parseElement(XmlNode root, MobileAction action) const override;
 };
 
 } // namespace ventora

@@ -2,9 +2,7 @@
 
 #include "core/xml/dataset_parse_exception.h"
 #include "core/xml/dataset_values.h"
-
-#include <QHash>
-#include <QRegularExpression>
+#include "core/xml/xml_text.h"
 
 namespace ventora {
 
@@ -30,9 +28,9 @@ void requireOnlyElements(const XmlNode &parent)
     }
 }
 
-QHash<QString, QString> readFields(const XmlNode &row)
+DatasetFields readFields(const XmlNode &row)
 {
-    QHash<QString, QString> values;
+    DatasetFields values;
     for (const XmlNode &field : row.children) {
         if (!field.isElement()) {
             continue;
@@ -42,28 +40,40 @@ QHash<QString, QString> readFields(const XmlNode &row)
                 rejectDataset(Code::fieldStructureInvalid);
             }
         }
-        if (values.contains(field.localName)) {
+        if (!values.insert(field.localName, field.textContent().trimmed())) {
             rejectDataset(Code::fieldStructureInvalid);
         }
-        values.insert(field.localName, field.textContent().trimmed());
     }
     return values;
 }
 
-} // namespace
-
-qsizetype GuideDatasetRules::codePointCount(const QString &text)
+// "-?[0-9]{1,15}(\.[0-9]{1,3})?" as a whole, read by hand: every guide may carry a quantity.
+bool isDecimal(QStringView text)
 {
-    qsizetype count = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (text.at(index).isHighSurrogate() && index + 1 < text.size() &&
-            text.at(index + 1).isLowSurrogate()) {
-            ++index;
+    const auto digitsFrom = [&](qsizetype at) {
+        qsizetype end = at;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9') {
+            ++end;
         }
-        ++count;
+        return end - at;
+    };
+    qsizetype at = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype integerDigits = digitsFrom(at);
+    if (integerDigits < 1 || integerDigits > 15) {
+        return false;
     }
-    return count;
+    at += integerDigits;
+    if (at == text.size()) {
+        return true;
+    }
+    if (text[at] != u'.') {
+        return false;
+    }
+    const qsizetype fractionDigits = digitsFrom(at + 1);
+    return fractionDigits >= 1 && fractionDigits <= 3 && at + 1 + fractionDigits == text.size();
 }
+
+} // namespace
 
 bool GuideDatasetRules::hasAttributes(const XmlNode &element)
 {
@@ -98,7 +108,7 @@ GuideDatasetRules::Rows GuideDatasetRules::readRows(const XmlNode &root)
         }
         requireOnlyElements(*row);
     }
-    std::vector<QHash<QString, QString>> fields;
+    std::vector<DatasetFields> fields;
     fields.reserve(rows.size());
     for (const XmlNode *row : rows) {
         fields.push_back(readFields(*row));
@@ -106,11 +116,12 @@ GuideDatasetRules::Rows GuideDatasetRules::readRows(const XmlNode &root)
     std::vector<bool> isResult;
     isResult.reserve(fields.size());
     for (const auto &values : fields) {
-        const QString recordType = values.value(QStringLiteral("RecordType"));
-        if (recordType != QLatin1String("RESULT") && recordType != QLatin1String("GUIDE")) {
+        const QString *recordType = values.find(u"RecordType");
+        const bool result = recordType && *recordType == QLatin1String("RESULT");
+        if (!result && !(recordType && *recordType == QLatin1String("GUIDE"))) {
             rejectDataset(Code::recordTypeInvalid);
         }
-        isResult.push_back(recordType == QLatin1String("RESULT"));
+        isResult.push_back(result);
     }
     if (std::count(isResult.begin(), isResult.end(), true) != 1) {
         rejectDataset(Code::resultCardinalityInvalid);
@@ -169,7 +180,7 @@ std::optional<QString> GuideDatasetRules::limitedText(const DatasetRow &row, con
                                                       qsizetype limit)
 {
     auto text = row.optionalText(name);
-    if (text && codePointCount(*text) > limit) {
+    if (text && countCodePoints(*text) > limit) {
         rejectDataset(Code::fieldStructureInvalid);
     }
     return text;
@@ -177,18 +188,17 @@ std::optional<QString> GuideDatasetRules::limitedText(const DatasetRow &row, con
 
 std::optional<QString> GuideDatasetRules::quantity(const DatasetRow &row)
 {
-    static const QRegularExpression decimal(QStringLiteral(R"(\A-?[0-9]{1,15}(?:\.[0-9]{1,3})?\z)"));
     auto text = limitedText(row, QStringLiteral("Quantity"), 20);
-    if (text && !decimal.match(*text).hasMatch()) {
+    if (text && !isDecimal(*text)) {
         rejectDataset(Code::invalidNumber);
     }
     return text;
 }
 
-void GuideDatasetRules::requireNoValue(const DatasetRow &row, std::initializer_list<const char *> names)
+void GuideDatasetRules::requireNoValue(const DatasetRow &row, std::initializer_list<QString> names)
 {
-    for (const char *name : names) {
-        if (row.hasValue(QLatin1String(name))) {
+    for (const QString &name : names) {
+        if (row.hasValue(name)) {
             rejectDataset(Code::fieldStructureInvalid);
         }
     }

@@ -22,9 +22,6 @@ public:
         std::vector<DatasetRow> guides;
     };
 
-    // Unicode code points; a valid surrogate pair counts once.
-    static qsizetype codePointCount(const QString &text);
-
     // Every element, the root included, has a plain unprefixed name, no namespace and no
     // attributes (a namespace declaration is an attribute too): else fieldStructureInvalid.
     static void requirePlainElements(const XmlNode &root);
@@ -48,7 +45,7 @@ public:
     // points fieldStructureInvalid, any other form invalidNumber.
     static std::optional<QString> quantity(const DatasetRow &row);
     // Fails with fieldStructureInvalid when any of the fields has a value.
-    static void requireNoValue(const DatasetRow &row, std::initializer_list<const char *> names);
+    static void requireNoValue(const DatasetRow &row, std::initializer_list<QString> names);
 };
 
 } // namespace ventora

@@ -2,9 +2,12 @@
 
 #include "core/xml/dataset_document.h"
 #include "core/xml/dataset_parse_exception.h"
+#include "core/xml/xml_text.h"
 #include "features/guides/data/guide_dataset_rules.h"
 
 namespace ventora {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,7 +46,7 @@ std::shared_ptr<const GuideDetail> readGuide(const DatasetRow &row, qint64 reque
         row.value(QStringLiteral("Code")) != QLatin1String("OK")) {
         rejectDataset(Code::itemSuccessInvalid);
     }
-    Rules::requireNoValue(row, {"Message", "ItemCount"});
+    Rules::requireNoValue(row, {u"Message"_s, u"ItemCount"_s});
     const qint64 guideId = row.requiredInteger(QStringLiteral("GuideId"));
     if (guideId < 1) {
         rejectDataset(Code::invalidNumber);
@@ -53,30 +56,30 @@ std::shared_ptr<const GuideDetail> readGuide(const DatasetRow &row, qint64 reque
     }
     QString stateCode = row.requiredText(QStringLiteral("StateCode"));
     QString stateDescription = row.requiredText(QStringLiteral("StateDescription"));
-    if (Rules::codePointCount(stateCode) > 2 || Rules::codePointCount(stateDescription) > 255) {
+    if (countCodePoints(stateCode) > 2 || countCodePoints(stateDescription) > 255) {
         rejectDataset(Code::fieldStructureInvalid);
     }
     auto quantity = Rules::quantity(row);
     const LocalDateTime stateAt = Rules::date(row, QStringLiteral("StateAtUtc"));
-    const auto text = [&row](const char *name, qsizetype limit) {
-        return Rules::limitedText(row, QLatin1String(name), limit);
+    const auto text = [&row](const QString &name, qsizetype limit) {
+        return Rules::limitedText(row, name, limit);
     };
     // Braced initialisers run in order, so the first field over its limit is the one reported.
     return std::make_shared<const GuideDetail>(GuideDetail::Fields{
         .stateCode = std::move(stateCode),
         .stateDescription = std::move(stateDescription),
         .stateAt = stateAt,
-        .officialNumber = text("OfficialNumber", 100),
-        .senderEstablishment = text("SenderEstablishment", 255),
-        .senderLocality = text("SenderLocality", 100),
-        .recipientEstablishment = text("RecipientEstablishment", 255),
-        .recipientLocality = text("RecipientLocality", 100),
-        .wasteCode = text("WasteCode", 128),
-        .wasteDescription = text("WasteDescription", 250),
-        .operationCode = text("OperationCode", 128),
-        .operationDescription = text("OperationDescription", 255),
-        .groupCode = text("GroupCode", 100),
-        .groupDescription = text("GroupDescription", 255),
+        .officialNumber = text(u"OfficialNumber"_s, 100),
+        .senderEstablishment = text(u"SenderEstablishment"_s, 255),
+        .senderLocality = text(u"SenderLocality"_s, 100),
+        .recipientEstablishment = text(u"RecipientEstablishment"_s, 255),
+        .recipientLocality = text(u"RecipientLocality"_s, 100),
+        .wasteCode = text(u"WasteCode"_s, 128),
+        .wasteDescription = text(u"WasteDescription"_s, 250),
+        .operationCode = text(u"OperationCode"_s, 128),
+        .operationDescription = text(u"OperationDescription"_s, 255),
+        .groupCode = text(u"GroupCode"_s, 100),
+        .groupDescription = text(u"GroupDescription"_s, 255),
         .quantity = std::move(quantity),
         .transportEndedAt = transportEndedAt(row),
     });
@@ -88,10 +91,25 @@ GuideDetailDatasetParser::GuideDetailDatasetParser(qint64 guideId) : _guideId(gu
 
 ParsedDataset GuideDetailDatasetParser::parse(const QString &text, MobileAction action) const
 {
+    _requireOwnRequest(action);
+    return _read(readDatasetDocument(text));
+}
+
+ParsedDataset GuideDetailDatasetParser::parseElement(XmlNode root, MobileAction action) const
+{
+    _requireOwnRequest(action);
+    return _read(readDatasetElement(std::move(root)));
+}
+
+void GuideDetailDatasetParser::_requireOwnRequest(MobileAction action) const
+{
     if (action != MobileAction::getGuide || _guideId < 1) {
         rejectDataset(Code::datasetStructureInvalid);
     }
-    const XmlDocument document = readDatasetDocument(text);
+}
+
+ParsedDataset GuideDetailDatasetParser::_read(const XmlDocument &document) const
+{
     requireLoneMessageRoot(document);
     const XmlNode &root = document.children.front();
     Rules::requirePlainElements(root);
@@ -107,11 +125,12 @@ ParsedDataset GuideDetailDatasetParser::parse(const QString &text, MobileAction 
     if (code.size() > 50 || message.size() > 255 || (success && code != QLatin1String("OK"))) {
         rejectDataset(Code::fieldStructureInvalid);
     }
-    Rules::requireNoValue(result, {"GuideId", "OfficialNumber", "StateCode", "StateDescription", "StateAtUtc",
-                                   "SenderEstablishment", "SenderLocality", "RecipientEstablishment",
-                                   "RecipientLocality", "WasteCode", "WasteDescription", "OperationCode",
-                                   "OperationDescription", "GroupCode", "GroupDescription", "Quantity",
-                                   "TransportEndedAt"});
+    Rules::requireNoValue(result,
+                          {u"GuideId"_s, u"OfficialNumber"_s, u"StateCode"_s, u"StateDescription"_s,
+                           u"StateAtUtc"_s, u"SenderEstablishment"_s, u"SenderLocality"_s,
+                           u"RecipientEstablishment"_s, u"RecipientLocality"_s, u"WasteCode"_s,
+                           u"WasteDescription"_s, u"OperationCode"_s, u"OperationDescription"_s,
+                           u"GroupCode"_s, u"GroupDescription"_s, u"Quantity"_s, u"TransportEndedAt"_s});
     const qint64 itemCount = result.requiredInteger(QStringLiteral("ItemCount"));
     const auto guideRows = rows.guides.size();
     if (!success && (guideRows != 0 || itemCount != 0)) {

@@ -24,8 +24,12 @@ public:
     // first broken rule otherwise, datasetStructureInvalid for any other action or when
     // this parser was made for a guide identifier below 1.
     ParsedDataset parse(const QString &text, MobileAction action) const override;
+    ParsedDataset parseElement(XmlNode root, MobileAction action) const override;
 
 private:
+    void _requireOwnRequest(MobileAction action) const;
+    ParsedDataset _read(const XmlDocument &document) const;
+
     qint64 _guideId;
 };
 
