@@ -167,6 +167,20 @@ const std::vector<ShapeBuilder> &builders()
          [](Path path) {
              return filledReply(path, QStringLiteral("<Empresa><a/></Empresa>"));
          }},
+        // One row with as many distinct fields as the reader takes: the dataset parsers
+        // keep a row's fields by name.
+        {"one_wide_row",
+         [](Path path) {
+             const qsizetype records = path == Path::mob ? 1 : 2;
+             const QString empty = QStringLiteral("<Empresa></Empresa>");
+             const qsizetype fields = (maxXmlNodes - nodeCount(replyOf(path, empty, QString()))) / records;
+             QString row;
+             for (qsizetype index = 0; index < fields; ++index) {
+                 row += QStringLiteral("<f%1/>").arg(index);
+             }
+             return replyOf(path, QStringLiteral("<Empresa>") + row + QStringLiteral("</Empresa>"),
+                            QString());
+         }},
         // Beyond the reading limits: refused, and that must be cheap.
         {"nodes_beyond_limit",
          [](Path path) {

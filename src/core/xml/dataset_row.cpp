@@ -9,12 +9,24 @@ bool DatasetFields::insert(QString name, QString value)
     if (contains(name)) {
         return false;
     }
+    if (!_index.isEmpty() || _fields.size() == indexedFrom) {
+        if (_index.isEmpty()) {
+            for (qsizetype position = 0; position < qsizetype(_fields.size()); ++position) {
+                _index.insert(_fields[position].first, position);
+            }
+        }
+        _index.insert(name, qsizetype(_fields.size()));
+    }
     _fields.emplace_back(std::move(name), std::move(value));
     return true;
 }
 
 const QString *DatasetFields::find(QStringView name) const
 {
+    if (!_index.isEmpty()) {
+        const auto found = _index.constFind(name.toString());
+        return found == _index.cend() ? nullptr : &_fields[*found].second;
+    }
     for (const auto &[fieldName, value] : _fields) {
         if (fieldName == name) {
             return &value;

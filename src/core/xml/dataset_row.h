@@ -3,6 +3,7 @@
 #include "core/diagnostics/dataset_diagnostic.h"
 #include "core/xml/dataset_values.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -20,6 +21,8 @@ enum class DatasetPagingAbsence { paginationCodes, resultCodes };
 
 // One row's fields, name to value, each name once. A row holds a dozen or so, so a lookup
 // goes through them in turn: cheaper than hashing the name, with no table to allocate.
+// A row of a hostile reply may hold thousands; from indexedFrom fields on, a hash of the
+// names keeps reading it linear.
 class DatasetFields {
 public:
     // Adds the field unless the row has one of that name already; answers whether it did.
@@ -29,7 +32,11 @@ public:
     bool contains(QStringView name) const { return find(name) != nullptr; }
 
 private:
+    static constexpr qsizetype indexedFrom = 32;
+
     std::vector<std::pair<QString, QString>> _fields;
+    // Name to position in _fields, once the row has indexedFrom fields.
+    QHash<QString, qsizetype> _index;
 };
 
 // One row's fields, name to trimmed value, read by the shared value rules. Every

@@ -435,6 +435,14 @@ void TestGuideDatasetParser::rejectsWhatBreaksTheContract_data()
     rows[1] = rows.at(1).plus(u"Nota"_s, u"a"_s).plus(u"Nota"_s, u"a"_s);
     QTest::newRow("unknown field written twice")
         << Text::document(rows) << contract << Code::fieldStructureInvalid;
+    // Past a few dozen fields a row looks its names up through a hash.
+    rows = thirdPage();
+    for (int index = 0; index < 40; ++index) {
+        rows[1] = rows.at(1).plus(u"Nota%1"_s.arg(index), u"a"_s);
+    }
+    rows[1] = rows.at(1).plus(u"StateCode"_s, u"EM"_s);
+    QTest::newRow("field written twice after forty others")
+        << Text::document(rows) << contract << Code::fieldStructureInvalid;
 
     // Record types and the result record.
     QTest::newRow("row without RecordType")
