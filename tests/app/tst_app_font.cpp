@@ -40,7 +40,7 @@ void TestAppFont::everyWidgetUsesTheApplicationFont()
             continue;
         }
         const QString family = QFontInfo(widget->font()).family();
-        if (family != u"Roboto"_s && family != u"Material Icons"_s) {
+        if (family != u"Roboto"_s && family != u"Material Icons [VNTR]"_s) {
             strangers << u"%1 (%2): %3"_s.arg(widget->objectName(),
                                               QString::fromLatin1(widget->metaObject()->className()), family);
         }

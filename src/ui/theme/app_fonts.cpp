@@ -1,5 +1,7 @@
 #include "ui/theme/app_fonts.h"
 
+#include "ui/theme/font_vendor.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIconEngine>
@@ -60,12 +62,32 @@ private:
     QColor _color;
 };
 
+QByteArray embeddedFont(const char *file)
+{
+    return QResource(QStringLiteral(":/ventora/fonts/") + QLatin1String(file)).uncompressedData();
+}
+
 // Registers a font embedded in the binary where it lies: the resources are stored
 // uncompressed, so neither Qt nor FreeType copies its bytes.
 int addEmbeddedFont(const char *file)
 {
-    const QResource resource(QStringLiteral(":/ventora/fonts/") + QLatin1String(file));
-    return QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
+    return QFontDatabase::addApplicationFontFromData(embeddedFont(file));
+}
+
+// Registers the embedded icon font under a foundry of its own, returning the name that
+// asks for it. The system may have Material Icons as well, as TrueType, WOFF and WOFF2
+// files of one family and foundry, and for the bare family the font database picks one
+// of those, a WOFF2 file even, whose decompression costs more than loading all the rest
+// of the first screen's fonts.
+QString addEmbeddedIconFont()
+{
+    constexpr QByteArrayView vendor = "VNTR";
+    const QByteArray font = embeddedFont("MaterialIcons-Regular.ttf");
+    const QByteArray marked = withFontVendor(font, vendor);
+    const QStringList families = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFontFromData(marked.isEmpty() ? font : marked));
+    const QString family = families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
+    return marked.isEmpty() ? family : family + QStringLiteral(" [") + QString::fromLatin1(vendor) + u']';
 }
 
 // glyphImageUrl() names: prefix, code point and ARGB colour in hexadecimal, suffix (the
@@ -111,9 +133,7 @@ void installAppFonts()
     for (const char *file : {"Roboto-Regular.ttf", "Roboto-Medium.ttf", "Roboto-Bold.ttf"}) {
         addEmbeddedFont(file);
     }
-    const int icons = addEmbeddedFont("MaterialIcons-Regular.ttf");
-    const QStringList families = QFontDatabase::applicationFontFamilies(icons);
-    iconFamily() = families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
+    iconFamily() = addEmbeddedIconFont();
 
     QFont font(QStringLiteral("Roboto"));
     font.setPointSizeF(10.5);
