@@ -35,6 +35,13 @@ LanguageMenuButton::LanguageMenuButton(SettingsController &settings, QWidget *pa
         const QString code = language.code;
         connect(action, &QAction::triggered, this, [this, code] { choose(this, _settings, code); });
     }
+    // The current language is the active entry when the menu opens; made active only
+    // then, because doing so lays the whole menu out.
+    connect(_menu, &QMenu::aboutToShow, this, [this, group] {
+        if (QAction *current = group->checkedAction()) {
+            _menu->setActiveAction(current);
+        }
+    });
     connect(&settings, &SettingsController::changed, this, &LanguageMenuButton::refresh);
     refresh();
 }
@@ -57,11 +64,7 @@ void LanguageMenuButton::refresh()
     setToolTip(label);
     setAccessibleName(label);
     for (QAction *action : _menu->actions()) {
-        const bool current = action->data().toString() == _settings->languageCode;
-        action->setChecked(current);
-        if (current) {
-            _menu->setActiveAction(action);
-        }
+        action->setChecked(action->data().toString() == _settings->languageCode);
     }
 }
 

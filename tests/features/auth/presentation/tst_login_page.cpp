@@ -468,6 +468,10 @@ void TestLoginPage::languageMenuRetranslatesAtOnce()
     QCOMPARE(screen.visibleText(u"login_subtitle"_s), de(u"Acesso ao sistema"_s));
     QCOMPARE(screen.visibleText(u"login_version"_s), u"Version 1.1.2+4"_s);
     QTRY_VERIFY(german->isChecked());
+    // Opened again, the menu starts on the language in force.
+    menuButton->menu()->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height())));
+    QCOMPARE(menuButton->menu()->activeAction(), german);
+    menuButton->menu()->hide();
 }
 
 void TestLoginPage::pageDeletedWhileASignInIsInFlight()
