@@ -37,4 +37,41 @@ void Text::retranslate()
     setAccessibleName(shown);
 }
 
+int Text::heightForWidth(int width) const
+{
+    Measured now = measured();
+    if (!(now == _measuredFor)) {
+        _measuredFor = std::move(now);
+        _heights.clear();
+    }
+    for (const Height &known : _heights) {
+        if (known.width == width) {
+            return known.height;
+        }
+    }
+    const int height = QLabel::heightForWidth(width);
+    if (_heights.size() == _heights.capacity()) {
+        _heights.remove(0);
+    }
+    _heights.append({width, height});
+    return height;
+}
+
+Text::Measured Text::measured() const
+{
+    const QRect outer = rect();
+    const QRect inner = contentsRect();
+    return {text(),
+            font(),
+            QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom()),
+            margin(),
+            indent(),
+            logicalDpiY(),
+            alignment(),
+            textFormat(),
+            wordWrap(),
+            buddy() != nullptr};
+}
+
 } // namespace ventora

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QMargins>
 #include <QPointer>
+#include <QVarLengthArray>
 
 namespace ventora {
 
@@ -25,12 +28,41 @@ public:
     void setVerbatim(const QString &text);
     bool verbatim() const { return _verbatim; }
 
+    // QLabel lays its text out again, shaping it anew, on every call; layouts ask for
+    // the same few widths many times while a screen is built and shown. The heights
+    // given are kept while nothing the measure reads has changed.
+    int heightForWidth(int width) const override;
+
 private:
+    // What QLabel's measure of a text depends on.
+    struct Measured {
+        QString text;
+        QFont font;
+        QMargins contents;
+        int margin = 0;
+        int indent = 0;
+        // Fonts sized in points measure differently on a screen of another density.
+        int dpi = 0;
+        Qt::Alignment alignment;
+        Qt::TextFormat format = Qt::PlainText;
+        bool wordWrap = false;
+        bool buddy = false;
+
+        bool operator==(const Measured &) const = default;
+    };
+    struct Height {
+        int width;
+        int height;
+    };
+
     void retranslate();
+    Measured measured() const;
 
     QString _source;
     bool _verbatim = false;
     QPointer<SettingsController> _settings;
+    mutable Measured _measuredFor;
+    mutable QVarLengthArray<Height, 8> _heights;
 };
 
 } // namespace ventora

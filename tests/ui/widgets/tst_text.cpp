@@ -3,6 +3,7 @@
 #include "ui/settings_listener.h"
 #include "ui/widgets/text.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace ventora;
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void showsTheTranslationOfItsSource();
     void rereadsOnEverySettingsChange();
     void listenerRunsUntilEndOrUntilTheScreenIsGone();
+    void heightForWidthFollowsEveryChange_data();
+    void heightForWidthFollowsEveryChange();
 };
 
 void TestText::init()
@@ -98,6 +101,95 @@ void TestText::listenerRunsUntilEndOrUntilTheScreenIsGone()
     QVERIFY(!listener.listening());
     Q_EMIT settings.changed();
     QCOMPARE(calls, 2);
+}
+
+enum class LabelChange { text, font, margin, indent, rightContentsMargin, topContentsMargin, wordWrap, buddy, styleSheetPadding,
+                         styleSheetFont, richText };
+
+void TestText::heightForWidthFollowsEveryChange_data()
+{
+    QTest::addColumn<LabelChange>("change");
+    QTest::newRow("text") << LabelChange::text;
+    QTest::newRow("font") << LabelChange::font;
+    QTest::newRow("margin") << LabelChange::margin;
+    QTest::newRow("indent") << LabelChange::indent;
+    QTest::newRow("right contents margin") << LabelChange::rightContentsMargin;
+    QTest::newRow("top contents margin") << LabelChange::topContentsMargin;
+    QTest::newRow("word wrap") << LabelChange::wordWrap;
+    QTest::newRow("buddy hides the mnemonic") << LabelChange::buddy;
+    QTest::newRow("padding from a style sheet") << LabelChange::styleSheetPadding;
+    QTest::newRow("font from a style sheet") << LabelChange::styleSheetFont;
+    QTest::newRow("rich text") << LabelChange::richText;
+}
+
+// Text keeps the heights it measured; after any change to what they depend on it must
+// answer what a plain QLabel in the same state answers.
+void TestText::heightForWidthFollowsEveryChange()
+{
+    QFETCH(LabelChange, change);
+    // With a buddy, "&&" is drawn as one ampersand: a narrower text.
+    const QString words = change == LabelChange::buddy
+                              ? QStringLiteral("R&&&&&&&&&& T&&&&&&&&&& D&&&&&&&&&& O&&&&&&&&&& &&&&&&&&")
+                              : QStringLiteral("Guia &eletrónica de acompanhamento de resíduos <b>urgente</b>");
+    Text text;
+    text.setVerbatim(words);
+    QLabel reference(words);
+    reference.setTextFormat(Qt::PlainText);
+    QLineEdit field;
+    const QList<int> widths{40, 90, 160, 420};
+    for (QLabel *label : {static_cast<QLabel *>(&text), &reference}) {
+        label->setWordWrap(change != LabelChange::wordWrap);
+        label->ensurePolished();
+    }
+    for (const int width : widths) {
+        QCOMPARE(text.heightForWidth(width), reference.heightForWidth(width));
+    }
+
+    for (QLabel *label : {static_cast<QLabel *>(&text), &reference}) {
+        switch (change) {
+        case LabelChange::text:
+            label->setText(words + QLatin1Char(' ') + words);
+            break;
+        case LabelChange::font: {
+            QFont font = label->font();
+            font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 2 : 30);
+            label->setFont(font);
+            break;
+        }
+        case LabelChange::margin:
+            label->setMargin(20);
+            break;
+        case LabelChange::indent:
+            label->setIndent(30);
+            break;
+        case LabelChange::rightContentsMargin:
+            label->setContentsMargins(0, 0, 50, 0);
+            break;
+        case LabelChange::topContentsMargin:
+            label->setContentsMargins(0, 15, 0, 0);
+            break;
+        case LabelChange::wordWrap:
+            label->setWordWrap(true);
+            break;
+        case LabelChange::buddy:
+            label->setBuddy(&field);
+            break;
+        case LabelChange::styleSheetPadding:
+            label->setStyleSheet(QStringLiteral("QLabel { padding: 12px 30px; border: 3px solid black; }"));
+            break;
+        case LabelChange::styleSheetFont:
+            label->setStyleSheet(QStringLiteral("QLabel { font-size: 31px; }"));
+            break;
+        case LabelChange::richText:
+            label->setTextFormat(Qt::RichText);
+            break;
+        }
+        label->ensurePolished();
+    }
+    for (const int width : widths) {
+        QCOMPARE(text.heightForWidth(width), reference.heightForWidth(width));
+    }
+    QVERIFY(text.heightForWidth(widths.first()) > 0);
 }
 
 QTEST_MAIN(TestText)

@@ -112,6 +112,9 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
+    // Placed while still empty: the scroll area measures what it is given, and the page is
+    // measured once, when it is shown with the theme in force.
+    scroll->setWidget(content);
     auto *middle = new QVBoxLayout(content);
     middle->setContentsMargins(24, 24, 24, 24);
     middle->setSpacing(0);
@@ -139,7 +142,6 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     row->addStretch(1);
     middle->addLayout(row);
     middle->addStretch();
-    scroll->setWidget(content);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
