@@ -8,6 +8,12 @@ the offscreen platform, and prints the medians:
     startup_app_peak_kib=     startup_bare_peak_kib=     startup_peak_kib_delta=
 
 Each program ends itself at its first frame and prints its peak resident set size.
+Then ventora-consultation runs a whole consultation against the local stand-in service
+three times (sign-in, a context, four pages of 25 guides, a detail), and the median of
+its peaks is printed against the bare window's:
+
+    consultation_peak_kib=     consultation_peak_kib_delta=
+
 The settings are read from an empty folder of its own, so the stored preferences of
 whoever runs it do not count. Run it on the release build:
 
@@ -24,12 +30,12 @@ import time
 
 def run(program, environment):
     start = time.perf_counter()
-    result = subprocess.run([program], env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            text=True, check=True, timeout=60)
+    result = subprocess.run([program], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True, timeout=180)
     elapsed_ms = (time.perf_counter() - start) * 1000
     peaks = [line.removeprefix("peak_kib=") for line in result.stdout.splitlines() if line.startswith("peak_kib=")]
-    if len(peaks) != 1:
-        raise RuntimeError(f"{program} ended without reaching its first frame")
+    if result.returncode != 0 or len(peaks) != 1:
+        raise RuntimeError(f"{program} did not reach its end: {result.stderr.strip()}")
     return elapsed_ms, int(peaks[0])
 
 
@@ -56,6 +62,7 @@ def main():
                 elapsed_ms, peak_kib = run(programs[name], environment)
                 times[name].append(elapsed_ms)
                 peaks[name].append(peak_kib)
+        consultation = [run(os.path.join(folder, "ventora-consultation"), environment)[1] for _ in range(3)]
 
     time_ms = {name: statistics.median(values) for name, values in times.items()}
     peak_kib = {name: statistics.median(values) for name, values in peaks.items()}
@@ -66,6 +73,9 @@ def main():
     print(f"startup_app_peak_kib={peak_kib['app']:.0f}")
     print(f"startup_bare_peak_kib={peak_kib['bare']:.0f}")
     print(f"startup_peak_kib_delta={peak_kib['app'] - peak_kib['bare']:.0f}")
+    consultation_kib = statistics.median(consultation)
+    print(f"consultation_peak_kib={consultation_kib:.0f}")
+    print(f"consultation_peak_kib_delta={consultation_kib - peak_kib['bare']:.0f}")
 
 
 if __name__ == "__main__":

@@ -2,9 +2,9 @@
 
 #include "build_config.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QSignalSpy>
-#include <QTest>
+#include <algorithm>
 
 namespace ventora {
 
@@ -20,9 +20,8 @@ QString certificate(const char *name)
 SimProcess::~SimProcess()
 {
     if (_process.state() != QProcess::NotRunning) {
-        QSignalSpy finished(&_process, &QProcess::finished);
         _process.kill();
-        finished.wait(30000);
+        _process.waitForFinished(30000);
     }
 }
 
@@ -34,9 +33,11 @@ bool SimProcess::start(const QStringList &extraArguments, QString *error)
                                       certificate("server.key")} +
                           extraArguments);
     _process.start();
-    const bool ready = QTest::qWaitFor(
-        [this] { return _process.canReadLine() || _process.state() == QProcess::NotRunning; }, 120000);
-    if (!ready || !_process.canReadLine()) {
+    const QDeadlineTimer deadline(120000);
+    while (!_process.canReadLine() && _process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        _process.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+    }
+    if (!_process.canReadLine()) {
         *error = QStringLiteral("ventora-sim did not start: ") +
                  QString::fromLocal8Bit(_process.readAllStandardError());
         return false;
