@@ -7,14 +7,10 @@
 
 #include "app/app_shell.h"
 #include "app/app_start.h"
-#include "build_config.h"
-#include "core/diagnostics/auth_diagnostic.h"
 #include "core/session/memory_session_store.h"
-#include "core/soap/mob_service_settings.h"
-#include "features/auth/data/auth_repository_factory.h"
-#include "features/auth/data/company_validation.h"
 #include "features/auth/data/device_identity.h"
 #include "support/sim_process.h"
+#include "support/sim_shell_objects.h"
 #include "ui/navigator.h"
 
 #include <QAbstractButton>
@@ -46,7 +42,11 @@ public:
     // Runs the whole consultation; the step that failed, or an empty text.
     QString run()
     {
-        const auto onRoute = [this](const QString &name) { return [this, name] { return route() == name; }; };
+        const auto onRoute = [this](const QString &name) {
+            return [this, name] {
+                return route() == name;
+            };
+        };
         find<QLineEdit>(QStringLiteral("login_username"))->setText(QStringLiteral("ana.silva"));
         find<QLineEdit>(QStringLiteral("login_password"))->setText(QStringLiteral("Ventora#2024"));
         if (!click(QStringLiteral("login_submit")) || !waitFor(onRoute(QStringLiteral("/companies")))) {
@@ -151,27 +151,6 @@ private:
     AppShell _shell;
 };
 
-AppShellObjects realObjects(const SimProcess &sim)
-{
-    auto diagnostic = std::make_shared<AuthDiagnostic>();
-    auto sessions = std::make_shared<MemorySessionStore>();
-    const QString endpoint = sim.endpoint().toString();
-    const AuthModeConfiguration configuration = AuthModeConfiguration::resolve({endpoint, false, false});
-    const QString serviceNamespace = QString::fromUtf8(build::serviceNamespace);
-    const MobServiceSource service{endpoint, serviceNamespace, &SimProcess::caCertificates,
-                                   MobServiceSettings::defaultTimeLimit};
-    return AppShellObjects{diagnostic,
-                           sessions,
-                           configuration,
-                           AuthRepositoryFactory::create(configuration, diagnostic, sessions,
-                                                         std::make_shared<DesktopDeviceIdentityChannel>(),
-                                                         serviceNamespace, &SimProcess::caCertificates),
-                           [service](std::shared_ptr<const AccessContext> company) {
-                               return validateCompany(service.settings(), std::move(company));
-                           },
-                           service};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -187,7 +166,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    Consultation consultation(realObjects(sim));
+    Consultation consultation(simShellObjects(sim, std::make_shared<MemorySessionStore>(),
+                                              std::make_shared<DesktopDeviceIdentityChannel>()));
     const QString failed = consultation.run();
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "did not see %s\n", qPrintable(failed));

@@ -13,6 +13,7 @@
 #include "features/dashboard/presentation/profile_panel.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "support/sim_process.h"
+#include "support/sim_shell_objects.h"
 #include "ui/navigator.h"
 #include "ui/widgets/profile_menu_card.h"
 
@@ -123,22 +124,7 @@ void TestAppWindowFlow::initTestCase()
 
 AppShellObjects TestAppWindowFlow::realObjects(std::shared_ptr<MemorySessionStore> sessions) const
 {
-    auto diagnostic = std::make_shared<AuthDiagnostic>();
-    const QString endpoint = _sim.endpoint().toString();
-    const AuthModeConfiguration configuration = AuthModeConfiguration::resolve({endpoint, false, false});
-    const QString serviceNamespace = QString::fromUtf8(build::serviceNamespace);
-    const MobServiceSource service{endpoint, serviceNamespace, &SimProcess::caCertificates,
-                                   MobServiceSettings::defaultTimeLimit};
-    return AppShellObjects{diagnostic,
-                           sessions,
-                           configuration,
-                           AuthRepositoryFactory::create(configuration, diagnostic, sessions,
-                                                         std::make_shared<TestDeviceChannel>(),
-                                                         serviceNamespace, &SimProcess::caCertificates),
-                           [service](std::shared_ptr<const AccessContext> company) {
-                               return validateCompany(service.settings(), std::move(company));
-                           },
-                           service};
+    return simShellObjects(_sim, std::move(sessions), std::make_shared<TestDeviceChannel>());
 }
 
 AppShellObjects TestAppWindowFlow::demoObjects(std::shared_ptr<MemorySessionStore> sessions) const

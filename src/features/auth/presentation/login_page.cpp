@@ -112,8 +112,8 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
-    // Placed while still empty: the scroll area measures what it is given, and the page is
-    // measured once, when it is shown with the theme in force.
+    // Given while still empty: the scroll area measures the widget it is given at once, and
+    // a measure of the whole form here would be thrown away when the page is laid out.
     scroll->setWidget(content);
     auto *middle = new QVBoxLayout(content);
     middle->setContentsMargins(24, 24, 24, 24);
