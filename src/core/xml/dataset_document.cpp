@@ -2,6 +2,7 @@
 
 #include "core/xml/dataset_parse_exception.h"
 #include "core/xml/xml_text.h"
+#include "core/xml/xml_text_escape.h"
 #include "core/xml/xml_text_writer.h"
 
 #include <QHash>
@@ -18,18 +19,7 @@ namespace {
     throw DatasetParseException(DatasetParseError::xml, DatasetDiagnostic(DatasetDiagnosticCode::datasetXml));
 }
 
-// Collects the written text.
-class TextSink {
-public:
-    void append(QStringView text) { _text += text; }
-    bool endsWithBrackets() const { return _text.endsWith(u"]]"); }
-    QString take() { return std::move(_text); }
-
-private:
-    QString _text;
-};
-
-// Counts what TextSink would hold in UTF-16 code units and, when asked, in UTF-8 bytes,
+// Counts what XmlStringSink would hold in UTF-16 code units and, when asked, in UTF-8 bytes,
 // keeping only the last two units, enough to tell "]]". The pieces add up to the whole:
 // no piece ends inside a surrogate pair, as the reader replaces a lone surrogate and
 // escapes are ASCII.
@@ -60,50 +50,6 @@ private:
     char16_t _beforeLast = 0;
     char16_t _last = 0;
 };
-
-// "&#x1F;": upper-case hexadecimal, no leading zeros.
-template<typename Sink> void appendReference(Sink &sink, char16_t unit)
-{
-    char16_t reference[8] = {u'&', u'#', u'x'};
-    qsizetype size = 3;
-    int shift = 12;
-    while (shift > 0 && (unit >> shift) == 0) {
-        shift -= 4;
-    }
-    for (; shift >= 0; shift -= 4) {
-        reference[size++] = u"0123456789ABCDEF"[(unit >> shift) & 0xF];
-    }
-    reference[size++] = u';';
-    sink.append(QStringView(reference, size));
-}
-
-// Character data with the escapes of escapeXmlText, appended in runs: datasets are mostly
-// long plain values. A ">" is escaped when the text written so far ends in "]]", so a
-// "]]" and a ">" from neighbouring text and CDATA nodes cannot close a CDATA section
-// that was never opened.
-template<typename Sink> void appendEscapedText(Sink &sink, QStringView text)
-{
-    qsizetype runStart = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const char16_t unit = text[index].unicode();
-        if ((unit > u'>' && unit < 0x7F) || unit >= 0xA0 ||
-            (unit != u'&' && unit != u'<' && unit != u'>' && !isEscapedXmlControl(unit))) {
-            continue;
-        }
-        sink.append(text.sliced(runStart, index - runStart));
-        runStart = index + 1;
-        if (unit == u'&') {
-            sink.append(u"&amp;");
-        } else if (unit == u'<') {
-            sink.append(u"&lt;");
-        } else if (unit == u'>') {
-            sink.append(sink.endsWithBrackets() ? QStringView(u"&gt;") : QStringView(u">"));
-        } else {
-            appendReference(sink, unit);
-        }
-    }
-    sink.append(text.sliced(runStart));
-}
 
 bool isEmptyDefaultDeclaration(const XmlNamespaceDeclaration &declaration)
 {
@@ -184,7 +130,7 @@ public:
                 break;
             case XmlNode::Kind::text:
             case XmlNode::Kind::cdata:
-                appendEscapedText(_sink, child.text);
+                appendEscapedXmlText(_sink, child.text);
                 break;
             case XmlNode::Kind::comment:
                 _sink.append(u"<!--");
@@ -259,21 +205,15 @@ private:
 };
 
 // Whether the written form of `root` goes beyond datasetSizeLimit in units or in bytes.
-// A unit takes at most three bytes, so the bytes are counted only when the units alone
-// leave that open.
 bool writtenSizeExceedsLimit(const XmlNode &root, const std::vector<XmlNamespaceDeclaration> &outer)
 {
     CountingSink units(false);
     DatasetWriter(units).write(root, outer);
-    if (units.units() > datasetSizeLimit) {
-        return true;
-    }
-    if (units.units() <= datasetSizeLimit / 3) {
-        return false;
-    }
-    CountingSink bytes(true);
-    DatasetWriter(bytes).write(root, outer);
-    return bytes.bytes() > datasetSizeLimit;
+    return !fitsTextLimit(units.units(), datasetSizeLimit, [&] {
+        CountingSink bytes(true);
+        DatasetWriter(bytes).write(root, outer);
+        return bytes.bytes();
+    });
 }
 
 bool isCharacterData(const XmlNode &node)
@@ -362,7 +302,7 @@ XmlDocument readDatasetDocument(const QString &text)
 
 QString writeDatasetText(const XmlNode &root)
 {
-    TextSink sink;
+    XmlStringSink sink;
     DatasetWriter(sink).write(root, outerDeclarations(root));
     return sink.take();
 }

@@ -163,9 +163,11 @@ void DatasetReading::splitRows(std::vector<DatasetFields> rows)
 {
     std::vector<bool> isResult;
     for (const auto &values : rows) {
-        const QString recordType =
-            DatasetRow(DatasetRowRole::item, values).requiredText(QStringLiteral("RecordType"));
-        isResult.push_back(datasetRecordFromName(recordType) == DatasetRecord::result);
+        const QString *recordType = values.find(QStringLiteral("RecordType"));
+        if (!recordType || recordType->isEmpty()) {
+            rejectDataset(Code::recordTypeInvalid);
+        }
+        isResult.push_back(datasetRecordFromName(*recordType) == DatasetRecord::result);
     }
     if (std::count(isResult.begin(), isResult.end(), true) != 1) {
         rejectDataset(Code::resultCardinalityInvalid);

@@ -21,10 +21,10 @@ bool DatasetFields::insert(QString name, QString value)
     return true;
 }
 
-const QString *DatasetFields::find(QStringView name) const
+const QString *DatasetFields::find(const QString &name) const
 {
     if (!_index.isEmpty()) {
-        const auto found = _index.constFind(name.toString());
+        const auto found = _index.constFind(name);
         return found == _index.cend() ? nullptr : &_fields[*found].second;
     }
     for (const auto &[fieldName, value] : _fields) {

@@ -28,8 +28,8 @@ public:
     // Adds the field unless the row has one of that name already; answers whether it did.
     bool insert(QString name, QString value);
     // The value, or null when the row has no such field.
-    const QString *find(QStringView name) const;
-    bool contains(QStringView name) const { return find(name) != nullptr; }
+    const QString *find(const QString &name) const;
+    bool contains(const QString &name) const { return find(name) != nullptr; }
 
 private:
     static constexpr qsizetype indexedFrom = 32;

@@ -1,5 +1,7 @@
 #include "core/xml/dataset_values.h"
 
+#include "core/xml/xml_text.h"
+
 #include <QStringView>
 #include <algorithm>
 #include <limits>
@@ -24,11 +26,6 @@ bool equalsIgnoringAsciiCase(const QString &value, QLatin1String lowerCase)
         }
     }
     return true;
-}
-
-bool isAsciiDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
 }
 
 // The value of the `count` digits at `at`; none when the text ends before them or one

@@ -27,11 +27,6 @@ constexpr int minimumYear = 1753;
     throw std::invalid_argument(message);
 }
 
-bool isAsciiDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
-
 // "yyyy-MM-dd" with ASCII digits, a real calendar day, year 1753 or later.
 bool isValidDate(const QString &text)
 {

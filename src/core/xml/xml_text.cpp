@@ -68,9 +68,7 @@ qsizetype utf8Length(QStringView text)
 
 bool fitsTextLimit(QStringView text, qsizetype limit)
 {
-    // A UTF-8 encoding is never shorter than its UTF-16 unit count and never longer than
-    // three bytes a unit, so the bytes are counted only when the units leave them open.
-    return text.size() <= limit && (text.size() <= limit / 3 || utf8Length(text) <= limit);
+    return fitsTextLimit(text.size(), limit, [&] { return utf8Length(text); });
 }
 
 } // namespace ventora

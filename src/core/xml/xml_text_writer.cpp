@@ -1,45 +1,16 @@
 #include "core/xml/xml_text_writer.h"
 
+#include "core/xml/xml_text_escape.h"
+
 #include <stdexcept>
 
 namespace ventora {
 
-namespace {
-
-void appendReference(QString &out, char16_t unit)
-{
-    out += QStringLiteral("&#x");
-    out += QString::number(unit, 16).toUpper();
-    out += QLatin1Char(';');
-}
-
-} // namespace
-
-bool isEscapedXmlControl(char16_t unit)
-{
-    return (unit >= 0x1 && unit <= 0x8) || unit == 0xB || unit == 0xC || (unit >= 0xE && unit <= 0x1F) ||
-           (unit >= 0x7F && unit <= 0x84) || (unit >= 0x86 && unit <= 0x9F);
-}
-
 QString escapeXmlText(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit == u'&') {
-            out += QStringLiteral("&amp;");
-        } else if (unit == u'<') {
-            out += QStringLiteral("&lt;");
-        } else if (unit == u'>' && i >= 2 && text[i - 1] == u']' && text[i - 2] == u']') {
-            out += QStringLiteral("&gt;");
-        } else if (isEscapedXmlControl(unit)) {
-            appendReference(out, unit);
-        } else {
-            out += QChar(unit);
-        }
-    }
-    return out;
+    XmlStringSink sink;
+    appendEscapedXmlText(sink, text);
+    return sink.take();
 }
 
 QString escapeXmlAttribute(QStringView value)
@@ -55,7 +26,7 @@ QString escapeXmlAttribute(QStringView value)
         } else if (unit == u'<') {
             out += QStringLiteral("&lt;");
         } else if (unit == u'\t' || unit == u'\n' || unit == u'\r' || isEscapedXmlControl(unit)) {
-            appendReference(out, unit);
+            appendXmlReference(out, unit);
         } else {
             out += character;
         }

@@ -6,10 +6,6 @@
 
 namespace ventora {
 
-// The control characters written as references: U+0001–U+0008, U+000B, U+000C,
-// U+000E–U+001F, U+007F–U+0084, U+0086–U+009F.
-bool isEscapedXmlControl(char16_t unit);
-
 // Character data: "&" → "&amp;", "<" → "&lt;", "]]>" → "]]&gt;", and U+0001–U+0008,
 // U+000B, U+000C, U+000E–U+001F, U+007F–U+0084, U+0086–U+009F → "&#x1F;" (upper-case
 // hexadecimal, no leading zeros). Everything else, ">" and quotes included, is kept.

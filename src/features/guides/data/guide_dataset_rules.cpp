@@ -6,6 +6,8 @@
 
 namespace ventora {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Code = DatasetDiagnosticCode;
@@ -52,7 +54,7 @@ bool isDecimal(QStringView text)
 {
     const auto digitsFrom = [&](qsizetype at) {
         qsizetype end = at;
-        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9') {
+        while (end < text.size() && isAsciiDigit(text[end])) {
             ++end;
         }
         return end - at;
@@ -116,12 +118,12 @@ GuideDatasetRules::Rows GuideDatasetRules::readRows(const XmlNode &root)
     std::vector<bool> isResult;
     isResult.reserve(fields.size());
     for (const auto &values : fields) {
-        const QString *recordType = values.find(u"RecordType");
-        const bool result = recordType && *recordType == QLatin1String("RESULT");
-        if (!result && !(recordType && *recordType == QLatin1String("GUIDE"))) {
+        const QString *recordType = values.find(u"RecordType"_s);
+        if (!recordType ||
+            (*recordType != QLatin1String("RESULT") && *recordType != QLatin1String("GUIDE"))) {
             rejectDataset(Code::recordTypeInvalid);
         }
-        isResult.push_back(result);
+        isResult.push_back(*recordType == QLatin1String("RESULT"));
     }
     if (std::count(isResult.begin(), isResult.end(), true) != 1) {
         rejectDataset(Code::resultCardinalityInvalid);
