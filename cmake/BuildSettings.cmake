@@ -21,6 +21,9 @@ else()
   set(VTA_RELEASE_BUILD OFF)
 endif()
 
+# The application's id, by which a desktop knows its launcher entry, AppStream file and
+# icon (the files in desktop/ are named after it).
+set(VTA_APP_ID "com.kelmar.Ventora")
 # The version the application shows and the desktop metadata carries.
 set(VTA_APP_VERSION "1.1.2+4")
 
@@ -30,6 +33,7 @@ function(vta_cpp_string out value)
   set(${out} "\"${escaped}\"" PARENT_SCOPE)
 endfunction()
 
+vta_cpp_string(VTA_APP_ID_LITERAL "${VTA_APP_ID}")
 vta_cpp_string(VTA_APP_VERSION_LITERAL "${VTA_APP_VERSION}")
 vta_cpp_string(VTA_API_URL_LITERAL "${VTA_API_URL}")
 vta_cpp_string(VTA_SERVICE_NAMESPACE_LITERAL "${VTA_SERVICE_NAMESPACE}")

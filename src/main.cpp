@@ -1,6 +1,7 @@
 #include "app/app_shell.h"
 #include "app/app_start.h"
 #include "app/ventora_app.h"
+#include "build_config.h"
 #include "core/settings/preference_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/company_validation.h"
@@ -29,7 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
     // The installed launcher entry, by which a desktop finds the window's icon and name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelmar.Ventora"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(ventora::build::appId));
     ventora::prepareApplication();
 
     std::unique_ptr<ventora::VentoraApp> root;

@@ -7,6 +7,7 @@
 #include "cli_password.h"
 #include "cli_report.h"
 #include "cli_session.h"
+#include "core/export/record_table.h"
 #include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 
@@ -29,7 +30,7 @@ QByteArray rendered(const CliReport &report, CliFormat format, const QString &la
     case CliFormat::json:
         return reportJson(report);
     case CliFormat::csv:
-        return reportCsv(report);
+        return csvDocument(report);
     case CliFormat::table:
         break;
     }

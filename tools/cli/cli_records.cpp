@@ -89,10 +89,9 @@ CliReport lerCodesReport(const QList<LerCode> &codes, const CatalogPagination &p
 CliReport guidesReport(const QList<std::shared_ptr<const GuideSummary>> &guides, std::optional<qint64> page,
                        qint64 pageSize, qint64 totalRecords)
 {
-    CliReport report = list("guides", {});
-    static_cast<RecordTable &>(report) = guideTable(guides);
-    report.paging = CliReport::Paging{page, pageSize, totalRecords};
-    return report;
+    // The columns the window exports, as a list with its paging.
+    return CliReport{guideTable(guides), QStringLiteral("guides"), false,
+                     CliReport::Paging{page, pageSize, totalRecords}};
 }
 
 CliReport guideDetailReport(qint64 guideId, const GuideDetail &detail)

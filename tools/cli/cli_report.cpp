@@ -147,11 +147,6 @@ QByteArray reportJson(const CliReport &report)
     return out.toUtf8();
 }
 
-QByteArray reportCsv(const CliReport &report)
-{
-    return csvDocument(report);
-}
-
 QByteArray reportTable(const CliReport &report, const QString &pagingLine, const QString &emptyLine)
 {
     QList<QStringList> lines;

@@ -13,7 +13,8 @@ namespace ventora {
 using CliValue = RecordValue;
 
 // What a command answers: records that share their fields, or one record alone, and
-// for a paged list the paging the service reported.
+// for a paged list the paging the service reported. As CSV it is written by csvDocument,
+// the writer the window exports with.
 struct CliReport : RecordTable {
     struct Paging {
         std::optional<qint64> page; // none when every page was read
@@ -30,8 +31,6 @@ struct CliReport : RecordTable {
 
 // One JSON document: the record itself, or an object with the paging fields and the list.
 QByteArray reportJson(const CliReport &report);
-// The records as CSV, by the writer the window exports with.
-QByteArray reportCsv(const CliReport &report);
 // Aligned columns for a person (a single record as name/value lines), control characters
 // of the values replaced so that nothing a service sent can drive the terminal.
 // `pagingLine` and `emptyLine` are already translated.

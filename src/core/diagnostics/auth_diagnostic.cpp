@@ -4,6 +4,58 @@
 
 namespace ventora {
 
+QString authDiagnosticStageText(AuthDiagnosticStage stage)
+{
+    switch (stage) {
+    case AuthDiagnosticStage::accessTransport:
+        return QStringLiteral("accessTransport");
+    case AuthDiagnosticStage::accessParser:
+        return QStringLiteral("accessParser");
+    case AuthDiagnosticStage::contextSelection:
+        return QStringLiteral("contextSelection");
+    case AuthDiagnosticStage::mobTransport:
+        return QStringLiteral("mobTransport");
+    case AuthDiagnosticStage::mobSoapParser:
+        return QStringLiteral("mobSoapParser");
+    case AuthDiagnosticStage::datasetParser:
+        return QStringLiteral("datasetParser");
+    case AuthDiagnosticStage::sessionValidation:
+        break;
+    }
+    return QStringLiteral("sessionValidation");
+}
+
+QString authDiagnosticCategoryText(AuthDiagnosticCategory category)
+{
+    switch (category) {
+    case AuthDiagnosticCategory::success:
+        return QStringLiteral("success");
+    case AuthDiagnosticCategory::http:
+        return QStringLiteral("http");
+    case AuthDiagnosticCategory::contract:
+        return QStringLiteral("contract");
+    case AuthDiagnosticCategory::xml:
+        return QStringLiteral("xml");
+    case AuthDiagnosticCategory::soapFault:
+        return QStringLiteral("soapFault");
+    case AuthDiagnosticCategory::business:
+        return QStringLiteral("business");
+    case AuthDiagnosticCategory::timeout:
+        return QStringLiteral("timeout");
+    case AuthDiagnosticCategory::connection:
+        return QStringLiteral("connection");
+    case AuthDiagnosticCategory::certificate:
+        return QStringLiteral("certificate");
+    case AuthDiagnosticCategory::context:
+        return QStringLiteral("context");
+    case AuthDiagnosticCategory::unexpected:
+        return QStringLiteral("unexpected");
+    case AuthDiagnosticCategory::deviceIdentity:
+        break;
+    }
+    return QStringLiteral("deviceIdentity");
+}
+
 QString authDiagnosticCodeText(AuthDiagnosticCode code)
 {
     switch (code) {

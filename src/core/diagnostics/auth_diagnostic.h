@@ -73,6 +73,10 @@ enum class AuthDiagnosticCode {
     mobDatasetOk,
 };
 
+// A stage's name as it is spelled in the code, such as "accessTransport".
+QString authDiagnosticStageText(AuthDiagnosticStage stage);
+// A category's name as it is spelled in the code, such as "soapFault".
+QString authDiagnosticCategoryText(AuthDiagnosticCategory category);
 // The external, upper-case form of a code, such as "ACCESS_HTTP".
 QString authDiagnosticCodeText(AuthDiagnosticCode code);
 

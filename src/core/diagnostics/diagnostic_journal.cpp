@@ -14,7 +14,7 @@ std::optional<DiagnosticEntry> &entry()
 
 void DiagnosticJournal::note(const AuthDiagnostic &record)
 {
-    if (!record.stage() || !record.category() || !record.code()) {
+    if (!record.snapshot()) {
         return;
     }
     entry() = DiagnosticEntry{*record.stage(),        *record.category(),          *record.code(),

@@ -10,58 +10,6 @@ namespace {
 
 constexpr qsizetype shownIdentifierLength = 8;
 
-QString stageName(AuthDiagnosticStage stage)
-{
-    switch (stage) {
-    case AuthDiagnosticStage::accessTransport:
-        return QStringLiteral("accessTransport");
-    case AuthDiagnosticStage::accessParser:
-        return QStringLiteral("accessParser");
-    case AuthDiagnosticStage::contextSelection:
-        return QStringLiteral("contextSelection");
-    case AuthDiagnosticStage::mobTransport:
-        return QStringLiteral("mobTransport");
-    case AuthDiagnosticStage::mobSoapParser:
-        return QStringLiteral("mobSoapParser");
-    case AuthDiagnosticStage::datasetParser:
-        return QStringLiteral("datasetParser");
-    case AuthDiagnosticStage::sessionValidation:
-        break;
-    }
-    return QStringLiteral("sessionValidation");
-}
-
-QString categoryName(AuthDiagnosticCategory category)
-{
-    switch (category) {
-    case AuthDiagnosticCategory::success:
-        return QStringLiteral("success");
-    case AuthDiagnosticCategory::http:
-        return QStringLiteral("http");
-    case AuthDiagnosticCategory::contract:
-        return QStringLiteral("contract");
-    case AuthDiagnosticCategory::xml:
-        return QStringLiteral("xml");
-    case AuthDiagnosticCategory::soapFault:
-        return QStringLiteral("soapFault");
-    case AuthDiagnosticCategory::business:
-        return QStringLiteral("business");
-    case AuthDiagnosticCategory::timeout:
-        return QStringLiteral("timeout");
-    case AuthDiagnosticCategory::connection:
-        return QStringLiteral("connection");
-    case AuthDiagnosticCategory::certificate:
-        return QStringLiteral("certificate");
-    case AuthDiagnosticCategory::context:
-        return QStringLiteral("context");
-    case AuthDiagnosticCategory::unexpected:
-        return QStringLiteral("unexpected");
-    case AuthDiagnosticCategory::deviceIdentity:
-        break;
-    }
-    return QStringLiteral("deviceIdentity");
-}
-
 QString structureText(const QList<MobStructurePath> &paths)
 {
     QStringList written;
@@ -76,8 +24,7 @@ QString structureText(const QList<MobStructurePath> &paths)
     return written.join(QStringLiteral("; "));
 }
 
-} // namespace
-
+// The first eight characters of an identifier followed by "…"; a shorter one as it is.
 QString abbreviatedIdentifier(const QString &identifier)
 {
     if (identifier.size() <= shownIdentifierLength) {
@@ -85,6 +32,8 @@ QString abbreviatedIdentifier(const QString &identifier)
     }
     return identifier.first(shownIdentifierLength) + QStringLiteral("…");
 }
+
+} // namespace
 
 QString diagnosticReport(const std::optional<DiagnosticEntry> &entry, const QString &sessionId)
 {
@@ -96,8 +45,8 @@ QString diagnosticReport(const std::optional<DiagnosticEntry> &entry, const QStr
         lines.append(AppTranslations::text(AppTranslations::mark("Ainda não há diagnóstico registado.")));
     } else {
         line(AppTranslations::mark("Hora"), entry->at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        line(AppTranslations::mark("Etapa"), stageName(entry->stage));
-        line(AppTranslations::mark("Categoria"), categoryName(entry->category));
+        line(AppTranslations::mark("Etapa"), authDiagnosticStageText(entry->stage));
+        line(AppTranslations::mark("Categoria"), authDiagnosticCategoryText(entry->category));
         line(AppTranslations::mark("Código"), authDiagnosticCodeText(entry->code));
         if (entry->datasetDiagnostic) {
             line(AppTranslations::mark("Motivo"),

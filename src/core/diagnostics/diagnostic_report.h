@@ -7,9 +7,6 @@
 
 namespace ventora {
 
-// The first eight characters of an identifier followed by "…"; a shorter one as it is.
-QString abbreviatedIdentifier(const QString &identifier);
-
 // What support needs of the last outcome, one "label: value" line each, labels in the
 // current language: when, stage, category, code, the dataset's reason, the HTTP status,
 // the structure paths, and the request's and the session's identifiers abbreviated.

@@ -31,17 +31,12 @@ inline char *toString(MobFailureKind kind)
 
 inline char *toString(AuthDiagnosticStage stage)
 {
-    static constexpr std::array names{"accessTransport", "accessParser",  "contextSelection", "mobTransport",
-                                      "mobSoapParser",   "datasetParser", "sessionValidation"};
-    return qstrdup(names.at(static_cast<std::size_t>(stage)));
+    return qstrdup(authDiagnosticStageText(stage).toUtf8().constData());
 }
 
 inline char *toString(AuthDiagnosticCategory category)
 {
-    static constexpr std::array names{"success",     "http",     "contract",   "xml",
-                                      "soapFault",   "business", "timeout",    "connection",
-                                      "certificate", "context",  "unexpected", "deviceIdentity"};
-    return qstrdup(names.at(static_cast<std::size_t>(category)));
+    return qstrdup(authDiagnosticCategoryText(category).toUtf8().constData());
 }
 
 inline char *toString(AuthDiagnosticCode code)

@@ -117,7 +117,7 @@ void TestCliReport::csv()
     report.listName = u"states"_s;
     report.fields = {u"code"_s, u"description"_s};
     report.rows = {{u"AB"_s, value}, {u"FE"_s, u"Fechada"_s}};
-    QCOMPARE(QString::fromUtf8(reportCsv(report)),
+    QCOMPARE(QString::fromUtf8(csvDocument(report)),
              u"code,description\r\nAB,"_s + cell + u"\r\nFE,Fechada\r\n"_s);
 }
 
@@ -154,7 +154,7 @@ void TestCliReport::singleRecord()
     report.single = true;
     QCOMPARE(QString::fromUtf8(reportJson(report)),
              u"{\n  \"guideId\": 7,\n  \"transportEndedAt\": null,\n  \"quantity\": \"1.50\"\n}\n"_s);
-    QCOMPARE(QString::fromUtf8(reportCsv(report)), u"guideId,transportEndedAt,quantity\r\n7,,1.50\r\n"_s);
+    QCOMPARE(QString::fromUtf8(csvDocument(report)), u"guideId,transportEndedAt,quantity\r\n7,,1.50\r\n"_s);
     QCOMPARE(QString::fromUtf8(reportTable(report, QString(), QString())),
              u"guideId           7\ntransportEndedAt\nquantity          1.50\n"_s);
 }

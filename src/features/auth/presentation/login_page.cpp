@@ -1,12 +1,12 @@
 #include "features/auth/presentation/login_page.h"
 
-#include "build_config.h"
 #include "core/localization/app_translations.h"
 #include "features/auth/presentation/login_controller.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "features/settings/presentation/language_menu_button.h"
 #include "features/settings/presentation/settings_page.h"
 #include "ui/accessibility.h"
+#include "ui/app_version.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
@@ -134,7 +134,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
         environment->setProperty("role", QStringLiteral("subdued"));
         columnLayout->addWidget(environment);
     }
-    auto *version = centredText(QStringLiteral("Versão ") + QString::fromUtf8(build::appVersion), 12, column);
+    auto *version = centredText(versionSource(), 12, column);
     version->setObjectName(QStringLiteral("login_version"));
     version->setProperty("role", QStringLiteral("subdued"));
     columnLayout->addWidget(version);

@@ -1,9 +1,9 @@
 #include "features/dashboard/presentation/project_start_page.h"
 
-#include "build_config.h"
 #include "core/localization/app_translations.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "features/settings/presentation/language_menu_button.h"
+#include "ui/app_version.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
@@ -81,8 +81,7 @@ ProjectStartPage::ProjectStartPage(std::function<void()> onLogout, QWidget *pare
     for (const auto &[source, name] :
          {std::pair{AppTranslations::mark("Ambiente de teste"), QStringLiteral("project_start_environment")},
           // The version is composed by the translation's own template, as on the login page.
-          std::pair{QStringLiteral("Versão ") + QString::fromUtf8(build::appVersion),
-                    QStringLiteral("project_start_version")}}) {
+          std::pair{versionSource(), QStringLiteral("project_start_version")}}) {
         auto *small = panelText(source, 12, QFont::Normal, content);
         small->setObjectName(name);
         small->setProperty("role", QStringLiteral("subdued"));

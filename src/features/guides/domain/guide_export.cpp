@@ -31,8 +31,7 @@ GuideExport::GuideExport(const GuideListController &list, GuideExportScope scope
         _pageCount = pagesOf(*list.pagination());
     }
     if (scope == GuideExportScope::shownPage) {
-        _shownAvailable = list.valid() && list.status() == GuideListStatus::success;
-        if (_shownAvailable) {
+        if (list.valid() && list.status() == GuideListStatus::success) {
             _shown = list.guides();
         }
     } else {
@@ -63,8 +62,8 @@ QCoro::Task<> GuideExport::run()
     }
     _started = true;
     if (_scope == GuideExportScope::shownPage) {
-        if (_shownAvailable) {
-            write(_shown);
+        if (_shown) {
+            write(*_shown);
         } else {
             end(GuideExportOutcome::switched);
         }

@@ -42,7 +42,8 @@ public:
 
     GuideExportScope scope() const { return _scope; }
     const QString &path() const { return _path; }
-    // The page being read and how many there are, as far as the service has told.
+    // The page being read and how many there are, as far as the service has told. Reading
+    // every page, the count is never below the page.
     qint64 page() const { return _page; }
     qint64 pageCount() const { return _pageCount; }
     // None while it runs.
@@ -69,9 +70,9 @@ private:
 
     GuideExportScope _scope;
     QString _path;
-    // The page shown when the export was made, for `shownPage`.
-    bool _shownAvailable = false;
-    QList<std::shared_ptr<const GuideSummary>> _shown;
+    // The page shown when the export was made, for `shownPage`; none when the list showed
+    // none.
+    std::optional<QList<std::shared_ptr<const GuideSummary>>> _shown;
     std::unique_ptr<GuideListController> _reader;
     qint64 _page = 1;
     qint64 _pageCount = 1;

@@ -90,9 +90,10 @@ void GuideExportFlow::start(GuideExportScope scope)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = folder + u'/' + translated(AppTranslations::mark("guias.csv"));
     const QString filter = translated(AppTranslations::mark("Ficheiros CSV")) + QStringLiteral(" (*.csv)");
+    const QPointer<GuideExportFlow> self(this);
     const QString path = _chooseFile(_page, caption, suggested, filter);
     // The dialog ran its own loop: the list may have changed or gone meanwhile.
-    if (path.isEmpty() || !_button->isEnabled()) {
+    if (!self || path.isEmpty() || !_button->isEnabled()) {
         return;
     }
     _export = new GuideExport(*_controller, scope, path, this);
@@ -123,10 +124,10 @@ void GuideExportFlow::showProgress()
     if (!_progress || !_export) {
         return;
     }
-    const qint64 count = std::max(_export->page(), _export->pageCount());
-    _progress->setLabelText(
-        translated(AppTranslations::mark("A exportar a página %1 de %2…")).arg(_export->page()).arg(count));
-    _progress->setRange(0, int(count));
+    _progress->setLabelText(translated(AppTranslations::mark("A exportar a página %1 de %2…"))
+                                .arg(_export->page())
+                                .arg(_export->pageCount()));
+    _progress->setRange(0, int(_export->pageCount()));
     _progress->setValue(int(_export->page() - 1));
 }
 

@@ -28,7 +28,8 @@ public:
     // user gave up. The platform's save dialog unless replaced.
     using FileChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
 
-    // Made on `page`, whose controls it adds itself to; reads through `controller`.
+    // Made on `page`, which lays out button(); the menu and the Ctrl+E shortcut belong to
+    // the page too. Reads through `controller`.
     GuideExportFlow(QWidget *page, GuideListController *controller);
     ~GuideExportFlow() override;
 

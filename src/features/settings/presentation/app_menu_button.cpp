@@ -49,12 +49,17 @@ void AppMenuButton::retranslate()
     refreshMenu();
 }
 
+std::shared_ptr<const AccessContext> AppMenuButton::selectedCompany() const
+{
+    const AppSessionScope *scope = AppSessionScope::maybeOf(this);
+    const MemorySessionStore *sessions = scope != nullptr ? scope->sessions() : nullptr;
+    return sessions != nullptr ? sessions->selectedCompany() : nullptr;
+}
+
 void AppMenuButton::refreshMenu()
 {
     _menu->clear();
-    const AppSessionScope *scope = AppSessionScope::maybeOf(this);
-    const MemorySessionStore *sessions = scope != nullptr ? scope->sessions() : nullptr;
-    const auto company = sessions != nullptr ? sessions->selectedCompany() : nullptr;
+    const auto company = selectedCompany();
 
     const auto add = [this](const QString &source, const QString &value) {
         QAction *action = _menu->addAction(AppTranslations::text(source));
@@ -88,9 +93,7 @@ void AppMenuButton::refreshMenu()
 
 void AppMenuButton::openDiagnostics()
 {
-    const AppSessionScope *scope = AppSessionScope::maybeOf(this);
-    const MemorySessionStore *sessions = scope != nullptr ? scope->sessions() : nullptr;
-    const auto company = sessions != nullptr ? sessions->selectedCompany() : nullptr;
+    const auto company = selectedCompany();
     showDialog(new DiagnosticsDialog(company ? company->sessionId() : QString(), window()));
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QToolButton>
+#include <memory>
 
 class QDialog;
 class QMenu;
 
 namespace ventora {
+
+class AccessContext;
 
 // The title bar's application menu: the selected company (disabled), "Configurações",
 // once a company is selected "Trocar empresa", then "Diagnóstico" and "Sobre", and, with a
@@ -24,6 +27,8 @@ protected:
 
 private:
     void retranslate();
+    // The session's selected company; none without a session scope or a selection.
+    std::shared_ptr<const AccessContext> selectedCompany() const;
     void openSettings();
     void switchCompany();
     void logout();

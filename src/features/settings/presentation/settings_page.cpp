@@ -1,9 +1,9 @@
 #include "features/settings/presentation/settings_page.h"
 
-#include "build_config.h"
 #include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
+#include "ui/app_version.h"
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
@@ -251,7 +251,7 @@ QWidget *SettingsPage::buildForm()
     _progress->hide();
     column->addWidget(_progress);
     gap();
-    auto *version = note(QStringLiteral("Versão ") + QString::fromUtf8(build::appVersion), settings, form);
+    auto *version = note(versionSource(), settings, form);
     version->setObjectName(QStringLiteral("settings_version"));
     column->addWidget(version);
     column->addStretch();

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/localization/app_translations.h"
+#include "ui/app_version.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/text.h"
 
@@ -32,8 +33,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 
     auto *name = panelText(QStringLiteral("Ventora"), 22, QFont::Bold, this);
     name->setObjectName(QStringLiteral("about_name"));
-    auto *version =
-        panelText(QStringLiteral("Versão ") + QString::fromUtf8(build::appVersion), 14, QFont::Normal, this);
+    auto *version = panelText(versionSource(), 14, QFont::Normal, this);
     version->setObjectName(QStringLiteral("about_version"));
     const QString host = QUrl(QString::fromUtf8(build::apiUrl)).host();
     auto *service =
