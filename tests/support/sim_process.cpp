@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <algorithm>
 
 namespace ventora {
 
@@ -34,8 +33,7 @@ bool SimProcess::start(const QStringList &extraArguments, QString *error)
                           extraArguments);
     _process.start();
     const QDeadlineTimer deadline(120000);
-    while (!_process.canReadLine() && _process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        _process.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+    while (!_process.canReadLine() && _process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
     }
     if (!_process.canReadLine()) {
         *error = QStringLiteral("ventora-sim did not start: ") +

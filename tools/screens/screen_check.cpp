@@ -105,9 +105,6 @@ void checkItems(QStringList &findings, const QAbstractItemView *view, const QStr
 
 void checkComboItems(QStringList &findings, const QComboBox *combo, const QString &languageCode)
 {
-    if (combo->property("serviceData").toBool()) {
-        return;
-    }
     for (int item = 0; item < combo->count(); ++item) {
         checkTranslated(findings, combo, QStringLiteral("item %1").arg(item), combo->itemText(item),
                         languageCode);

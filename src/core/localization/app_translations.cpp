@@ -65,10 +65,10 @@ TranslationCatalog &catalog()
 // only when neither can be read.
 const QTranslator *tableFor(QStringView languageCode)
 {
-    if (const auto *table = AppTranslations::table(languageCode)) {
+    if (const auto *table = catalog().table(languageCode)) {
         return table;
     }
-    return AppTranslations::table(defaultLanguage);
+    return catalog().table(defaultLanguage);
 }
 
 // The row of `table` for `key`; empty when it has none.
@@ -193,11 +193,6 @@ std::optional<QString> AppTranslations::maybe(const std::optional<QString> &sour
         return std::nullopt;
     }
     return text(*source);
-}
-
-const QTranslator *AppTranslations::table(QStringView languageCode)
-{
-    return catalog().table(languageCode);
 }
 
 } // namespace ventora

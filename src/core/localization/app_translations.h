@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <cstddef>
 #include <optional>
-
-class QTranslator;
 
 namespace ventora {
 
@@ -43,11 +40,6 @@ public:
     static QString text(const QString &source, const QString &languageCode);
     // Absent stays absent; otherwise text(source).
     static std::optional<QString> maybe(const std::optional<QString> &source);
-
-    // The compiled table of `languageCode` exactly (no fallback), or nullptr when the
-    // program carries none for that code. Each language's table is read the first time
-    // it is needed; TranslationCatalog::find() reads a row.
-    static const QTranslator *table(QStringView languageCode);
 };
 
 } // namespace ventora

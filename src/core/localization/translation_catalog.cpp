@@ -24,7 +24,6 @@ const QTranslator *TranslationCatalog::table(QStringView languageCode)
     if (language == languages.end()) {
         return nullptr;
     }
-    const std::lock_guard lock(_mutex);
     auto &slot = _tables[static_cast<std::size_t>(language - languages.begin())];
     if (!slot) {
         slot = _read(language->code);

@@ -4,7 +4,6 @@
 #include <QStringView>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -43,7 +42,6 @@ private:
     static constexpr const char *context = "Ventora";
 
     Reader _read;
-    std::mutex _mutex;
     // One per interface language, in the order of AppLanguage::all(); empty until read.
     std::vector<std::optional<std::unique_ptr<QTranslator>>> _tables;
 };

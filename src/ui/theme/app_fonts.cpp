@@ -69,9 +69,9 @@ QByteArray embeddedFont(const char *file)
 
 // Registers a font embedded in the binary where it lies: the resources are stored
 // uncompressed, so neither Qt nor FreeType copies its bytes.
-int addEmbeddedFont(const char *file)
+void addEmbeddedFont(const char *file)
 {
-    return QFontDatabase::addApplicationFontFromData(embeddedFont(file));
+    QFontDatabase::addApplicationFontFromData(embeddedFont(file));
 }
 
 // Registers the embedded icon font under a foundry of its own, returning the name that

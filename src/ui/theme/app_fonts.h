@@ -10,6 +10,7 @@ namespace ventora {
 namespace icons {
 inline constexpr char32_t addCircleOutline = 0xE148;
 inline constexpr char32_t arrowBack = 0xE5C4;
+inline constexpr char32_t arrowDropDown = 0xE5C5;
 inline constexpr char32_t arrowForward = 0xE5C8;
 inline constexpr char32_t assignment = 0xE85D;
 inline constexpr char32_t assignmentInd = 0xE85E;

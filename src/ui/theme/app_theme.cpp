@@ -346,8 +346,9 @@ QScrollArea { border: none; background: transparent; }
         .arg(colorName(s.error), colorName(s.primaryContainer), colorName(s.onPrimaryContainer),
              colorWithOpacity(s.onSurface, 0.08), colorName(s.onSurfaceVariant), colorName(s.inverseSurface),
              colorName(s.onInverseSurface))
-        .arg(glyphImageUrl(0xE5C5, s.onSurfaceVariant), glyphImageUrl(0xE5C5, disabledColor(s.onSurface)),
-             glyphImageUrl(0xE5CA, s.onPrimary));
+        .arg(glyphImageUrl(icons::arrowDropDown, s.onSurfaceVariant),
+             glyphImageUrl(icons::arrowDropDown, disabledColor(s.onSurface)),
+             glyphImageUrl(icons::check, s.onPrimary));
 }
 
 } // namespace ventora

@@ -40,7 +40,7 @@ void Text::retranslate()
 int Text::heightForWidth(int width) const
 {
     Measured now = measured();
-    if (!(now == _measuredFor)) {
+    if (now != _measuredFor) {
         _measuredFor = std::move(now);
         _heights.clear();
     }
@@ -59,12 +59,11 @@ int Text::heightForWidth(int width) const
 
 Text::Measured Text::measured() const
 {
-    const QRect outer = rect();
-    const QRect inner = contentsRect();
     return {text(),
             font(),
-            QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                     outer.bottom() - inner.bottom()),
+            contentsMargins(),
+            minimumSize(),
+            textInteractionFlags(),
             margin(),
             indent(),
             logicalDpiY(),

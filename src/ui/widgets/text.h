@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <QPointer>
+#include <QSize>
 #include <QVarLengthArray>
 
 namespace ventora {
@@ -39,6 +40,8 @@ private:
         QString text;
         QFont font;
         QMargins contents;
+        QSize minimum;
+        Qt::TextInteractionFlags interaction;
         int margin = 0;
         int indent = 0;
         // Fonts sized in points measure differently on a screen of another density.

@@ -1,4 +1,3 @@
-#include "core/localization/app_translations.h"
 #include "core/localization/translation_catalog.h"
 #include "core/settings/app_language.h"
 
@@ -201,7 +200,8 @@ void TestTranslationFiles::languageHoldsEveryKey()
 
     // What the program carries is what the file says: every row, with the file's text (a
     // row it lacks reads as an empty text, which no row of the file is).
-    const QTranslator *table = AppTranslations::table(code);
+    TranslationCatalog tables;
+    const QTranslator *table = tables.table(code);
     QVERIFY(table);
     QStringList different;
     for (const QString &key : std::as_const(_keys)) {

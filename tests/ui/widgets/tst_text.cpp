@@ -103,8 +103,20 @@ void TestText::listenerRunsUntilEndOrUntilTheScreenIsGone()
     QCOMPARE(calls, 2);
 }
 
-enum class LabelChange { text, font, margin, indent, rightContentsMargin, topContentsMargin, wordWrap, buddy, styleSheetPadding,
-                         styleSheetFont, richText };
+enum class LabelChange {
+    text,
+    font,
+    margin,
+    indent,
+    rightContentsMargin,
+    topContentsMargin,
+    minimumHeight,
+    wordWrap,
+    buddy,
+    styleSheetPadding,
+    styleSheetFont,
+    richText
+};
 
 void TestText::heightForWidthFollowsEveryChange_data()
 {
@@ -115,6 +127,7 @@ void TestText::heightForWidthFollowsEveryChange_data()
     QTest::newRow("indent") << LabelChange::indent;
     QTest::newRow("right contents margin") << LabelChange::rightContentsMargin;
     QTest::newRow("top contents margin") << LabelChange::topContentsMargin;
+    QTest::newRow("minimum height") << LabelChange::minimumHeight;
     QTest::newRow("word wrap") << LabelChange::wordWrap;
     QTest::newRow("buddy hides the mnemonic") << LabelChange::buddy;
     QTest::newRow("padding from a style sheet") << LabelChange::styleSheetPadding;
@@ -128,9 +141,10 @@ void TestText::heightForWidthFollowsEveryChange()
 {
     QFETCH(LabelChange, change);
     // With a buddy, "&&" is drawn as one ampersand: a narrower text.
-    const QString words = change == LabelChange::buddy
-                              ? QStringLiteral("R&&&&&&&&&& T&&&&&&&&&& D&&&&&&&&&& O&&&&&&&&&& &&&&&&&&")
-                              : QStringLiteral("Guia &eletrónica de acompanhamento de resíduos <b>urgente</b>");
+    const QString words =
+        change == LabelChange::buddy
+            ? QStringLiteral("R&&&&&&&&&& T&&&&&&&&&& D&&&&&&&&&& O&&&&&&&&&& &&&&&&&&")
+            : QStringLiteral("Guia &eletrónica de acompanhamento de resíduos <b>urgente</b>");
     Text text;
     text.setVerbatim(words);
     QLabel reference(words);
@@ -167,6 +181,9 @@ void TestText::heightForWidthFollowsEveryChange()
             break;
         case LabelChange::topContentsMargin:
             label->setContentsMargins(0, 15, 0, 0);
+            break;
+        case LabelChange::minimumHeight:
+            label->setMinimumHeight(150);
             break;
         case LabelChange::wordWrap:
             label->setWordWrap(true);

@@ -117,6 +117,12 @@ QList<PaintedText> paintedBadges(const CatalogEntry &entry)
     return badges;
 }
 
+// Everything a card paints: its badges, then the description.
+QList<PaintedText> paintedCard(const CatalogEntry &entry)
+{
+    return paintedBadges(entry) << PaintedText::data(entry.description);
+}
+
 } // namespace
 
 CatalogListModel::CatalogListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -141,10 +147,9 @@ QVariant CatalogListModel::data(const QModelIndex &index, int role) const
     case badgesRole:
         return paintedStrings(paintedBadges(entry));
     case paintedTextsRole:
-        return QVariant::fromValue(paintedBadges(entry) +
-                                   QList<PaintedText>{PaintedText::data(entry.description)});
+        return QVariant::fromValue(paintedCard(entry));
     case Qt::AccessibleTextRole:
-        return (paintedStrings(paintedBadges(entry)) << entry.description).join(QStringLiteral(", "));
+        return paintedStrings(paintedCard(entry)).join(QStringLiteral(", "));
     default:
         return {};
     }
