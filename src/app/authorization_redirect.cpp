@@ -24,14 +24,19 @@ AuthorizationRedirect::AuthorizationRedirect(QString target, std::any entry, QWi
     layout->addStretch();
     layout->addWidget(busy, 0, Qt::AlignCenter);
     layout->addStretch();
-    // Never during the build that inserted it: the navigator must settle first.
-    QTimer::singleShot(0, this, &AuthorizationRedirect::moveOn);
+    // Never during the build that inserted it: the navigator must settle first. Covered by
+    // another page, it waits until it is shown again.
+    QTimer::singleShot(0, this, [this] {
+        if (Navigator *navigator = Navigator::of(this)) {
+            navigator->whenCurrent(this, [this] { moveOn(); });
+        }
+    });
 }
 
 void AuthorizationRedirect::moveOn()
 {
     Navigator *navigator = Navigator::of(this);
-    if (navigator == nullptr || !navigator->isCurrent(this)) {
+    if (navigator == nullptr) {
         return;
     }
     if (_target == RoutePaths::root) {

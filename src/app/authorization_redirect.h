@@ -6,9 +6,9 @@
 namespace ventora {
 
 // Shown in place of a screen whose guard failed: only a busy indicator. Once, after
-// the frame in which it was inserted, it moves on, and only when its route is still
-// the current one: to "/" with every other route removed, or in place of its own
-// route to `target` with `entry` as the argument.
+// the frame in which it was inserted, it moves on as soon as its route is the current
+// one (at once, or when the pages above it close): to "/" with every other route
+// removed, or in place of its own route to `target` with `entry` as the argument.
 class AuthorizationRedirect : public QWidget {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStackedLayout>
+#include <QTimer>
+#include <memory>
 
 namespace ventora {
 
@@ -177,6 +179,23 @@ const RouteSettings *Navigator::routeOf(const QWidget *widget) const
         }
     }
     return nullptr;
+}
+
+void Navigator::whenCurrent(QWidget *widget, std::function<void()> action)
+{
+    if (isCurrent(widget)) {
+        action();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &Navigator::currentChanged, widget, [this, widget, action, connection] {
+        if (!isCurrent(widget)) {
+            return;
+        }
+        disconnect(*connection);
+        // Not inside the change that is still settling the stack.
+        QTimer::singleShot(0, widget, [this, widget, action] { whenCurrent(widget, action); });
+    });
 }
 
 void Navigator::pushEntry(Entry entry)

@@ -67,6 +67,10 @@ public:
     QWidget *pageOf(const QWidget *widget) const;
     // The named route a page was built for; null for ordinary pages and strangers.
     const RouteSettings *routeOf(const QWidget *widget) const;
+    // Runs `action` once, as soon as the page holding `widget` is the one shown: now if it
+    // is, otherwise after the change that brings it back to the top. Never once the page is
+    // off the stack.
+    void whenCurrent(QWidget *widget, std::function<void()> action);
 
 Q_SIGNALS:
     void currentChanged(QWidget *page);

@@ -12,8 +12,8 @@
 #include "features/auth/data/device_identity.h"
 #include "features/dashboard/presentation/profile_panel.h"
 #include "features/settings/presentation/app_menu_button.h"
+#include "support/shell_window.h"
 #include "support/sim_process.h"
-#include "support/sim_shell_objects.h"
 #include "ui/navigator.h"
 #include "ui/widgets/profile_menu_card.h"
 
@@ -29,73 +29,6 @@
 
 using namespace ventora;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class TestDeviceChannel : public DeviceIdentityChannel {
-public:
-    QCoro::Task<std::optional<QString>> invokeMethod(QString) override { co_return u"window-device"_s; }
-};
-
-struct Window {
-    explicit Window(AppShellObjects objects) : shell(std::move(objects))
-    {
-        shell.resize(900, 700);
-        shell.show();
-    }
-
-    Navigator *navigator() const { return shell.navigator(); }
-    QString route() const
-    {
-        const RouteSettings *settings = navigator()->routeOf(navigator()->currentPage());
-        return settings != nullptr ? settings->name : QString();
-    }
-    QWidget *page() const { return navigator()->currentPage(); }
-    template<typename T = QAbstractButton> T *find(const QString &name) const
-    {
-        return page() != nullptr ? page()->findChild<T *>(name) : nullptr;
-    }
-    // Clicks the control `name` of the page shown, once it is there and enabled.
-    bool click(const QString &name) const
-    {
-        QAbstractButton *button = nullptr;
-        for (int tries = 0; tries < 200 && !(button && button->isEnabled() && button->isVisible()); ++tries) {
-            QTest::qWait(25);
-            button = find(name);
-        }
-        if (button == nullptr || !button->isEnabled()) {
-            return false;
-        }
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        return true;
-    }
-    void signIn(const QString &user, const QString &password) const
-    {
-        find<QLineEdit>(u"login_username"_s)->setText(user);
-        find<QLineEdit>(u"login_password"_s)->setText(password);
-        QTest::mouseClick(find(u"login_submit"_s), Qt::LeftButton);
-    }
-    // Chooses `value` in the application menu of the page shown.
-    bool chooseInMenu(const QString &value) const
-    {
-        auto *menuButton = page()->findChild<AppMenuButton *>();
-        if (menuButton == nullptr) {
-            return false;
-        }
-        menuButton->refreshMenu();
-        for (QAction *action : menuButton->menu()->actions()) {
-            if (action->data().toString() == value) {
-                action->trigger();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    AppShell shell;
-};
-
-} // namespace
 
 class TestAppWindowFlow : public QObject {
     Q_OBJECT

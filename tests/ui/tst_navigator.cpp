@@ -75,7 +75,7 @@ private Q_SLOTS:
     void pageCanRedirectBack();
     void redirectReplacesItsRouteOnce();
     void redirectToTheStartRemovesEveryRoute();
-    void redirectCoveredByAnotherRouteDoesNothing();
+    void redirectCoveredMovesOnWhenUncovered();
 
 private:
     QStringList routeNames() const;
@@ -287,16 +287,18 @@ void TestNavigator::redirectToTheStartRemovesEveryRoute()
     QTRY_COMPARE(routeNames(), QStringList{"/"});
 }
 
-void TestNavigator::redirectCoveredByAnotherRouteDoesNothing()
+void TestNavigator::redirectCoveredMovesOnWhenUncovered()
 {
     _navigator->pushNamed(QStringLiteral("/go-b"));
     _navigator->pushNamed(QStringLiteral("/a"));
     settle();
+    // Covered, it leaves the page above it alone.
     QCOMPARE(routeNames(), (QStringList{"/", "/go-b", "/a"}));
-    // Uncovered later, it has had its one chance and stays put.
+    // Uncovered, it moves on, once: no spinner is left with nowhere to go.
     QVERIFY(_navigator->pop());
+    QTRY_COMPARE(routeNames(), (QStringList{"/", "/b"}));
     settle();
-    QCOMPARE(routeNames(), (QStringList{"/", "/go-b"}));
+    QCOMPARE(routeNames(), (QStringList{"/", "/b"}));
 }
 
 QTEST_MAIN(TestNavigator)

@@ -205,7 +205,7 @@ void sharedComponents(Run &run)
         new ProfileMenuCard(QStringLiteral("Transportador — Gestor"), icons::localShipping, {},
                             {QStringLiteral("Organiza o transporte e acompanha as operações de recolha e "
                                             "entrega."),
-                             QColor::fromRgb(0xB4591B), true}));
+                             AuthorizedProfile::transporter, true}));
     auto *badges = new QHBoxLayout;
     badges->addWidget(new NeutralBadge(QStringLiteral("Dados demonstrativos")));
     badges->addWidget(new NeutralBadge(QStringLiteral("Aberto")));

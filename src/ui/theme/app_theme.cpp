@@ -240,7 +240,9 @@ const AppTheme &AppTheme::forMode(ThemeMode mode)
 
 const AppTheme &AppTheme::of(const QWidget *widget)
 {
-    const QPalette palette = widget != nullptr ? widget->palette() : QGuiApplication::palette();
+    // The window's palette, not the widget's: a style sheet sets the palettes of the widgets
+    // it styles, and those keep its colours until it is polished anew.
+    const QPalette palette = widget != nullptr ? widget->window()->palette() : QGuiApplication::palette();
     return isDarkPalette(palette) ? dark() : light();
 }
 

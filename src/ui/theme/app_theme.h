@@ -51,7 +51,7 @@ public:
     static const AppTheme &dark();
     // The theme for a stored mode; `system` follows the desktop where Qt can tell it.
     static const AppTheme &forMode(ThemeMode mode);
-    // The theme a widget is drawn with now, judged by its palette.
+    // The theme a widget is drawn with now, judged by its window's palette.
     static const AppTheme &of(const QWidget *widget);
     // Whether the desktop asks for a dark scheme; false when it cannot be told.
     static bool systemPrefersDark();

@@ -3,6 +3,7 @@
 #include "core/settings/settings_controller.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/profile_accent.h"
 #include "ui/widgets/text.h"
 
 #include <QEvent>
@@ -119,6 +120,13 @@ int ProfileMenuCard::heightForWidth(int width) const
                                          : layout()->sizeHint().height();
 }
 
+QColor ProfileMenuCard::accentColor() const
+{
+    const AppTheme &theme = AppTheme::of(this);
+    return _options.accentProfile ? profileAccent(*_options.accentProfile, theme.isDark())
+                                  : theme.scheme().primary;
+}
+
 QColor ProfileMenuCard::borderColor() const
 {
     const AppTheme &theme = AppTheme::of(this);
@@ -126,7 +134,7 @@ QColor ProfileMenuCard::borderColor() const
         return theme.scheme().outlineVariant;
     }
     if (_options.highlighted) {
-        QColor accent = _options.accentColor.value_or(theme.scheme().primary);
+        QColor accent = accentColor();
         accent.setAlphaF(0.25F);
         return accent;
     }
@@ -186,13 +194,12 @@ void ProfileMenuCard::applyTheme()
         _subtitle->setStyleSheet(
             QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
         if (_detail != nullptr) {
-            _detail->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                       .arg(colorName(_options.accentColor.value_or(scheme.primary))));
+            _detail->setStyleSheet(
+                QStringLiteral("color: %1; background: transparent;").arg(colorName(accentColor())));
         }
         const QColor tile = theme.isDark() ? QColor::fromRgb(0x33383C) : QColor::fromRgb(0xF2F3F4);
-        _tile->setStyleSheet(
-            QStringLiteral("background: %1; color: %2; border-radius: 12px;")
-                .arg(colorName(tile), colorName(_options.accentColor.value_or(scheme.primary))));
+        _tile->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 12px;")
+                                 .arg(colorName(tile), colorName(accentColor())));
         _trailing->setStyleSheet(
             QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/authorized_context.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <functional>
@@ -13,7 +15,8 @@ class Text;
 
 struct ProfileMenuCardOptions {
     std::optional<QString> subtitle;
-    std::optional<QColor> accentColor;
+    // The accent of this profile in the theme in force, or the primary colour.
+    std::optional<AuthorizedProfile> accentProfile;
     bool highlighted = false;
     // A short third line under the subtitle (subtitle variant only).
     std::optional<QString> detail = std::nullopt;
@@ -26,7 +29,7 @@ struct ProfileMenuCardOptions {
 // A card that opens one entry of a menu. Plain (no subtitle): the icon in the primary
 // colour, the title and a chevron. With a subtitle: a flat bordered card with an icon
 // tile, the title in bold above the subtitle, and a forward arrow; `highlighted`
-// makes it larger with a border of `accentColor`; `detail` adds a small line below.
+// makes it larger with a border of the accent; `detail` adds a small line below.
 class ProfileMenuCard : public QAbstractButton {
     Q_OBJECT
 
@@ -40,6 +43,8 @@ public:
     bool highlighted() const { return _options.highlighted; }
     // The colour of the border now drawn.
     QColor borderColor() const;
+    // The accent of the theme now in force.
+    QColor accentColor() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }

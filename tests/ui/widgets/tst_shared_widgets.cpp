@@ -78,34 +78,50 @@ void TestSharedWidgets::profileMenuCardBorders_data()
 {
     QTest::addColumn<bool>("subtitle");
     QTest::addColumn<bool>("highlighted");
-    QTest::addColumn<QColor>("accent");
+    // The profile whose accent the card takes; -1 for none.
+    QTest::addColumn<int>("accent");
+    QTest::addColumn<bool>("dark");
     QTest::addColumn<QColor>("expected");
-    QColor quarterAccent = QColor::fromRgb(0xC0392B);
-    quarterAccent.setAlphaF(0.25F);
-    QColor quarterPrimary = AppTheme::light().scheme().primary;
-    quarterPrimary.setAlphaF(0.25F);
-    QTest::newRow("plain") << false << false << QColor() << AppTheme::light().scheme().outlineVariant;
-    QTest::newRow("subtitle") << true << false << QColor() << QColor::fromRgb(0xDDE0E3);
-    QTest::newRow("highlighted, accent") << true << true << QColor::fromRgb(0xC0392B) << quarterAccent;
-    QTest::newRow("highlighted, primary") << true << true << QColor() << quarterPrimary;
+    const auto quarter = [](QColor color) {
+        color.setAlphaF(0.25F);
+        return color;
+    };
+    const int none = -1;
+    const int producer = static_cast<int>(AuthorizedProfile::producer);
+    const int recipient = static_cast<int>(AuthorizedProfile::recipient);
+    QTest::newRow("plain") << false << false << none << false << AppTheme::light().scheme().outlineVariant;
+    QTest::newRow("subtitle") << true << false << none << false << QColor::fromRgb(0xDDE0E3);
+    QTest::newRow("highlighted, producer, light")
+        << true << true << producer << false << quarter(QColor::fromRgb(0x2E7D32));
+    // The accent follows the theme the card is shown in, not the one it was built in.
+    QTest::newRow("highlighted, producer, dark")
+        << true << true << producer << true << quarter(QColor::fromRgb(0x81C784));
+    QTest::newRow("highlighted, recipient, dark")
+        << true << true << recipient << true << quarter(QColor::fromRgb(0x64B5F6));
+    QTest::newRow("highlighted, primary")
+        << true << true << none << false << quarter(AppTheme::light().scheme().primary);
 }
 
 void TestSharedWidgets::profileMenuCardBorders()
 {
     QFETCH(bool, subtitle);
     QFETCH(bool, highlighted);
-    QFETCH(QColor, accent);
+    QFETCH(int, accent);
+    QFETCH(bool, dark);
     QFETCH(QColor, expected);
     ProfileMenuCardOptions options;
     if (subtitle) {
         options.subtitle = QStringLiteral("Sub");
     }
-    if (accent.isValid()) {
-        options.accentColor = accent;
+    if (accent >= 0) {
+        options.accentProfile = static_cast<AuthorizedProfile>(accent);
     }
     options.highlighted = highlighted;
     ProfileMenuCard card(QStringLiteral("Título"), 0xE871, {}, options);
     card.setPalette(AppTheme::light().palette());
+    if (dark) {
+        card.setPalette(AppTheme::dark().palette());
+    }
     QCOMPARE(card.borderColor(), expected);
     QCOMPARE(card.hasSubtitle(), subtitle);
 }

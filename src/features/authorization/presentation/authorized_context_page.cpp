@@ -7,7 +7,6 @@
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
-#include "ui/theme/profile_accent.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/profile_menu_card.h"
@@ -215,8 +214,11 @@ QCoro::Task<void> AuthorizedContextPage::runSelection(QPointer<AuthorizedContext
     if (!selected || !self || !isMounted(self)) {
         co_return;
     }
+    // Only this screen moves on, and only while it is shown: a page opened above it during
+    // the selection stays, and the move waits until the user comes back here.
     if (Navigator *navigator = Navigator::of(self)) {
-        navigator->pushReplacementNamed(startRouteOf(*context));
+        navigator->whenCurrent(
+            self, [navigator, route = startRouteOf(*context)] { navigator->pushReplacementNamed(route); });
     }
 }
 
@@ -292,15 +294,13 @@ void AuthorizedContextPage::rebuildCards()
         }
     }
     QHash<AuthorizedProfile, int> position;
-    const bool dark = AppTheme::of(this).isDark();
     for (const auto &context : std::as_const(_cardContexts)) {
         if (!context->isSupportedOperational()) {
             continue;
         }
         const ProfileLook look = lookOf(context->profile());
         const int option = ++position[context->profile()];
-        ProfileMenuCard::Options options{look.description, profileAccent(context->profile(), dark), false,
-                                         std::nullopt};
+        ProfileMenuCard::Options options{look.description, context->profile(), false, std::nullopt};
         if (perProfile.value(context->profile()) >= 2) {
             options.detail = QStringLiteral("Opção %1").arg(option);
         }

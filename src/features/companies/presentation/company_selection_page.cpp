@@ -4,6 +4,7 @@
 #include "core/localization/app_translations.h"
 #include "core/session/memory_session_store.h"
 #include "features/settings/presentation/app_menu_button.h"
+#include "ui/literal_text.h"
 #include "ui/route_paths.h"
 #include "ui/widgets/provisional_logo.h"
 #include "ui/widgets/screen_column.h"
@@ -50,8 +51,7 @@ CompanySelectionPage::CompanySelectionPage(Companies companies, std::shared_ptr<
 
     for (const auto &company : _companies) {
         // The name is the service's, shown as sent, in every language ("&" is no mnemonic).
-        auto *button = new QPushButton(
-            QString(company->companyName()).replace(QLatin1Char('&'), QStringLiteral("&&")), content);
+        auto *button = new QPushButton(literalActionText(company->companyName()), content);
         button->setObjectName(QStringLiteral("company_%1").arg(company->companyCode()));
         button->setAccessibleName(company->companyName());
         button->setProperty("serviceData", true);

@@ -217,25 +217,25 @@ QWidget *ProfileDashboardPage::buildReal()
     title->addAction(new AppMenuButton);
     auto *body = new ScreenColumn;
     QWidget *content = body->columnWidget();
-    _realColumn = body->column();
-    _realColumn->addWidget(buildRealHeader());
+    QVBoxLayout *column = body->column();
+    column->addWidget(buildRealHeader());
 
     ProfileMenuCardOptions pending;
     pending.subtitle = AppTranslations::mark("Em preparação");
     // No guide is created here yet: the card only says so.
-    _createGuideCard = new ProfileMenuCard(
+    auto *createGuide = new ProfileMenuCard(
         AppTranslations::mark("Criar guia"), icons::addCircleOutline,
         [this] {
             MessageBar::showMessage(this,
                                     AppTranslations::mark("A criação local da guia está em preparação."));
         },
         pending, content);
-    _createGuideCard->setObjectName(QStringLiteral("create_guide"));
-    _realColumn->addWidget(_createGuideCard);
-    // The guides card is added by applyTheme(), which knows the accent of the mode.
-    _realColumn->addSpacing(8);
-    _realColumn->addWidget(environmentNote(content));
-    _realColumn->addStretch();
+    createGuide->setObjectName(QStringLiteral("create_guide"));
+    column->addWidget(createGuide);
+    column->addWidget(buildGuidesCard(realLook(*_real).profile, content));
+    column->addSpacing(8);
+    column->addWidget(environmentNote(content));
+    column->addStretch();
     return new NeutralScaffold(title, body, this);
 }
 
@@ -272,15 +272,14 @@ QWidget *ProfileDashboardPage::buildRealHeader()
     return header;
 }
 
-ProfileMenuCard *ProfileDashboardPage::buildGuidesCard(const QColor &accent)
+ProfileMenuCard *ProfileDashboardPage::buildGuidesCard(AuthorizedProfile profile, QWidget *parent)
 {
     ProfileMenuCardOptions options;
     options.subtitle = AppTranslations::mark("Consulte as guias relacionadas a este perfil.");
-    options.accentColor = accent;
+    options.accentProfile = profile;
     options.highlighted = true;
     auto *card = new ProfileMenuCard(
-        AppTranslations::mark("Ver guias"), icons::description, [this] { openGuides(); }, options,
-        _createGuideCard->parentWidget());
+        AppTranslations::mark("Ver guias"), icons::description, [this] { openGuides(); }, options, parent);
     card->setObjectName(QStringLiteral("my_guides"));
     return card;
 }
@@ -336,25 +335,6 @@ void ProfileDashboardPage::applyTheme()
     const QColor accent = profileAccent(look.profile, theme.isDark());
     _realIcon->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 16px;")
                                  .arg(colorName(accent), colorWithOpacity(accent, 0.12)));
-    // The card takes its accent when built: a change between light and dark builds it anew.
-    if (_guidesCardDark != theme.isDark()) {
-        ProfileMenuCard *card = buildGuidesCard(accent);
-        if (_guidesCard) {
-            const bool focused = _guidesCard->hasFocus();
-            delete _realColumn->replaceWidget(_guidesCard, card);
-            delete _guidesCard.data();
-            // A widget added to a shown layout appears only later; the focus needs it now.
-            card->show();
-            if (focused) {
-                card->setFocus(Qt::OtherFocusReason);
-            }
-        } else {
-            _realColumn->insertWidget(_realColumn->indexOf(_createGuideCard) + 1, card);
-        }
-        setTabOrder(_createGuideCard, card);
-        _guidesCard = card;
-        _guidesCardDark = theme.isDark();
-    }
     _applying = false;
 }
 

@@ -4,13 +4,11 @@
 #include "features/dashboard/presentation/profile_panel.h"
 #include "ui/navigator.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 class QLabel;
-class QVBoxLayout;
 
 namespace ventora {
 
@@ -51,7 +49,7 @@ private:
     QWidget *buildDemonstration();
     QWidget *buildReal();
     QWidget *buildRealHeader();
-    ProfileMenuCard *buildGuidesCard(const QColor &accent);
+    ProfileMenuCard *buildGuidesCard(AuthorizedProfile profile, QWidget *parent);
     void openGuides();
     void switchContext();
     void logout();
@@ -62,11 +60,7 @@ private:
     // The profile of the real dashboard; none on the demonstration dashboard.
     std::optional<AuthorizedProfile> _real;
     bool _applying = false;
-    QVBoxLayout *_realColumn = nullptr;
     QLabel *_realIcon = nullptr;
-    ProfileMenuCard *_createGuideCard = nullptr;
-    QPointer<ProfileMenuCard> _guidesCard;
-    std::optional<bool> _guidesCardDark;
 };
 
 } // namespace ventora

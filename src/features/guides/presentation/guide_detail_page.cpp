@@ -188,7 +188,7 @@ void GuideDetailPage::showEvent(QShowEvent *event)
     _started = true;
     // After the first frame, and only while the page is still the one shown.
     QTimer::singleShot(0, this, [this] {
-        if (isMounted(this) && isVisible() && !_controller->disposed() && _controller->selection()->valid()) {
+        if (isMounted(this) && isVisible() && _controller->valid()) {
             _controller->load();
         }
     });
@@ -198,7 +198,7 @@ void GuideDetailPage::refresh()
 {
     const GuideDetailController &controller = *_controller;
     const bool loading = controller.loading();
-    _profile->setSource(controller.selection()->profileLabel());
+    _profile->setSource(controller.selection() ? controller.selection()->profileLabel() : QString());
     _profile->setVisible(!_profile->source().isEmpty());
     _busy->setVisible(loading);
     _busy->setAccessibleName(loading ? AppTranslations::text(AppTranslations::mark("A carregar…"))
@@ -209,7 +209,7 @@ void GuideDetailPage::refresh()
     _failure->setSource(failure);
     _failure->setVisible(failed);
     _retry->setVisible(failed);
-    _retry->setEnabled(!loading && !controller.disposed() && controller.selection()->valid());
+    _retry->setEnabled(!loading && controller.valid());
     if (failure != _shownFailure) {
         _shownFailure = failure;
         if (!failure.isEmpty()) {

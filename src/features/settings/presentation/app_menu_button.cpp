@@ -8,6 +8,7 @@
 #include "features/support/presentation/about_dialog.h"
 #include "features/support/presentation/diagnostics_dialog.h"
 #include "ui/app_session_scope.h"
+#include "ui/literal_text.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
@@ -68,7 +69,8 @@ void AppMenuButton::refreshMenu()
         return action;
     };
     if (company) {
-        QAction *name = _menu->addAction(company->companyName());
+        // The service's name as sent ("&" is no mnemonic here either).
+        QAction *name = _menu->addAction(literalActionText(company->companyName()));
         name->setObjectName(QStringLiteral("app_menu_company_name"));
         name->setProperty("serviceData", true);
         name->setEnabled(false);

@@ -113,6 +113,38 @@ struct Screen {
     int logouts = 0;
 };
 
+// The contexts page with one producer context, the producer chosen, its selection
+// waiting out a pause of 150 ms.
+struct SelectionPause {
+    explicit SelectionPause(MobControllerFixture &fixture)
+        : navigator([](const RouteSettings &route) { return new QLabel(route.name); }, {})
+    {
+        fixture.answer(contextsReply({producer1}));
+        controller = new AuthorizedContextController(fixture.factory(), true, fixture.store,
+                                                     std::chrono::milliseconds(150));
+        page = new AuthorizedContextPage(controller, {}, true);
+        navigator.push(page);
+        navigator.show();
+    }
+    ~SelectionPause()
+    {
+        delete page.data();
+        delete controller.data();
+    }
+    // Chooses the producer once its card is there; true while the selection waits.
+    bool selecting()
+    {
+        if (!controller->selecting() && controller->status() == AuthorizedContextStatus::success) {
+            QTest::mouseClick(page->findChild<ProfileMenuCard *>(u"select_authorized_1"_s), Qt::LeftButton);
+        }
+        return controller->selecting();
+    }
+
+    Navigator navigator;
+    QPointer<AuthorizedContextController> controller;
+    QPointer<AuthorizedContextPage> page;
+};
+
 } // namespace
 
 class TestAuthorizedContextPage : public QObject {
@@ -128,6 +160,7 @@ private Q_SLOTS:
     void backActionSignsOutOnlyAfterSignIn();
     void goneWhileContextsLoad();
     void goneDuringTheSelectionPause();
+    void pageOpenedDuringTheSelectionPauseStays();
 };
 
 void TestAuthorizedContextPage::demonstrationWaitsForTheButtonAndFails()
@@ -328,22 +361,34 @@ void TestAuthorizedContextPage::goneDuringTheSelectionPause()
 {
     MobControllerFixture fixture;
     QVERIFY(fixture.service.isListening());
-    fixture.answer(contextsReply({producer1}));
-    Navigator navigator([](const RouteSettings &route) { return new QLabel(route.name); }, {});
-    auto *controller = new AuthorizedContextController(fixture.factory(), true, fixture.store,
-                                                       std::chrono::milliseconds(150));
-    QPointer<AuthorizedContextPage> page = new AuthorizedContextPage(controller, {}, true);
-    navigator.push(page);
-    navigator.show();
-    QTRY_COMPARE(controller->status(), AuthorizedContextStatus::success);
-    QTest::mouseClick(page->findChild<ProfileMenuCard *>(u"select_authorized_1"_s), Qt::LeftButton);
-    QVERIFY(controller->selecting());
+    SelectionPause pause(fixture);
+    QTRY_VERIFY(pause.selecting());
     // Signing out while the selection waits: the page and its controller go.
     fixture.store->clear();
-    delete page.data();
-    delete controller;
+    delete pause.page.data();
+    delete pause.controller.data();
     QTest::qWait(300);
     QVERIFY(!fixture.store->activeOperationalContext());
+}
+
+void TestAuthorizedContextPage::pageOpenedDuringTheSelectionPauseStays()
+{
+    MobControllerFixture fixture;
+    QVERIFY(fixture.service.isListening());
+    SelectionPause pause(fixture);
+    QTRY_VERIFY(pause.selecting());
+    // The fixed tables, opened while the selection waits, stay on top when it ends.
+    pause.navigator.pushNamed(u"/catalogs"_s);
+    QTRY_VERIFY(!pause.controller->selecting());
+    QVERIFY(fixture.store->activeOperationalContext());
+    QTest::qWait(50);
+    QCOMPARE(pause.navigator.routeOf(pause.navigator.currentPage())->name, u"/catalogs"_s);
+    QCOMPARE(pause.navigator.depth(), 2);
+    // Back on the contexts, the selection moves on from there.
+    QVERIFY(pause.navigator.pop());
+    QTRY_VERIFY(pause.page.isNull());
+    QCOMPARE(pause.navigator.routeOf(pause.navigator.currentPage())->name, u"/producer"_s);
+    QCOMPARE(pause.navigator.depth(), 1);
 }
 
 QTEST_MAIN(TestAuthorizedContextPage)

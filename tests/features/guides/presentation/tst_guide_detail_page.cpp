@@ -161,6 +161,7 @@ private Q_SLOTS:
     void guideNotFoundOffersRetry();
     void copiesTheDetailInTheShownLanguage();
     void goneWhileTheDetailLoads();
+    void withoutATicketAsksNothing();
 };
 
 void TestGuideDetailPage::cleanup()
@@ -316,6 +317,28 @@ void TestGuideDetailPage::goneWhileTheDetailLoads()
     screen.controller.reset();
     QCOMPARE(screen.detailRequests(), 1);
     QCOMPARE(screen.list->pendingSelection(), nullptr);
+}
+
+void TestGuideDetailPage::withoutATicketAsksNothing()
+{
+    // The controller takes a missing ticket as a detail that cannot be loaded; so does its page.
+    GuideFixture fixture;
+    Navigator navigator([](const RouteSettings &route) { return new QLabel(route.name); }, {});
+    GuideDetailController controller(fixture.detailRepositories(), nullptr);
+    auto *page = new GuideDetailPage(&controller);
+    navigator.pushNamed(u"/producer/guides"_s);
+    navigator.push(page);
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+    // The load would start after the first frame.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(fixture.service.requests().isEmpty());
+    QCOMPARE(controller.status(), Status::initial);
+    auto *retry = page->findChild<QAbstractButton *>(u"retry_guide_detail"_s);
+    QVERIFY(retry != nullptr && !retry->isEnabled());
+    delete page;
+    controller.dispose();
 }
 
 QTEST_MAIN(TestGuideDetailPage)

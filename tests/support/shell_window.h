@@ -1,0 +1,92 @@
+#pragma once
+
+// The application's window driven as a user drives it, for the tests of whole flows:
+// the real shell, routes and screens, found and clicked by the names of their controls.
+// Header only, like the stand-in's window objects it is used with.
+
+#include "app/app_shell.h"
+#include "features/auth/data/device_identity.h"
+#include "features/settings/presentation/app_menu_button.h"
+#include "support/sim_shell_objects.h"
+#include "ui/navigator.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+namespace ventora {
+
+class TestDeviceChannel : public DeviceIdentityChannel {
+public:
+    QCoro::Task<std::optional<QString>> invokeMethod(QString) override
+    {
+        co_return QStringLiteral("window-device");
+    }
+};
+
+struct Window {
+    explicit Window(AppShellObjects objects) : shell(std::move(objects)) { show(); }
+    Window(AppShellObjects objects, SettingsController &settings) : shell(std::move(objects), settings)
+    {
+        show();
+    }
+
+    void show()
+    {
+        shell.resize(900, 700);
+        shell.show();
+    }
+
+    Navigator *navigator() const { return shell.navigator(); }
+    QString route() const
+    {
+        const RouteSettings *settings = navigator()->routeOf(navigator()->currentPage());
+        return settings != nullptr ? settings->name : QString();
+    }
+    QWidget *page() const { return navigator()->currentPage(); }
+    template<typename T = QAbstractButton> T *find(const QString &name) const
+    {
+        return page() != nullptr ? page()->findChild<T *>(name) : nullptr;
+    }
+    // Clicks the control `name` of the page shown, once it is there and enabled.
+    bool click(const QString &name) const
+    {
+        QAbstractButton *button = nullptr;
+        for (int tries = 0; tries < 200 && !(button && button->isEnabled() && button->isVisible()); ++tries) {
+            QTest::qWait(25);
+            button = find(name);
+        }
+        if (button == nullptr || !button->isEnabled()) {
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+    void signIn(const QString &user, const QString &password) const
+    {
+        find<QLineEdit>(QStringLiteral("login_username"))->setText(user);
+        find<QLineEdit>(QStringLiteral("login_password"))->setText(password);
+        QTest::mouseClick(find(QStringLiteral("login_submit")), Qt::LeftButton);
+    }
+    // Chooses `value` in the application menu of the page shown.
+    bool chooseInMenu(const QString &value) const
+    {
+        auto *menuButton = page()->findChild<AppMenuButton *>();
+        if (menuButton == nullptr) {
+            return false;
+        }
+        menuButton->refreshMenu();
+        for (QAction *action : menuButton->menu()->actions()) {
+            if (action->data().toString() == value) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    AppShell shell;
+};
+
+} // namespace ventora
