@@ -105,6 +105,17 @@ void AppShell::applySettings()
     setWindowTitle(AppTranslations::text(QStringLiteral("Ventora"), _settings->languageCode));
 }
 
+bool AppShell::event(QEvent *event)
+{
+    // The platform tells of a new desktop theme; "system" follows it at once.
+    if (event->type() == QEvent::ThemeChange && _settings && _settings->themeMode == ThemeMode::system) {
+        AppTheme::readSystemPreference();
+        _theme = nullptr;
+        applyTheme();
+    }
+    return QMainWindow::event(event);
+}
+
 void AppShell::applyTheme()
 {
     const AppTheme &theme = AppTheme::forMode(_settings->themeMode);

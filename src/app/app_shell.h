@@ -55,6 +55,9 @@ public:
     // Whether Qt's own texts for the current language were found and installed.
     bool toolkitTranslationsLoaded() const;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void applySettings();
     void applyTheme();

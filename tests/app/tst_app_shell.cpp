@@ -58,6 +58,7 @@ private Q_SLOTS:
     void appMenuAfterSignInNamesTheCompany();
     void appMenuLogoutEmptiesStoreAndHistory();
     void languageMenuMarksAndReportsAFailedSave();
+    void systemThemeRereadsTheDesktopWhenItChanges();
 
 private:
     std::unique_ptr<AppShell> makeShell(AuthModeConfiguration configuration = {});
@@ -250,6 +251,29 @@ void TestAppShell::languageMenuMarksAndReportsAFailedSave()
     QTRY_COMPARE(MessageBar::of(&window) ? MessageBar::of(&window)->source() : QString(),
                  QStringLiteral("Não foi possível guardar as configurações."));
     QCOMPARE(failing.languageCode, QStringLiteral("de"));
+}
+
+void TestAppShell::systemThemeRereadsTheDesktopWhenItChanges()
+{
+    auto shell = makeShell();
+    SettingsController &settings = SettingsController::instance();
+    // The platform here hands out a light palette; ours, dark, is set over it.
+    settings.themeMode = ThemeMode::dark;
+    Q_EMIT settings.changed();
+    QVERIFY(!AppTheme::platformPrefersDark());
+    QCOMPARE(QApplication::palette().color(QPalette::Window),
+             AppTheme::dark().palette().color(QPalette::Window));
+
+    // "Sistema", then the platform says the desktop theme changed: the platform is read
+    // again, and the theme that follows from it is the one drawn, not the platform's own.
+    settings.themeMode = ThemeMode::system;
+    Q_EMIT settings.changed();
+    QEvent themeChange(QEvent::ThemeChange);
+    QApplication::sendEvent(shell.get(), &themeChange);
+    QCOMPARE(shell->theme().isDark(), AppTheme::platformPrefersDark());
+    QCOMPARE(QApplication::palette().color(QPalette::Window),
+             shell->theme().palette().color(QPalette::Window));
+    QVERIFY(QApplication::palette().color(QPalette::Window) != QColor::fromRgb(0xEFEFEF));
 }
 
 QTEST_MAIN(TestAppShell)

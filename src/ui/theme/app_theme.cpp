@@ -212,17 +212,48 @@ const AppTheme &AppTheme::dark()
     return theme;
 }
 
+namespace {
+
+std::optional<bool> &systemPreference()
+{
+    static std::optional<bool> prefersDark;
+    return prefersDark;
+}
+
+} // namespace
+
+bool AppTheme::platformPrefersDark()
+{
+    // Qt 6.4 has no colour-scheme hint; the palette the platform theme hands the
+    // application is the best sign there is. It shows through only while the
+    // application sets none of its own, so ours steps aside for the reading.
+    if (QGuiApplication::instance() == nullptr) {
+        return false;
+    }
+    if (!QCoreApplication::testAttribute(Qt::AA_SetPalette)) {
+        return isDarkPalette(QGuiApplication::palette());
+    }
+    const QPalette ours = QGuiApplication::palette();
+    QPalette none;
+    none.setResolveMask(0);
+    QApplication::setPalette(none);
+    const bool dark = isDarkPalette(QGuiApplication::palette());
+    QApplication::setPalette(ours);
+    return dark;
+}
+
 bool AppTheme::systemPrefersDark()
 {
-    // Qt 6.4 has no colour-scheme hint; the palette the platform theme handed the
-    // application before we replaced it is the best sign there is.
-    static const bool prefersDark = [] {
-        if (QGuiApplication::instance() == nullptr) {
-            return false;
-        }
-        return isDarkPalette(QGuiApplication::palette());
-    }();
-    return prefersDark;
+    std::optional<bool> &prefersDark = systemPreference();
+    if (!prefersDark) {
+        prefersDark = platformPrefersDark();
+    }
+    return *prefersDark;
+}
+
+void AppTheme::readSystemPreference()
+{
+    systemPreference() = platformPrefersDark();
 }
 
 const AppTheme &AppTheme::forMode(ThemeMode mode)
@@ -240,9 +271,14 @@ const AppTheme &AppTheme::forMode(ThemeMode mode)
 
 const AppTheme &AppTheme::of(const QWidget *widget)
 {
-    // The window's palette, not the widget's: a style sheet sets the palettes of the widgets
-    // it styles, and those keep its colours until it is polished anew.
-    const QPalette palette = widget != nullptr ? widget->window()->palette() : QGuiApplication::palette();
+    // Not the widget's own palette: a style sheet sets the palettes of the widgets it styles,
+    // and those keep its colours until they are polished anew. A window given a palette of
+    // its own is drawn with it; any other window with the application's, which is already
+    // the new one while a change of theme reaches the widgets one after another.
+    const QWidget *window = widget != nullptr ? widget->window() : nullptr;
+    const QPalette palette = window != nullptr && window->testAttribute(Qt::WA_SetPalette)
+                                 ? window->palette()
+                                 : QGuiApplication::palette();
     return isDarkPalette(palette) ? dark() : light();
 }
 

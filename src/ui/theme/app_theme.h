@@ -53,8 +53,13 @@ public:
     static const AppTheme &forMode(ThemeMode mode);
     // The theme a widget is drawn with now, judged by its window's palette.
     static const AppTheme &of(const QWidget *widget);
-    // Whether the desktop asks for a dark scheme; false when it cannot be told.
+    // Whether the desktop asks for a dark scheme; false when it cannot be told. Read once,
+    // and again by readSystemPreference().
     static bool systemPrefersDark();
+    // Reads the desktop's scheme anew, after the platform said that it changed.
+    static void readSystemPreference();
+    // What the platform's own palette says now, whatever palette the application set.
+    static bool platformPrefersDark();
 
     // The toolkit's tonal scheme for `seed`, before the brand overrides.
     static ColorScheme tonalScheme(QColor seed, bool dark);

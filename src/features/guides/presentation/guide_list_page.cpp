@@ -610,7 +610,7 @@ void GuideListPage::retranslate()
     _toClear->setAccessibleName(_toClear->toolTip());
     _view->setAccessibleName(AppTranslations::text(AppTranslations::mark("Guias")));
     _export->retranslate();
-    ensureStateSelector(true);
+    translateStateSelector();
     _view->relayout();
     refresh();
 }
@@ -727,7 +727,7 @@ void GuideListPage::refreshFilters()
         }
     }
 
-    ensureStateSelector(false);
+    ensureStateSelector();
     _stateSelector->setEnabled(!listLoading);
 
     const auto dateText = [](const QString &head, const std::optional<QString> &date) {
@@ -758,10 +758,10 @@ QString GuideListPage::stateSelectorName() const
         .arg(_controller->pendingStateCode().value_or(QString()), stateStatusName(_states));
 }
 
-void GuideListPage::ensureStateSelector(bool force)
+void GuideListPage::ensureStateSelector()
 {
     const QString name = stateSelectorName();
-    if (!force && _stateSelector != nullptr && _stateSelector->objectName() == name) {
+    if (_stateSelector != nullptr && _stateSelector->objectName() == name) {
         return;
     }
     // A new selector for every pending state and catalog status, so that it always shows
@@ -781,8 +781,7 @@ void GuideListPage::ensureStateSelector(bool force)
     selector->setMinimumContentsLength(12);
     selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     selector->setItemDelegate(new StateEntryDelegate(selector));
-    selector->setAccessibleName(AppTranslations::text(AppTranslations::mark("Estado")));
-    selector->addItem(AppTranslations::text(AppTranslations::mark("Todos os estados")));
+    selector->addItem(QString());
     const std::optional<QString> &pending = _controller->pendingStateCode();
     const QList<RecyclingState> states =
         _controller->statesCatalog() ? _controller->statesCatalog()->states() : QList<RecyclingState>();
@@ -801,8 +800,18 @@ void GuideListPage::ensureStateSelector(bool force)
     // In screen order, although it is made after the controls below it.
     setTabOrder(_loadStates, selector);
     _stateSelector = selector;
+    translateStateSelector();
     if (hadFocus) {
         selector->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void GuideListPage::translateStateSelector()
+{
+    // In place: a list open on it stays open, and the focus stays where it is.
+    if (_stateSelector != nullptr) {
+        _stateSelector->setAccessibleName(AppTranslations::text(AppTranslations::mark("Estado")));
+        _stateSelector->setItemText(0, AppTranslations::text(AppTranslations::mark("Todos os estados")));
     }
 }
 

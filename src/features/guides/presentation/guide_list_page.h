@@ -61,7 +61,8 @@ private:
     void refresh();
     void refreshFilters();
     void retranslate();
-    void ensureStateSelector(bool force);
+    void ensureStateSelector();
+    void translateStateSelector();
     void chooseState(int index);
     void pickDate(DateEnd end);
     void applyPickedDate(DateEnd end, QDate date);
