@@ -382,6 +382,9 @@ void TestSettingsUnderScreens::settingChangedUnderAScreen()
                     QCOMPARE(card->accentColor(), profileAccent(AuthorizedProfile::producer, theme.isDark()));
                 }
             }
+            if (auto *calendar = after.popup ? after.popup->findChild<QCalendarWidget *>() : nullptr) {
+                QVERIFY(calendar->styleSheet().contains(colorName(theme.scheme().primaryContainer)));
+            }
             for (QWidget *shown : {static_cast<QWidget *>(&consultation.window().shell), after.popup.data(),
                                    after.dialog.data()}) {
                 if (shown != nullptr) {

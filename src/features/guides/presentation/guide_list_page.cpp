@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -318,28 +319,11 @@ private:
     }
 };
 
-// Qt's own calendar in a popup under `anchor`, in the application's language. Picking a
-// day (click, or Enter on the selected one) closes it and hands the day over; Esc or a
-// click elsewhere closes it and changes nothing.
-void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate initial, QDate last,
-                    std::function<void(QDate)> picked)
+// The month bar in the theme's colours: Qt's own paints it in the selection colour,
+// which leaves the month and year unreadable in the dark theme. Weekends in the error colour.
+void paintCalendar(QCalendarWidget *calendar)
 {
-    auto *popup = new QFrame(owner, Qt::Popup);
-    popup->setObjectName(name + QStringLiteral("_picker"));
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setFrameShape(QFrame::StyledPanel);
-    popup->setAccessibleName(anchor->accessibleName());
-    auto *calendar = new QCalendarWidget(popup);
-    calendar->setObjectName(name + QStringLiteral("_calendar"));
-    const QLocale locale = SettingsController::instance().language().locale();
-    calendar->setLocale(locale);
-    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setDateRange(firstSelectableDate, last);
-    calendar->setSelectedDate(initial);
-    // The month bar in the theme's colours: Qt's own paints it in the selection colour,
-    // which leaves the month and year unreadable in the dark theme.
-    const ColorScheme &scheme = AppTheme::of(owner).scheme();
+    const ColorScheme &scheme = AppTheme::of(calendar).scheme();
     calendar->setStyleSheet(
         QStringLiteral("QWidget#qt_calendar_navigationbar { background: %1; }"
                        "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
@@ -356,6 +340,52 @@ void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate 
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         calendar->setWeekdayTextFormat(day, weekend);
     }
+}
+
+// The date picker's popup: a change of theme while it is open repaints its calendar.
+class DatePickerPopup final : public QFrame {
+public:
+    DatePickerPopup(QWidget *owner, QCalendarWidget *&calendar) : QFrame(owner, Qt::Popup)
+    {
+        calendar = _calendar = new QCalendarWidget(this);
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QFrame::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !_painting) {
+            _painting = true;
+            paintCalendar(_calendar);
+            _painting = false;
+        }
+    }
+
+private:
+    QCalendarWidget *_calendar;
+    bool _painting = false;
+};
+
+// Qt's own calendar in a popup under `anchor`, in the application's language. Picking a
+// day (click, or Enter on the selected one) closes it and hands the day over; Esc or a
+// click elsewhere closes it and changes nothing.
+void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate initial, QDate last,
+                    std::function<void(QDate)> picked)
+{
+    QCalendarWidget *calendar = nullptr;
+    auto *popup = new DatePickerPopup(owner, calendar);
+    popup->setObjectName(name + QStringLiteral("_picker"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::StyledPanel);
+    popup->setAccessibleName(anchor->accessibleName());
+    calendar->setObjectName(name + QStringLiteral("_calendar"));
+    const QLocale locale = SettingsController::instance().language().locale();
+    calendar->setLocale(locale);
+    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setDateRange(firstSelectableDate, last);
+    calendar->setSelectedDate(initial);
+    paintCalendar(calendar);
     auto *layout = new QVBoxLayout(popup);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(calendar);
