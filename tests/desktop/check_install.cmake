@@ -1,6 +1,7 @@
 # Installs the build into PREFIX and checks that a desktop finds everything it needs there:
 # the program, the launcher entry and the AppStream file (both passing their validators),
-# and the icon as SVG and as PNG files of the size their folder names.
+# and the icon as SVG and as PNG files of the size their folder names; and that a terminal
+# finds ventora-cli, both manual pages and the shell completion.
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -13,7 +14,9 @@ set(app_id com.kelmar.Ventora)
 set(desktop_file ${PREFIX}/share/applications/${app_id}.desktop)
 set(metainfo_file ${PREFIX}/share/metainfo/${app_id}.metainfo.xml)
 foreach(expected bin/ventora share/applications/${app_id}.desktop share/metainfo/${app_id}.metainfo.xml
-                 share/icons/hicolor/scalable/apps/${app_id}.svg)
+                 share/icons/hicolor/scalable/apps/${app_id}.svg bin/ventora-cli share/man/man1/ventora.1
+                 share/man/man1/ventora-cli.1 share/bash-completion/completions/ventora-cli
+                 share/zsh/site-functions/_ventora-cli)
   if(NOT EXISTS ${PREFIX}/${expected})
     message(FATAL_ERROR "not installed: ${expected}")
   endif()
