@@ -4,6 +4,7 @@
 #include "features/guides/guide_controller_fixture.h"
 #include "features/guides/presentation/guide_export_flow.h"
 #include "features/guides/presentation/guide_list_page.h"
+#include "support/file_size_limit.h"
 #include "ui/navigator.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/text_button.h"
@@ -21,8 +22,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace ventora;
 using namespace ventora::test;
@@ -167,32 +166,6 @@ enum class LocalFault {
     folderNotWritable, // the folder cannot be made: its parent is a file
     fileSystemFull,    // writes fail with EFBIG past a few hundred bytes
     folderGone,        // the folder goes while the file dialog is open
-};
-
-// The process may write no file longer than `bytes` while it lives: a full file system,
-// as a write sees it, without privileges. The signal the kernel would send instead of
-// the error is ignored, as a desktop session would not have it kill the application.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_saved);
-        _savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = _saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit _saved{};
-    void (*_savedHandler)(int);
 };
 
 } // namespace
