@@ -137,8 +137,22 @@ bool WindowDriver::waitFor(const std::function<bool()> &done)
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        releaseDeferred();
     }
     return true;
+}
+
+void WindowDriver::settle()
+{
+    QCoreApplication::processEvents();
+    releaseDeferred();
+}
+
+void WindowDriver::releaseDeferred()
+{
+    // Outside exec() Qt never gets to the objects released with deleteLater(): closed
+    // pages and replaced controls would pile up, as they never do in the application.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace ventora

@@ -45,8 +45,12 @@ public:
     void back();
 
     static bool waitFor(const std::function<bool()> &done);
+    // Handles what is pending, as one turn of the application's event loop would.
+    static void settle();
 
 private:
+    static void releaseDeferred();
+
     AppShell _shell;
 };
 

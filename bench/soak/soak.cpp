@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstring>
 
@@ -37,6 +38,14 @@ constexpr int detailsPerRound = 4;
 bool changesLanguageAndTheme(int round)
 {
     return round % 5 == 0 || round % 5 == 2;
+}
+
+// Qt paints and converts large images on the threads of its global pool, which end on
+// their own after 30 s idle; both figures are taken with them ended, so that a thread
+// still waiting out its time is not counted as growth.
+void endIdlePoolThreads()
+{
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 qint64 residentKib()
@@ -76,6 +85,7 @@ public:
             return QStringLiteral("the first page of guides");
         }
         ++counts.pages;
+        visitEveryLanguage();
         return {};
     }
 
@@ -186,6 +196,17 @@ private:
         return true;
     }
 
+    // Every language once, back to the first: each one's table and letters are read
+    // once for the life of the process, which is not growth.
+    void visitEveryLanguage()
+    {
+        for (qsizetype index = 1; index <= AppLanguage::all().size(); ++index) {
+            SettingsController::instance().setLanguage(
+                AppLanguage::all().at(index % AppLanguage::all().size()).code);
+            WindowDriver::settle();
+        }
+    }
+
     void changeLanguageAndTheme()
     {
         SettingsController &settings = SettingsController::instance();
@@ -198,10 +219,7 @@ private:
             ++counts.themeChanges;
         }
         // The writes land and the window is redrawn before the next step.
-        WindowDriver::waitFor([] {
-            QCoreApplication::processEvents();
-            return true;
-        });
+        WindowDriver::settle();
     }
 
     WindowDriver &_window;
@@ -246,6 +264,7 @@ int main(int argc, char *argv[])
     if (failed.isEmpty()) {
         failed = soak.round(0);
     }
+    endIdlePoolThreads();
     const qint64 warmRss = residentKib();
     const qint64 warmFds = openDescriptors();
     const Counts warmCounts = soak.counts;
@@ -257,6 +276,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "did not see %s\n", qPrintable(failed));
         return 1;
     }
+    endIdlePoolThreads();
     const qint64 endRss = residentKib();
     const qint64 endFds = openDescriptors();
     const Counts &counts = soak.counts;
