@@ -1,16 +1,19 @@
 #include "window_driver.h"
 
+#include "app/app_start.h"
 #include "core/localization/app_translations.h"
-#include "features/settings/presentation/app_menu_button.h"
+#include "core/session/memory_session_store.h"
+#include "features/auth/data/device_identity.h"
+#include "support/app_menu_choice.h"
+#include "support/sim_shell_objects.h"
 #include "ui/navigator.h"
 
-#include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTimer>
+#include <cstdio>
 
 namespace ventora {
 
@@ -54,18 +57,7 @@ bool WindowDriver::click(const QString &name)
 
 bool WindowDriver::chooseInMenu(const QString &value)
 {
-    auto *menuButton = page() != nullptr ? page()->findChild<AppMenuButton *>() : nullptr;
-    if (menuButton == nullptr) {
-        return false;
-    }
-    menuButton->refreshMenu();
-    for (QAction *action : menuButton->menu()->actions()) {
-        if (action->data().toString() == value) {
-            action->trigger();
-            return true;
-        }
-    }
-    return false;
+    return chooseInAppMenu(page(), value);
 }
 
 bool WindowDriver::waitForRoute(const QString &name)
@@ -153,6 +145,21 @@ void WindowDriver::releaseDeferred()
     // Outside exec() Qt never gets to the objects released with deleteLater(): closed
     // pages and replaced controls would pile up, as they never do in the application.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool SimWindow::start()
+{
+    QApplication::setOrganizationName(QStringLiteral("Kelmar"));
+    QApplication::setApplicationName(QStringLiteral("Ventora"));
+    prepareApplication();
+    QString error;
+    if (!_sim.start({}, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    _window = std::make_unique<WindowDriver>(simShellObjects(
+        _sim, std::make_shared<MemorySessionStore>(), std::make_shared<DesktopDeviceIdentityChannel>()));
+    return true;
 }
 
 } // namespace ventora

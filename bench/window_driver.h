@@ -5,11 +5,13 @@
 // bounded; a step that does not come within its time returns false.
 
 #include "app/app_shell.h"
+#include "support/sim_process.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace ventora {
 
@@ -52,6 +54,19 @@ private:
     static void releaseDeferred();
 
     AppShell _shell;
+};
+
+// The stand-in started as the tests start it, and the application's window signed to it.
+class SimWindow {
+public:
+    // Names the application, prepares it as main does and starts the stand-in; false,
+    // with the reason on standard error, when the stand-in does not come up.
+    bool start();
+    WindowDriver &window() { return *_window; }
+
+private:
+    SimProcess _sim;
+    std::unique_ptr<WindowDriver> _window;
 };
 
 } // namespace ventora

@@ -5,11 +5,6 @@
 // set size the process reached, "peak_kib=<n>"; a step that does not come within its
 // time prints what was awaited and ends with status 1.
 
-#include "app/app_start.h"
-#include "core/session/memory_session_store.h"
-#include "features/auth/data/device_identity.h"
-#include "support/sim_process.h"
-#include "support/sim_shell_objects.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -56,18 +51,11 @@ QString consult(WindowDriver &window)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Kelmar"));
-    QApplication::setApplicationName(QStringLiteral("Ventora"));
-    prepareApplication();
-
-    SimProcess sim;
-    QString error;
-    if (!sim.start({}, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    SimWindow session;
+    if (!session.start()) {
         return 1;
     }
-    WindowDriver window(simShellObjects(sim, std::make_shared<MemorySessionStore>(),
-                                        std::make_shared<DesktopDeviceIdentityChannel>()));
+    WindowDriver &window = session.window();
     const QString failed = consult(window);
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "did not see %s\n", qPrintable(failed));

@@ -10,12 +10,7 @@
 //
 // --without-theme-changes leaves the theme as it is and changes only the language.
 
-#include "app/app_start.h"
-#include "core/session/memory_session_store.h"
 #include "core/settings/settings_controller.h"
-#include "features/auth/data/device_identity.h"
-#include "support/sim_process.h"
-#include "support/sim_shell_objects.h"
 #include "ui/navigator.h"
 #include "window_driver.h"
 
@@ -246,18 +241,11 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
 
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Kelmar"));
-    QApplication::setApplicationName(QStringLiteral("Ventora"));
-    prepareApplication();
-
-    SimProcess sim;
-    QString error;
-    if (!sim.start({}, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    SimWindow session;
+    if (!session.start()) {
         return 1;
     }
-    WindowDriver window(simShellObjects(sim, std::make_shared<MemorySessionStore>(),
-                                        std::make_shared<DesktopDeviceIdentityChannel>()));
+    WindowDriver &window = session.window();
     Soak soak(window, themeChanges);
     QString failed = soak.start();
     // The warm-up: one round, so that caches, fonts and the TLS library have settled.
