@@ -445,6 +445,8 @@ void TestHttpsExchange::readsTheFramingStrictly()
     // A head over the bound is dropped at the bound: whatever keeps coming costs nothing.
     const qint64 grown = memory.growthKib();
     QVERIFY2(grown < 16384, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    qInfo("%s after %lld ms, resident memory at most %lld KiB above the start",
+          qPrintable(outcomeName(outcome)), elapsed, grown);
 
     // Fed a byte at a time, the reader comes to the same verdict as on whole reads.
     HttpResponseReader reader;
