@@ -127,7 +127,8 @@ public:
         _socket->setReadBufferSize(readSize);
         connect(_socket, &QSslSocket::encrypted, this, [this] {
             _encrypted = true;
-            _socket->write(_requestBytes);
+            // Sent once; the request may carry a password, which is held no longer than that.
+            _socket->write(std::exchange(_requestBytes, QByteArray()));
         });
         connect(_socket, &QSslSocket::readyRead, this, &ExchangeRun::readResponse);
         connect(_socket, &QSslSocket::sslErrors, this, [this] { _certificateRejected = true; });
