@@ -209,4 +209,17 @@ string(REPEAT "<p:x/>" 85000 prefixed)
 write_shape(sim_request long_uri.xml "0${access_start} xmlns:p=\"urn:${filler}\"${access_body}${prefixed}${access_end}")
 write_shape(sim_request empty_elements.xml "1${mob_start}${empty_250000}${mob_end}")
 
+# Responses to the exchange's HTTP reader, up to the body cap: a head that goes on far
+# past its bound, a line without end, interim heads without end, the cap in tiny chunks.
+string(REPEAT "X-Again: and again\r\n" 100000 fields)
+write_shape(http_response endless_head.http "0HTTP/1.1 200 OK\r\n${fields}")
+string(REPEAT "a" 2000000 filler)
+write_shape(http_response endless_line.http "1HTTP/1.1 200 OK\r\nX-Long: ${filler}")
+set(filler "")
+string(REPEAT "HTTP/1.1 100 Continue\r\n\r\n" 80000 interim)
+write_shape(http_response endless_interim.http "6${interim}HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n")
+string(REPEAT "1;e=1\r\na\r\n" 250000 chunks)
+write_shape(http_response tiny_chunks.http
+            "7HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n${chunks}0\r\n\r\n")
+
 file(TOUCH "${OUTPUT_DIR}/written")

@@ -175,6 +175,14 @@ private:
             break;
         }
         _answering = true;
+        if (!_response.raw.isEmpty() || !_response.endless.isEmpty()) {
+            _socket->write(_response.raw);
+            if (!_response.endless.isEmpty()) {
+                connect(_socket, &QSslSocket::encryptedBytesWritten, this, &Connection::writeEndlessly);
+                writeEndlessly();
+            }
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(_response.status) + ' ' +
                           reasonPhrase(_response.status) + "\r\n";
         for (const auto &[name, value] : _response.headers) {
@@ -203,6 +211,21 @@ private:
         _socket->write(head);
         _nextChunk = 0;
         scheduleNextChunk();
+    }
+
+    // Keeps a few blocks of the endless part in flight, so the service holds little
+    // whatever the client does with them.
+    void writeEndlessly()
+    {
+        constexpr qint64 block = 16384;
+        constexpr qint64 ahead = 4 * block;
+        QByteArray repeated;
+        while (repeated.size() < block) {
+            repeated += _response.endless;
+        }
+        while (_socket->encryptedBytesToWrite() + _socket->bytesToWrite() < ahead) {
+            _socket->write(repeated);
+        }
     }
 
     void scheduleNextChunk()

@@ -80,6 +80,12 @@ struct FakeHttpsResponse {
     // When set, the chunks joined are sent gzip-compressed, in pieces of 64 KiB, with
     // Content-Encoding: gzip; the framing then counts the compressed bytes.
     bool gzip = false;
+    // When either is set, the answer is these bytes exactly, in place of everything
+    // above, and the connection then stays open: only the framing they carry can end
+    // the response. `raw` goes first, then `endless` again and again for as long as the
+    // client takes it, never more than a few blocks ahead of what it has read.
+    QByteArray raw;
+    QByteArray endless;
 };
 
 class FakeHttpsService : public QObject {

@@ -6,7 +6,7 @@
 
 #include "app/app_shell.h"
 #include "features/auth/data/device_identity.h"
-#include "features/settings/presentation/app_menu_button.h"
+#include "support/app_menu_choice.h"
 #include "support/sim_shell_objects.h"
 #include "ui/navigator.h"
 
@@ -70,21 +70,7 @@ struct Window {
         QTest::mouseClick(find(QStringLiteral("login_submit")), Qt::LeftButton);
     }
     // Chooses `value` in the application menu of the page shown.
-    bool chooseInMenu(const QString &value) const
-    {
-        auto *menuButton = page()->findChild<AppMenuButton *>();
-        if (menuButton == nullptr) {
-            return false;
-        }
-        menuButton->refreshMenu();
-        for (QAction *action : menuButton->menu()->actions()) {
-            if (action->data().toString() == value) {
-                action->trigger();
-                return true;
-            }
-        }
-        return false;
-    }
+    bool chooseInMenu(const QString &value) const { return chooseInAppMenu(page(), value); }
 
     AppShell shell;
 };

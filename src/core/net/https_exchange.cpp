@@ -1,18 +1,14 @@
 #include "core/net/https_exchange.h"
 
 #include "build_config.h"
+#include "core/net/http_response_reader.h"
 
 #include <QCoroSignal>
 #include <QFile>
-#include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
+#include <QSslSocket>
 #include <QStringDecoder>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,68 +18,6 @@
 namespace ventora {
 
 namespace {
-
-// Qt reports an HTTP status of 400 or more as a reply error once the whole body has
-// been read. Those errors are only the status again, which is not ours to judge; every
-// other error means the response did not arrive whole.
-bool reportsOnlyTheStatus(QNetworkReply::NetworkError error, int statusCode)
-{
-    if (statusCode < 400) {
-        return false;
-    }
-    switch (error) {
-    case QNetworkReply::ContentAccessDenied:
-    case QNetworkReply::ContentOperationNotPermittedError:
-    case QNetworkReply::ContentNotFoundError:
-    case QNetworkReply::AuthenticationRequiredError:
-    case QNetworkReply::ContentReSendError:
-    case QNetworkReply::ContentConflictError:
-    case QNetworkReply::ContentGoneError:
-    case QNetworkReply::UnknownContentError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::InternalServerError:
-    case QNetworkReply::OperationNotImplementedError:
-    case QNetworkReply::ServiceUnavailableError:
-    case QNetworkReply::UnknownServerError:
-        return true;
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return statusCode == 407;
-    default:
-        return false;
-    }
-}
-
-// The request body, readable once. Qt's HTTP stack quietly sends a request again when
-// the connection closes before any answer; a body that cannot be rewound turns that
-// second sending into a failure, so each request reaches the service at most once.
-class OneShotBody : public QIODevice {
-public:
-    OneShotBody(QByteArray bytes, QObject *parent) : QIODevice(parent), _bytes(std::move(bytes))
-    {
-        open(QIODevice::ReadOnly);
-    }
-
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return _bytes.size() - _position + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min<qint64>(maxSize, _bytes.size() - _position);
-        if (count <= 0) {
-            return -1;
-        }
-        std::memcpy(data, _bytes.constData() + _position, static_cast<size_t>(count));
-        _position += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray _bytes;
-    qint64 _position = 0;
-};
 
 // Decompresses a gzip or zlib ("deflate") body as it arrives, never into more than one
 // byte over the cap, so a small body that would decompress into gigabytes costs no more
@@ -148,46 +82,70 @@ private:
     bool _ended = false;
 };
 
-// One exchange on its own network access manager. Emits `settled` once, queued, so
-// the awaiting coroutine never resumes inside one of the reply's own signals.
+// The request as it goes on the wire: exactly the caller's headers, the framing of the
+// body, and the closing of the connection after the one answer.
+QByteArray requestBytes(const HttpsRequest &request)
+{
+    const QUrl &endpoint = request.endpoint;
+    QByteArray target = endpoint.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty()) {
+        target = "/";
+    }
+    if (endpoint.hasQuery()) {
+        target += '?' + endpoint.query(QUrl::FullyEncoded).toLatin1();
+    }
+    QByteArray host = endpoint.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':')) {
+        host = '[' + host + ']';
+    }
+    if (endpoint.port() != -1 && endpoint.port() != 443) {
+        host += ':' + QByteArray::number(endpoint.port());
+    }
+    QByteArray bytes = "POST " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    for (const HttpsHeader &header : request.headers) {
+        bytes += header.name + ": " + header.value + "\r\n";
+    }
+    bytes += "Accept-Encoding: gzip, deflate\r\nContent-Length: " + QByteArray::number(request.body.size()) +
+             "\r\nConnection: close\r\n\r\n" + request.body;
+    return bytes;
+}
+
+// One exchange on its own TLS connection. Emits `settled` once, queued, so the awaiting
+// coroutine never resumes inside one of the socket's own signals.
 class ExchangeRun : public QObject {
     Q_OBJECT
 
 public:
     ExchangeRun(std::chrono::milliseconds timeLimit, qint64 bodyCap, HttpsExchangeHooks hooks)
-        : _manager(new QNetworkAccessManager(this)), _bodyCap(bodyCap), _hooks(std::move(hooks))
+        : _socket(new QSslSocket(this)), _bodyCap(bodyCap), _hooks(std::move(hooks))
     {
-        _manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         _timer.setSingleShot(true);
         _timer.setInterval(timeLimit);
         connect(&_timer, &QTimer::timeout, this, [this] { fail(HttpsExchangeError::Kind::timeLimit); });
+        // The socket holds no more than one read's worth: a server sending faster than
+        // the reader takes waits in its own buffers, not in ours.
+        _socket->setReadBufferSize(readSize);
+        connect(_socket, &QSslSocket::encrypted, this, [this] {
+            _encrypted = true;
+            // Sent once; the request may carry a password, which is held no longer than that.
+            _socket->write(std::exchange(_requestBytes, QByteArray()));
+        });
+        connect(_socket, &QSslSocket::readyRead, this, &ExchangeRun::readResponse);
+        connect(_socket, &QSslSocket::sslErrors, this, [this] { _certificateRejected = true; });
+        connect(_socket, &QSslSocket::errorOccurred, this, &ExchangeRun::socketFailed);
+        connect(_socket, &QSslSocket::disconnected, this, &ExchangeRun::connectionClosed);
     }
 
     void start(const HttpsRequest &request)
     {
         _timer.start();
-        QNetworkRequest networkRequest(request.endpoint);
-        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                    QNetworkRequest::ManualRedirectPolicy);
-        for (const HttpsHeader &header : request.headers) {
-            networkRequest.setRawHeader(header.name, header.value);
-        }
-        // Named here, so Qt leaves compressed bodies as they come: it would decompress one
-        // whole before a single byte could be counted, and fail one that grows too large
-        // as if the connection had broken.
-        networkRequest.setRawHeader("Accept-Encoding", "gzip, deflate");
-        networkRequest.setSslConfiguration(httpsExchangeTlsConfiguration(request.extraCaCertificates));
+        _requestBytes = requestBytes(request);
+        _socket->setSslConfiguration(httpsExchangeTlsConfiguration(request.extraCaCertificates));
         if (_hooks.dispatched) {
             _hooks.dispatched();
         }
-        // The length Qt would send for the bytes anyway; it cannot measure a one-shot body itself.
-        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
-        networkRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        _reply = _manager->post(networkRequest, new OneShotBody(request.body, this));
-        connect(_reply, &QNetworkReply::metaDataChanged, this, &ExchangeRun::readHead);
-        connect(_reply, &QNetworkReply::readyRead, this, &ExchangeRun::readChunks);
-        connect(_reply, &QNetworkReply::sslErrors, this, [this] { _certificateRejected = true; });
-        connect(_reply, &QNetworkReply::finished, this, &ExchangeRun::finish);
+        const int port = request.endpoint.port(443);
+        _socket->connectToHostEncrypted(request.endpoint.host(), static_cast<quint16>(port));
     }
 
     // Returns the response or throws why there is none.
@@ -206,17 +164,36 @@ Q_SIGNALS:
     void settled();
 
 private:
-    void readHead()
+    static constexpr qint64 readSize = 65536;
+
+    void readResponse()
     {
-        if (_settled || _headReceived) {
-            return;
+        while (!_settled && _socket->bytesAvailable() > 0) {
+            const QByteArray bytes = _socket->read(readSize);
+            QByteArray piece;
+            const HttpResponseReader::State state = _reader.read(bytes, piece);
+            if (state == HttpResponseReader::State::malformed) {
+                fail(HttpsExchangeError::Kind::connection);
+                return;
+            }
+            if (state != HttpResponseReader::State::head && !_headReceived && !receiveHead()) {
+                return;
+            }
+            if (!piece.isEmpty() && !takeBody(piece)) {
+                return;
+            }
+            if (state == HttpResponseReader::State::complete) {
+                finish();
+                return;
+            }
         }
-        const QVariant status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) {
-            return;
-        }
+    }
+
+    // The final head is whole; false when the exchange ended on it.
+    bool receiveHead()
+    {
         _headReceived = true;
-        _statusCode = status.toInt();
+        _statusCode = _reader.statusCode();
         if (_hooks.headReceived) {
             // An exception must not unwind through Qt's signal delivery; it ends the exchange instead.
             try {
@@ -224,70 +201,89 @@ private:
             } catch (...) {
                 _hookFailure = std::current_exception();
                 end();
-                return;
+                return false;
             }
         }
-        const QVariant declared = _reply->header(QNetworkRequest::ContentLengthHeader);
-        if (declared.isValid()) {
-            const qint64 declaredLength = declared.toLongLong();
-            if (declaredLength > _bodyCap) {
-                fail(HttpsExchangeError::Kind::tooLarge);
-                return;
-            }
-            _body.reserve(declaredLength);
+        const std::optional<qint64> declared = _reader.contentLength();
+        if (declared && *declared > _bodyCap) {
+            fail(HttpsExchangeError::Kind::tooLarge);
+            return false;
         }
-        const QByteArray encoding = _reply->rawHeader("Content-Encoding").trimmed().toLower();
+        const QByteArray encoding =
+            _reader.field("content-encoding").value_or(QByteArray()).trimmed().toLower();
         if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
             _inflater = std::make_unique<BodyInflater>();
         } else if (!encoding.isEmpty() && encoding != "identity") {
             // Not one that was asked for: the body cannot be read.
             fail(HttpsExchangeError::Kind::connection);
+            return false;
         }
+        if (declared) {
+            _body.reserve(_inflater ? std::min<qint64>(*declared, readSize) : *declared);
+        }
+        return true;
     }
 
-    // Takes what has arrived, unless it would carry the body over the cap: then the
-    // reply is aborted before those bytes are read.
-    void readChunks()
+    // Takes the next piece of the body, unless it would carry the body over the cap;
+    // false when the exchange ended on it.
+    bool takeBody(const QByteArray &piece)
+    {
+        if (_inflater) {
+            switch (_inflater->inflateInto(_body, piece, _bodyCap)) {
+            case BodyInflater::Outcome::fits:
+                return true;
+            case BodyInflater::Outcome::tooLarge:
+                fail(HttpsExchangeError::Kind::tooLarge);
+                return false;
+            case BodyInflater::Outcome::corrupt:
+                fail(HttpsExchangeError::Kind::connection);
+                return false;
+            }
+        }
+        if (piece.size() > _bodyCap - _body.size()) {
+            fail(HttpsExchangeError::Kind::tooLarge);
+            return false;
+        }
+        _body.append(piece);
+        return true;
+    }
+
+    void socketFailed(QAbstractSocket::SocketError error)
     {
         if (_settled) {
             return;
         }
-        const qint64 available = _reply->bytesAvailable();
-        if (available <= 0) {
+        if (error == QAbstractSocket::RemoteHostClosedError && _encrypted) {
+            connectionClosed();
             return;
         }
-        if (_inflater) {
-            switch (_inflater->inflateInto(_body, _reply->read(available), _bodyCap)) {
-            case BodyInflater::Outcome::fits:
-                return;
-            case BodyInflater::Outcome::tooLarge:
-                fail(HttpsExchangeError::Kind::tooLarge);
-                return;
-            case BodyInflater::Outcome::corrupt:
-                fail(HttpsExchangeError::Kind::connection);
+        const bool tlsFailure = _certificateRejected || error == QAbstractSocket::SslHandshakeFailedError;
+        fail(tlsFailure ? HttpsExchangeError::Kind::certificate : HttpsExchangeError::Kind::connection);
+    }
+
+    // The server closed the connection: what arrived before is still to be read, and
+    // the close may be what ends the body.
+    void connectionClosed()
+    {
+        readResponse();
+        if (_settled) {
+            return;
+        }
+        if (_reader.close() == HttpResponseReader::State::complete) {
+            if (!_headReceived && !receiveHead()) {
                 return;
             }
-        }
-        if (available > _bodyCap - _body.size()) {
-            fail(HttpsExchangeError::Kind::tooLarge);
+            finish();
             return;
         }
-        _body.append(_reply->read(available));
+        fail(HttpsExchangeError::Kind::connection);
     }
 
     void finish()
     {
-        readChunks();
-        if (_settled) {
-            return;
-        }
-        const QNetworkReply::NetworkError error = _reply->error();
         // A compressed body that stops before the end of its stream did not arrive whole.
-        const bool cutShort = _inflater && _inflater->cutShort();
-        if (!_headReceived || cutShort ||
-            (error != QNetworkReply::NoError && !reportsOnlyTheStatus(error, _statusCode))) {
-            const bool tlsFailure = _certificateRejected || error == QNetworkReply::SslHandshakeFailedError;
-            fail(tlsFailure ? HttpsExchangeError::Kind::certificate : HttpsExchangeError::Kind::connection);
+        if (_inflater && _inflater->cutShort()) {
+            fail(HttpsExchangeError::Kind::connection);
             return;
         }
         QStringDecoder decoder(QStringDecoder::Utf8,
@@ -319,34 +315,32 @@ private:
         }
         _settled = true;
         _timer.stop();
-        if (_reply) {
-            _reply->disconnect(this);
-            if (!_reply->isFinished()) {
-                _reply->abort();
-            }
-        }
+        _socket->disconnect(this);
+        _socket->abort();
         QMetaObject::invokeMethod(this, &ExchangeRun::settled, Qt::QueuedConnection);
     }
 
-    QNetworkAccessManager *_manager;
-    QPointer<QNetworkReply> _reply;
+    QSslSocket *_socket;
     QTimer _timer;
     qint64 _bodyCap;
     HttpsExchangeHooks _hooks;
+    QByteArray _requestBytes;
+    HttpResponseReader _reader;
     // Set when the body comes compressed; _body then holds it decompressed.
     std::unique_ptr<BodyInflater> _inflater;
     QByteArray _body;
     QString _text;
     int _statusCode = 0;
     bool _headReceived = false;
+    bool _encrypted = false;
     bool _certificateRejected = false;
     bool _settled = false;
     std::optional<HttpsExchangeError::Kind> _error;
     std::exception_ptr _hookFailure;
 };
 
-// The manager and the reply are its children. They are released from the event loop
-// because the coroutine may resume while Qt is still delivering one of their signals.
+// The socket is its child. It is released from the event loop because the coroutine
+// may resume while Qt is still delivering one of the socket's signals.
 struct DeferredDelete {
     void operator()(QObject *object) const { object->deleteLater(); }
 };

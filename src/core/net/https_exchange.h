@@ -20,9 +20,8 @@ struct HttpsHeader {
 };
 
 // One POST over HTTPS. `headers` are the only headers we choose; beside them go only
-// the ones Qt's HTTP stack sends on its own (Host, Content-Length, Connection,
-// Accept-Language, User-Agent) and Accept-Encoding, set by the exchange itself to gzip
-// and deflate, which it decompresses on its own.
+// Host, Content-Length, "Connection: close" and "Accept-Encoding: gzip, deflate", the
+// two encodings the exchange decompresses on its own.
 struct HttpsRequest {
     static constexpr qint64 defaultBodyCap = 2097152;
 
@@ -63,8 +62,9 @@ public:
         tooLarge,    // the body, declared or read or decompressed, went over the cap
         notUtf8,     // the body is not well-formed UTF-8
         certificate, // TLS handshake refused or the server's certificate not trusted
-        connection,  // anything else: name resolution, refused, reset, malformed HTTP, a
-                     // compressed body that does not decompress or an encoding not asked for
+        connection,  // anything else: name resolution, refused, reset, malformed HTTP framing
+                     // (see HttpResponseReader), a compressed body that does not decompress
+                     // or an encoding not asked for
     };
 
     explicit HttpsExchangeError(Kind kind);
@@ -80,9 +80,10 @@ private:
 // following redirects, and returns the status and the body decoded as strict UTF-8
 // (a byte order mark is kept as U+FEFF). Fails with HttpsExchangeError; an endpoint
 // that is not an https address is refused with std::invalid_argument before anything
-// is sent. Each call has its own network access manager, released when it ends.
-// The request is sent at most once: Qt's own resending after a connection that closed
-// without an answer is turned into a connection failure. A caller may drop the task:
+// is sent. Each call has its own TLS connection, closed when it ends; the response is
+// read by HttpResponseReader, so a malformed one fails at the byte that shows it. The
+// request is sent at most once, never again after a connection that closed without an
+// answer. A caller may drop the task:
 // the exchange then still runs to its end, bounded by the time limit, and frees itself.
 QCoro::Task<HttpsResponse> exchangeHttps(HttpsRequest request, HttpsExchangeHooks hooks = {});
 

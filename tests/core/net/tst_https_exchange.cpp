@@ -1,10 +1,14 @@
+#include "core/net/http_response_reader.h"
 #include "core/net/https_exchange.h"
 #include "support/fake_https_service.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -100,6 +104,58 @@ QList<QByteArray> bodyOf(qint64 total)
     return chunks;
 }
 
+// The resident memory of this process, in KiB, from /proc/self/statm.
+qint64 residentKib()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toLongLong() * 4;
+}
+
+// The highest resident memory seen while it lives, sampled from the event loop.
+class ResidentPeak : public QObject {
+public:
+    ResidentPeak() : _baseline(residentKib()), _peak(_baseline)
+    {
+        connect(&_timer, &QTimer::timeout, this, [this] { sample(); });
+        _timer.start(5);
+    }
+    // How far above the start it went, in KiB.
+    qint64 growthKib()
+    {
+        sample();
+        return _peak - _baseline;
+    }
+
+private:
+    void sample() { _peak = std::max(_peak, residentKib()); }
+
+    QTimer _timer;
+    qint64 _baseline;
+    qint64 _peak;
+};
+
+// A head of exactly `size` bytes, line ends and the empty line included: the status
+// line, `fields` fields (the last one filled up to the size) and Content-Length 4.
+QByteArray headOf(qsizetype size, int fields = 2)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n";
+    for (int field = 2; field < fields; ++field) {
+        head += "X-Field-" + QByteArray::number(field) + ": " + QByteArray::number(field) + "\r\n";
+    }
+    const QByteArray fillName = "X-Fill: ";
+    head += fillName + QByteArray(size - head.size() - fillName.size() - 4, 'f') + "\r\n\r\n";
+    return head;
+}
+
+QByteArray chunkedHead(const QByteArray &more = {})
+{
+    return "HTTP/1.1 200 OK\r\n" + more + "Transfer-Encoding: chunked\r\n\r\n";
+}
+
 } // namespace
 
 class TestHttpsExchange : public QObject {
@@ -113,6 +169,8 @@ private Q_SLOTS:
     void enforcesTheBodyCap_data();
     void enforcesTheBodyCap();
     void refusesADeclaredLengthOverTheCapAtTheHead();
+    void readsTheFramingStrictly_data();
+    void readsTheFramingStrictly();
     void decodesStrictUtf8_data();
     void decodesStrictUtf8();
     void refusesMalformedUtf8_data();
@@ -286,6 +344,126 @@ void TestHttpsExchange::refusesADeclaredLengthOverTheCapAtTheHead()
     script.ending = FakeHttpsResponse::Ending::stall;
     service.setResponse(script);
     QCOMPARE(outcomeName(exchange(requestTo(service.url(), 1s))), QStringLiteral("timeLimit"));
+}
+
+void TestHttpsExchange::readsTheFramingStrictly_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QByteArray>("endless");
+    // "ok" with the body, or the failure.
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("body");
+
+    const qsizetype limit = HttpResponseReader::headByteLimit;
+    const QString connection = QStringLiteral("connection");
+    const QString ok = QStringLiteral("ok");
+    const QString none;
+
+    QTest::newRow("head of 64 KiB exactly") << headOf(limit) + "<a/>" << QByteArray() << ok << "<a/>";
+    QTest::newRow("head one byte over") << headOf(limit + 1) + "<a/>" << QByteArray() << connection << none;
+    QTest::newRow("head that never ends")
+        << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Again: and again\r\n") << connection << none;
+    QTest::newRow("head line that never ends")
+        << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray("aaaaaaaa") << connection << none;
+    QTest::newRow("100 fields") << headOf(4096, 100) + "<a/>" << QByteArray() << ok << "<a/>";
+    QTest::newRow("101 fields") << headOf(4096, 101) + "<a/>" << QByteArray() << connection << none;
+
+    const QByteArray firstChunk = chunkedHead() + "4\r\n<a/>\r\n";
+    QTest::newRow("chunk size zz") << firstChunk + "zz\r\n" << QByteArray() << connection << none;
+    QTest::newRow("chunk size zz first") << chunkedHead() + "zz\r\n" << QByteArray() << connection << none;
+    QTest::newRow("chunk size -10") << firstChunk + "-10\r\n" << QByteArray() << connection << none;
+    QTest::newRow("chunk size +10") << firstChunk + "+10\r\n" << QByteArray() << connection << none;
+    QTest::newRow("chunk size 0x10") << firstChunk + "0x10\r\n" << QByteArray() << connection << none;
+    QTest::newRow("chunk size of 17 digits") << firstChunk + "00000000000000001\r\n"
+                                             << QByteArray() << connection << none;
+    QTest::newRow("chunk size 1;ext=1") << firstChunk + "1;ext=1\r\nb\r\n0\r\n\r\n"
+                                        << QByteArray() << ok << "<a/>b";
+    QTest::newRow("chunk size of 16 digits, trailer")
+        << firstChunk + "0000000000000001\r\nb\r\n0\r\nX-Trailer: t\r\n\r\n"
+        << QByteArray() << ok << "<a/>b";
+    QTest::newRow("chunk data without its line end") << firstChunk + "1\r\nbc\r\n0\r\n\r\n"
+                                                     << QByteArray() << connection << none;
+
+    QTest::newRow("equal Content-Length twice")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 4\r\n\r\n<a/>") << QByteArray()
+        << ok << "<a/>";
+    QTest::newRow("equal Content-Length listed")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4, 4\r\n\r\n<a/>") << QByteArray() << ok << "<a/>";
+    QTest::newRow("conflicting Content-Length")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 40\r\n\r\n<a/>")
+        << QByteArray() << connection << none;
+    QTest::newRow("signed Content-Length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: +4\r\n\r\n<a/>")
+                                           << QByteArray() << connection << none;
+    QTest::newRow("Content-Length with chunked")
+        << chunkedHead("Content-Length: 4\r\n") + "4\r\n<a/>\r\n0\r\n\r\n"
+        << QByteArray() << connection << none;
+    QTest::newRow("transfer coding other than chunked")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n") << QByteArray()
+        << connection << none;
+
+    QTest::newRow("line ended by LF alone")
+        << QByteArray("HTTP/1.1 200 OK\nContent-Length: 4\r\n\r\n<a/>") << QByteArray() << connection << none;
+    QTest::newRow("folded field") << QByteArray(
+                                         "HTTP/1.1 200 OK\r\nX-A: a\r\n b\r\nContent-Length: 4\r\n\r\n<a/>")
+                                  << QByteArray() << connection << none;
+    QTest::newRow("not an HTTP status line")
+        << QByteArray("ICY 200 OK\r\n\r\n") << QByteArray() << connection << none;
+    QTest::newRow("interim 100 before the answer")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n<a/>")
+        << QByteArray() << ok << "<a/>";
+    QTest::newRow("switching protocols")
+        << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n") << QByteArray()
+        << connection << none;
+}
+
+void TestHttpsExchange::readsTheFramingStrictly()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QByteArray, endless);
+    QFETCH(QString, expected);
+    QFETCH(QString, body);
+
+    // The connection stays open after these bytes, so only the framing can end the
+    // exchange before the limit; "at once" is anything well under it.
+    constexpr auto limit = 20s;
+    FakeHttpsService service;
+    FakeHttpsResponse script;
+    script.raw = raw;
+    script.endless = endless;
+    service.setResponse(script);
+
+    ResidentPeak memory;
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = exchange(requestTo(service.url(), limit));
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(outcomeName(outcome), expected);
+    if (outcome.response) {
+        QCOMPARE(outcome.response->body, body);
+    }
+    QVERIFY2(elapsed < std::chrono::milliseconds(limit).count() / 4, qPrintable(QString::number(elapsed)));
+    // A head over the bound is dropped at the bound: whatever keeps coming costs nothing.
+    const qint64 grown = memory.growthKib();
+    QVERIFY2(grown < 16384, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    qInfo("%s after %lld ms, resident memory at most %lld KiB above the start",
+          qPrintable(outcomeName(outcome)), elapsed, grown);
+
+    // Fed a byte at a time, the reader comes to the same verdict as on whole reads.
+    HttpResponseReader reader;
+    QByteArray bytes = raw;
+    while (!endless.isEmpty() && bytes.size() <= 2 * HttpResponseReader::headByteLimit) {
+        bytes += endless;
+    }
+    QByteArray read;
+    for (const char byte : std::as_const(bytes)) {
+        reader.read(QByteArrayView(&byte, 1), read);
+    }
+    const bool complete = reader.state() == HttpResponseReader::State::complete;
+    QCOMPARE(complete, expected == QStringLiteral("ok"));
+    QCOMPARE(reader.state() == HttpResponseReader::State::malformed, !complete);
+    if (complete) {
+        QCOMPARE(QString::fromUtf8(read), body);
+    }
 }
 
 void TestHttpsExchange::decodesStrictUtf8_data()

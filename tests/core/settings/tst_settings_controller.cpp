@@ -1,4 +1,5 @@
 #include "core/settings/settings_controller.h"
+#include "support/file_size_limit.h"
 #include "support/task_wait.h"
 
 #include <QCoroTask>
@@ -7,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ventora;
 
@@ -56,6 +60,10 @@ private Q_SLOTS:
     void saveWritesTheExactText();
     void savesNotifyFirstAndWriteInCallOrder();
     void failedWriteFailsOnlyItsOwnSave();
+    void saveOnAFullFileSystemKeepsThePreviousSettings();
+    void damagedFileLoadsDefaultsAndIsLeftAsItWas_data();
+    void damagedFileLoadsDefaultsAndIsLeftAsItWas();
+    void killDuringASaveLeavesWholeSettings();
     void setLanguageMatchesCodesExactly_data();
     void setLanguageMatchesCodesExactly();
     void setThemeStoresTheMode();
@@ -222,6 +230,114 @@ void TestSettingsController::failedWriteFailsOnlyItsOwnSave()
     QVERIFY(QDir().mkpath(blocker));
     test::wait(settings->save());
     QVERIFY(storedText(unwritable)->contains(QLatin1String(R"("host":"10.0.0.9")")));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestSettingsController::saveOnAFullFileSystemKeepsThePreviousSettings()
+{
+    storeText(_path, QStringLiteral(R"({"language":"nl","host":"previous"})"));
+    const QByteArray before = fileBytes(_path);
+    auto settings = controllerAt(_path);
+    test::wait(settings->load());
+    settings->host = QString(400, u'h');
+    {
+        const test::FileSizeLimit full(before.size() + 16);
+        QVERIFY_THROWS_EXCEPTION(SettingsWriteError, test::wait(settings->save()));
+    }
+    // The file as another process, or the next run, reads it. (This process's QSettings
+    // keeps what it was asked to store in a cache of its own, so it cannot tell.)
+    QCOMPARE(fileBytes(_path), before);
+    // Nothing written on the way is left beside the file.
+    QCOMPARE(QDir(_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("preferences.ini")});
+}
+
+void TestSettingsController::damagedFileLoadsDefaultsAndIsLeftAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray whole = "[General]\nventora.preferences.v1=\"{\\\"language\\\":\\\"nl\\\",\\\"host\\\":"
+                             "\\\"10.0.0.7\\\"}\"\n";
+    QTest::newRow("cut in the middle of the value") << whole.first(whole.size() / 2 + 5);
+    QTest::newRow("cut in the middle of the key") << whole.first(15);
+    QTest::newRow("invalid JSON") << QByteArray(
+        "[General]\nventora.preferences.v1=\"{\\\"language\\\":nl,}\"\n");
+    QTest::newRow("not text at all") << QByteArray("\x00\xff\xfe[Gen", 7) + '\0' + "eral]\n\x80\x81=\x01\n";
+}
+
+void TestSettingsController::damagedFileLoadsDefaultsAndIsLeftAsItWas()
+{
+    QFETCH(QByteArray, content);
+    {
+        QFile file(_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    auto settings = controllerAt(_path);
+    settings->host = QStringLiteral("left over");
+    test::wait(settings->load());
+    QCOMPARE(fields(*settings), QStringLiteral("pt-PT|system|network|80||9100||"));
+    // Reading does not repair by writing: what the user had is there until a save.
+    QCOMPARE(fileBytes(_path), content);
+}
+
+void TestSettingsController::killDuringASaveLeavesWholeSettings()
+{
+    // Another process saves again and again, telling each save done; it is killed at
+    // whatever point of a later save it has reached. Each time, what is stored must be
+    // one whole text it wrote, never a cut one.
+    const QString key = QString::fromLatin1(SettingsController::storeKey);
+    const auto textOf = [](int round) {
+        return QStringLiteral(R"({"language":"nl","host":"%1"})")
+            .arg(QString(2000 + round % 7 * 300, QChar(u'a' + round % 26)));
+    };
+    storeText(_path, textOf(0));
+    for (int kill = 0; kill < 12; ++kill) {
+        int saved[2];
+        QVERIFY(pipe(saved) == 0);
+        const pid_t saver = fork();
+        QVERIFY(saver >= 0);
+        if (saver == 0) {
+            close(saved[0]);
+            PreferenceStore store(_path);
+            for (int round = 1;; ++round) {
+                store.setText(key, textOf(round));
+                const char done = 's';
+                if (write(saved[1], &done, 1) != 1) {
+                    _exit(1);
+                }
+            }
+        }
+        close(saved[1]);
+        // A few saves through, then the next one is cut wherever it is.
+        int saves = 0;
+        char done = 0;
+        while (saves < 3 && read(saved[0], &done, 1) == 1) {
+            ++saves;
+        }
+        QCOMPARE(saves, 3);
+        QCOMPARE(::kill(saver, SIGKILL), 0);
+        int status = 0;
+        QCOMPARE(waitpid(saver, &status, 0), saver);
+        close(saved[0]);
+        QVERIFY(WIFSIGNALED(status));
+
+        const std::optional<QString> stored = storedText(_path);
+        QVERIFY(stored.has_value());
+        bool whole = false;
+        for (int round = 0; round < 26 * 7 && !whole; ++round) {
+            whole = *stored == textOf(round);
+        }
+        QVERIFY2(whole, qPrintable(stored->left(80)));
+        auto settings = controllerAt(_path);
+        test::wait(settings->load());
+        QCOMPARE(settings->languageCode, QStringLiteral("nl"));
+    }
 }
 
 void TestSettingsController::setLanguageMatchesCodesExactly_data()

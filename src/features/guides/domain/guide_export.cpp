@@ -20,6 +20,21 @@ qint64 pagesOf(const CatalogPagination &pagination)
     return std::max<qint64>(1, (pagination.totalRecords() + size - 1) / size);
 }
 
+// Buffered, Qt takes a short write for a whole one when it flushes (a full file system
+// takes what fits, then refuses the rest) and commits a cut file. Unbuffered, every count
+// is seen, and the write after a short one fails with the reason.
+bool writeWhole(QSaveFile &file, const QByteArray &bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + at, bytes.size() - at);
+        if (written <= 0) {
+            return false;
+        }
+        at += written;
+    }
+    return true;
+}
+
 } // namespace
 
 GuideExport::GuideExport(const GuideListController &list, GuideExportScope scope, QString path,
@@ -111,7 +126,8 @@ void GuideExport::write(const QList<std::shared_ptr<const GuideSummary>> &guides
     QSaveFile file(_path);
     // QSaveFile writes beside the target and puts it in place on commit; dropped without
     // a commit, it removes what it wrote.
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, document) ||
+        !file.commit()) {
         end(GuideExportOutcome::writeFailed, file.errorString());
         return;
     }

@@ -4,6 +4,7 @@
 #include "features/guides/guide_controller_fixture.h"
 #include "features/guides/presentation/guide_export_flow.h"
 #include "features/guides/presentation/guide_list_page.h"
+#include "support/file_size_limit.h"
 #include "ui/navigator.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/text_button.h"
@@ -83,6 +84,9 @@ struct ExportScreen {
         page->exportFlow()->setFileChooser(
             [this](QWidget *, const QString &, const QString &, const QString &) {
                 ++choices;
+                if (whileChoosing) {
+                    whileChoosing();
+                }
                 return target;
             });
         navigator.push(page);
@@ -147,6 +151,8 @@ struct ExportScreen {
     QTemporaryDir folder;
     QString target;
     int choices = 0;
+    // Done while the file dialog is open, before it answers.
+    std::function<void()> whileChoosing;
     Navigator navigator;
     GuideListController *controller = nullptr;
     QPointer<GuideListPage> page;
@@ -154,9 +160,18 @@ struct ExportScreen {
 
 enum class During { nothing, cancel, switchCompany };
 
+// What the local side does to the file being written.
+enum class LocalFault {
+    none,
+    folderNotWritable, // the folder cannot be made: its parent is a file
+    fileSystemFull,    // writes fail with EFBIG past a few hundred bytes
+    folderGone,        // the folder goes while the file dialog is open
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(During)
+Q_DECLARE_METATYPE(LocalFault)
 
 // The guide list's export to CSV, against the in-process service.
 class TestGuideExport : public QObject {
@@ -174,7 +189,7 @@ void TestGuideExport::endsAsTheCaseSays_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<qint64>("failingPage");
     QTest::addColumn<During>("during");
-    QTest::addColumn<bool>("unwritable");
+    QTest::addColumn<LocalFault>("fault");
     QTest::addColumn<QString>("message");
     // Sequence numbers of the guides in the file; empty when there must be no file.
     QTest::addColumn<QList<qint64>>("sequences");
@@ -188,25 +203,39 @@ void TestGuideExport::endsAsTheCaseSays_data()
             firstPage << sequence;
         }
     }
-    QTest::newRow("the page shown") << u"export_shown_page"_s << qint64(0) << During::nothing << false
-                                    << u"Exportação concluída: guias.csv"_s << firstPage << 0;
-    QTest::newRow("every page, three of them") << u"export_all_pages"_s << qint64(0) << During::nothing
-                                               << false << u"Exportação concluída: guias.csv"_s << every << 3;
+    QTest::newRow("the page shown") << u"export_shown_page"_s << qint64(0) << During::nothing
+                                    << LocalFault::none << u"Exportação concluída: guias.csv"_s << firstPage
+                                    << 0;
+    QTest::newRow("every page, three of them")
+        << u"export_all_pages"_s << qint64(0) << During::nothing << LocalFault::none
+        << u"Exportação concluída: guias.csv"_s << every << 3;
     QTest::newRow("cancelled on page 2")
-        << u"export_all_pages"_s << qint64(0) << During::cancel << false
+        << u"export_all_pages"_s << qint64(0) << During::cancel << LocalFault::none
         << u"Exportação cancelada. Nenhum ficheiro foi gravado."_s << QList<qint64>() << 2;
     QTest::newRow("page 2 fails")
-        << u"export_all_pages"_s << qint64(2) << During::nothing << false
+        << u"export_all_pages"_s << qint64(2) << During::nothing << LocalFault::none
         << u"Não foi possível exportar as guias: O serviço não respondeu com sucesso."_s << QList<qint64>()
         << 2;
     QTest::newRow("company switched on page 2")
-        << u"export_all_pages"_s << qint64(0) << During::switchCompany << false
+        << u"export_all_pages"_s << qint64(0) << During::switchCompany << LocalFault::none
         << u"Exportação cancelada: a empresa ou o contexto mudou."_s << QList<qint64>() << 2;
     QTest::newRow("folder not writable, page shown")
-        << u"export_shown_page"_s << qint64(0) << During::nothing << true
+        << u"export_shown_page"_s << qint64(0) << During::nothing << LocalFault::folderNotWritable
         << u"Não foi possível gravar o ficheiro: "_s << QList<qint64>() << 0;
     QTest::newRow("folder not writable, every page")
-        << u"export_all_pages"_s << qint64(0) << During::nothing << true
+        << u"export_all_pages"_s << qint64(0) << During::nothing << LocalFault::folderNotWritable
+        << u"Não foi possível gravar o ficheiro: "_s << QList<qint64>() << 3;
+    QTest::newRow("file system full, page shown")
+        << u"export_shown_page"_s << qint64(0) << During::nothing << LocalFault::fileSystemFull
+        << u"Não foi possível gravar o ficheiro: "_s << QList<qint64>() << 0;
+    QTest::newRow("file system full, every page")
+        << u"export_all_pages"_s << qint64(0) << During::nothing << LocalFault::fileSystemFull
+        << u"Não foi possível gravar o ficheiro: "_s << QList<qint64>() << 3;
+    QTest::newRow("folder gone while choosing, page shown")
+        << u"export_shown_page"_s << qint64(0) << During::nothing << LocalFault::folderGone
+        << u"Não foi possível gravar o ficheiro: "_s << QList<qint64>() << 0;
+    QTest::newRow("folder gone while choosing, every page")
+        << u"export_all_pages"_s << qint64(0) << During::nothing << LocalFault::folderGone
         << u"Não foi possível gravar o ficheiro: "_s << QList<qint64>() << 3;
 }
 
@@ -215,7 +244,7 @@ void TestGuideExport::endsAsTheCaseSays()
     QFETCH(QString, action);
     QFETCH(qint64, failingPage);
     QFETCH(During, during);
-    QFETCH(bool, unwritable);
+    QFETCH(LocalFault, fault);
     QFETCH(QString, message);
     QFETCH(QList<qint64>, sequences);
     QFETCH(int, pageRequests);
@@ -223,11 +252,32 @@ void TestGuideExport::endsAsTheCaseSays()
     ExportScreen screen;
     QVERIFY(screen.fixture.service.isListening());
     screen.load();
-    if (unwritable) {
-        // A folder that cannot be made: its parent is a file.
+    // What a failed write must leave as it was.
+    const QByteArray previous = "the export of yesterday\r\n";
+    std::optional<FileSizeLimit> full;
+    switch (fault) {
+    case LocalFault::none:
+        break;
+    case LocalFault::folderNotWritable: {
         QFile blocker(screen.folder.filePath(u"blocker"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         screen.target = screen.folder.filePath(u"blocker/guias.csv"_s);
+        break;
+    }
+    case LocalFault::fileSystemFull: {
+        QFile earlier(screen.target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(previous) == previous.size());
+        earlier.close();
+        full.emplace(512);
+        break;
+    }
+    case LocalFault::folderGone:
+        QVERIFY(QDir().mkpath(screen.folder.filePath(u"chosen"_s)));
+        screen.target = screen.folder.filePath(u"chosen/guias.csv"_s);
+        screen.whileChoosing = [&screen] {
+            QVERIFY(QDir(screen.folder.filePath(u"chosen"_s)).removeRecursively());
+        };
+        break;
     }
     screen.pages.failingPage = failingPage;
     screen.pages.heldPage = during == During::nothing ? 0 : 2;
@@ -270,8 +320,14 @@ void TestGuideExport::endsAsTheCaseSays()
         QTRY_COMPARE(screen.controller->pagination()->page(), 3);
         QCOMPARE(screen.requestsFor(3), 1);
     }
-    if (sequences.isEmpty()) {
-        QCOMPARE(screen.leftInFolder(), unwritable ? QStringList{u"blocker"_s} : QStringList());
+    full.reset();
+    if (fault == LocalFault::fileSystemFull) {
+        // The earlier file is whole, and nothing was left beside it.
+        QCOMPARE(screen.leftInFolder(), QStringList{u"guias.csv"_s});
+        QCOMPARE(screen.written(), previous);
+    } else if (sequences.isEmpty()) {
+        QCOMPARE(screen.leftInFolder(),
+                 fault == LocalFault::folderNotWritable ? QStringList{u"blocker"_s} : QStringList());
     } else {
         const QByteArray file = screen.written();
         QVERIFY(file.startsWith(header));
