@@ -9,6 +9,7 @@ class QLabel;
 
 namespace ventora {
 
+class Glyph;
 class Text;
 
 struct ProfileMenuCardOptions {
@@ -56,12 +57,12 @@ private:
 
     Options _options;
     char32_t _icon;
-    QLabel *_tile = nullptr;
-    QLabel *_leading;
+    Glyph *_tile = nullptr;
+    Glyph *_leading;
     Text *_title;
     Text *_subtitle = nullptr;
     Text *_detail = nullptr;
-    QLabel *_trailing;
+    Glyph *_trailing;
     bool _applying = false;
 };
 

@@ -17,6 +17,8 @@
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/busy_indicator.h"
+#include "ui/widgets/disclosure_button.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/screen_column.h"
@@ -116,12 +118,11 @@ QString stateStatusName(const StatesCatalogController *states)
 
 // The heading of the filter panel: it opens and closes the filters, and tells which ones
 // are in force.
-class FilterSectionHeader final : public QAbstractButton {
+class FilterSectionHeader final : public DisclosureButton {
 public:
-    explicit FilterSectionHeader(QWidget *parent) : QAbstractButton(parent)
+    explicit FilterSectionHeader(QWidget *parent) : DisclosureButton(parent)
     {
         setObjectName(QStringLiteral("guide_filters_toggle"));
-        setCheckable(true);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         auto *icon = panelIcon(tuneIcon, 22, this);
@@ -143,7 +144,7 @@ public:
         row->addLayout(texts, 1);
         row->addWidget(_chevron, 0, Qt::AlignVCenter);
         connect(this, &QAbstractButton::toggled, this,
-                [this](bool open) { _chevron->setText(iconText(open ? expandLessIcon : expandMoreIcon)); });
+                [this](bool open) { _chevron->setIcon(open ? expandLessIcon : expandMoreIcon); });
     }
 
     Text *summary() const { return _summary; }
@@ -175,13 +176,13 @@ protected:
             animateClick();
             return;
         }
-        QAbstractButton::keyPressEvent(event);
+        DisclosureButton::keyPressEvent(event);
     }
 
 private:
     Text *_title;
     Text *_summary;
-    QLabel *_chevron;
+    Glyph *_chevron;
 };
 
 // A date filter's button: its caption ("Data do estado — de: 05/03/2024") takes a second
@@ -403,7 +404,7 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
 
     _profile = panelText(QString(), 18, QFont::DemiBold);
     _profile->setObjectName(QStringLiteral("current_guide_profile"));
-    _profile->setAccessibleDescription(QStringLiteral("heading"));
+    _profile->setHeading(true);
     auto *header = new NeutralPageHeader(icons::description,
                                          AppTranslations::mark("Guias locais. A consulta não utiliza APA."),
                                          _profile, content);
@@ -648,9 +649,7 @@ void GuideListPage::refresh()
     _failure->setVisible(failed);
     if (failure != _shownFailure) {
         _shownFailure = failure;
-        if (!failure.isEmpty()) {
-            announce(_failure);
-        }
+        announce(_failure, _failure->text());
     }
 
     const bool success = status == GuideListStatus::success;
@@ -662,6 +661,7 @@ void GuideListPage::refresh()
                                           .arg(controller.pagination()->totalRecords()));
     }
     _pageBadge->setVisible(success);
+    _loaded.follow(this, loading, success, empty ? _empty->text() : _pageBadge->text()->text());
     _view->setVisible(success && !empty);
     _view->setEnabled(!_opening);
     _previous->setVisible(success);
@@ -722,8 +722,8 @@ void GuideListPage::refreshFilters()
     _statesFailure->setVisible(statesFailed);
     if (statesFailure != _shownStatesFailure) {
         _shownStatesFailure = statesFailure;
-        if (!statesFailure.isEmpty() && _filterContent->isVisible()) {
-            announce(_statesFailure);
+        if (_filterContent->isVisible()) {
+            announce(_statesFailure, _statesFailure->text());
         }
     }
 
@@ -746,9 +746,7 @@ void GuideListPage::refreshFilters()
     _filterError->setVisible(!filterError.isEmpty());
     if (filterError != _shownFilterError) {
         _shownFilterError = filterError;
-        if (!filterError.isEmpty()) {
-            announce(_filterError);
-        }
+        announce(_filterError, _filterError->text());
     }
 }
 

@@ -71,7 +71,7 @@ Text *heading(const QString &source, SettingsController &settings, QWidget *pare
     font.setWeight(QFont::Medium);
     label->setFont(font);
     label->setWordWrap(true);
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    label->setHeading(true);
     return label;
 }
 
@@ -122,6 +122,7 @@ SettingsPage::SettingsPage(SettingsController &settings, QWidget *parent)
     scroll->setObjectName(QStringLiteral("settings_scroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
