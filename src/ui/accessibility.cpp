@@ -1,16 +1,19 @@
 #include "ui/accessibility.h"
 
+#include "ui/calendar_accessible.h"
 #include "ui/widgets/disclosure_button.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/reading_group.h"
 #include "ui/widgets/text.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -165,6 +168,9 @@ QAccessibleInterface *ownInterface(const QString &, QObject *object)
     if (object == qApp) {
         return new ApplicationAccessible;
     }
+    if (QAccessibleInterface *grid = calendarGridInterface(object)) {
+        return grid;
+    }
     if (decorates(object)) {
         return new GlyphAccessible(static_cast<QWidget *>(object));
     }
@@ -200,7 +206,7 @@ void deliver(QAccessibleEvent *event);
 // Qt's line edit reports the characters typed into or removed from a password field in
 // clear; every client of the bus would receive them. They go out as mask characters,
 // as the desktop toolkits' own password entries send them, or not at all without echo.
-void screenSecrets(QAccessibleEvent *event)
+void relay(QAccessibleEvent *event)
 {
     const auto *field = qobject_cast<QLineEdit *>(event->object());
     if (field == nullptr || field->echoMode() == QLineEdit::Normal) {
@@ -248,7 +254,7 @@ void deliver(QAccessibleEvent *event)
 {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(screenSecrets);
+    QAccessible::installUpdateHandler(relay);
 }
 
 } // namespace
@@ -256,7 +262,7 @@ void deliver(QAccessibleEvent *event)
 void installAccessibility()
 {
     QAccessible::installFactory(ownInterface);
-    QAccessible::installUpdateHandler(screenSecrets);
+    QAccessible::installUpdateHandler(relay);
 }
 
 void announce(QWidget *anywhere, const QString &text)
@@ -270,6 +276,12 @@ void announce(QWidget *anywhere, const QString &text)
         announcer = new Announcer(window);
     }
     announcer->say(text);
+}
+
+void nameChoices(QComboBox *combo, const QString &name)
+{
+    combo->setAccessibleName(name);
+    combo->view()->setAccessibleName(name);
 }
 
 void LoadAnnouncement::follow(QWidget *anywhere, bool loading, bool succeeded, const QString &result)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 namespace ventora {
@@ -17,6 +18,10 @@ void installAccessibility();
 // Qt 6.4 has no announcement event; its AT-SPI bridge turns a notification object that
 // becomes showing into the event screen readers speak.
 void announce(QWidget *anywhere, const QString &text);
+
+// Names a combo box and the list it opens with `name`, the text of its visible label:
+// the list is a window of its own, which a screen reader otherwise finds unnamed.
+void nameChoices(QComboBox *combo, const QString &name);
 
 // Announces what a load found, once, when it ends: a screen calls `follow` on every
 // refresh with what it shows.

@@ -100,11 +100,13 @@ class Reader:
         self.window_id = window_id
         self.events = []
         self.focused = None
+        self.focus_count = 0
         pyatspi.Registry.registerEventListener(
             self._heard, "object:state-changed:showing", "object:state-changed:focused", "object:text-changed",
             "object:property-change:accessible-name", "object:property-change:accessible-description",
             "object:property-change:accessible-value", "focus:")
         self.app = self.wait(self._application, "the application on the bus")
+        self.window = self.app.getChildAtIndex(0)
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window_id)], check=True)
 
     def _application(self):
@@ -125,6 +127,7 @@ class Reader:
         self.events.append((event.type, role, name, data, event.detail1))
         if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
             self.focused = source
+            self.focus_count += 1
 
     def pump(self, seconds=0.0):
         end = time.monotonic() + seconds
@@ -171,7 +174,7 @@ class Reader:
                 count = node.childCount
                 if node.getRole() in (self.at.ROLE_LIST, self.at.ROLE_TABLE, self.at.ROLE_TREE,
                                       self.at.ROLE_TREE_TABLE, self.at.ROLE_LIST_BOX):
-                    count = min(count, 60)
+                    count = min(count, 80)
             except Exception:
                 continue
             found.append(node)
@@ -185,6 +188,13 @@ class Reader:
         return found
 
     def focus(self):
+        """The object that has the focus: the last one the bus said took it, or a walk."""
+        self.pump()
+        try:
+            if self.focused is not None and self.focused.getState().contains(self.at.STATE_FOCUSED):
+                return self.focused
+        except Exception:
+            pass
         for node in self.walk():
             try:
                 if node.getState().contains(self.at.STATE_FOCUSED):
@@ -198,12 +208,23 @@ class Reader:
 
     def tab_to(self, wanted, what, limit=40):
         """Tabs until the focus is on an object that `wanted` accepts."""
+        seen = []
         for _ in range(limit):
+            before = self.focus_count
             self.keys("Tab")
-            node = self.wait(self.focus, "a focus after Tab")
-            if wanted(node):
-                return node
-        raise AssertionError("Tab never reached " + what)
+            node = self.wait(lambda: self.focus_count > before and self.focus(), "a focus after Tab", timeout=10)
+            try:
+                if wanted(node):
+                    return node
+                seen.append("%s %r" % (node.getRoleName(), node.name))
+            except Exception:
+                pass
+        raise AssertionError("Tab never reached %s, only %s" % (what, ", ".join(seen)))
+
+    def press(self, wanted, what, key="space"):
+        node = self.tab_to(wanted, what)
+        self.keys(key)
+        return node
 
     def announcements(self):
         return [name for kind, role, name, _, detail in self.events
@@ -223,6 +244,7 @@ class Translations:
         self._shown = {}
         sources = ElementTree.parse(os.path.join(folder, "ventora_pt_PT.ts")).getroot()
         portuguese = {m.findtext("source"): m.findtext("translation") for m in sources.iter("message")}
+        self.portuguese = portuguese
         if language != "pt_PT":
             other = ElementTree.parse(os.path.join(folder, "ventora_%s.ts" % language)).getroot()
             for message in other.iter("message"):
@@ -265,6 +287,10 @@ class Check:
             focusable += 1
             if role in (self.at.ROLE_INVALID, self.at.ROLE_UNKNOWN):
                 self.fail(screen, "a focusable object without a role: " + label)
+            if role == self.at.ROLE_COMBO_BOX:
+                # A combo box's name is its choice; its label comes through its relation.
+                name = label_of(self.at, node)
+                label = "%s labelled %r" % (label, name)
             if not name.strip():
                 self.fail(screen, "a focusable object without a name: %s (%d children)" % (label, node.childCount))
             if translations.untranslated(name):
@@ -294,3 +320,267 @@ def dump(reader):
                                                     reader.at.STATE_EXPANDABLE, reader.at.STATE_EXPANDED)]))
         except Exception as error:
             print("?", error)
+
+
+def label_of(at, node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == at.RELATION_LABELLED_BY:
+            return " ".join(relation.getTarget(index).name for index in range(relation.getNTargets()))
+    return ""
+
+
+def named(role, name=None, contains=None):
+    def accepts(node):
+        return (node.getRole() == role and (name is None or node.name == name)
+                and (contains is None or contains in node.name))
+    return accepts
+
+
+def sign_in(reader, check, portuguese, user, password, refused_first):
+    at = reader.at
+    reader.tab_to(named(at.ROLE_TEXT, "Utilizador"), "the user field")
+    reader.keys("ctrl+a", "BackSpace")
+    reader.type(user)
+    field = reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
+    if refused_first:
+        # From the first character typed to the field emptied after the refusal, no event
+        # and no reading of the field may carry a character of the password.
+        start, heard = len(reader.events), len(reader.announcements())
+        reader.type(PASSWORD_TRIED)
+        text = field.queryText()
+        read = [text.getText(0, -1), text.getTextAtOffset(0, at.TEXT_BOUNDARY_LINE_START)[0]]
+        reader.keys("Return")
+        reader.expect_announcement(lambda name: "iniciar sessão" in name, "the refused sign-in", heard)
+        reader.wait(lambda: field.queryText().characterCount == 0, "the password field emptied")
+        reader.pump(0.5)
+        secret = set(PASSWORD_TRIED)
+        for kind, role, name, data, _ in reader.events[start:]:
+            if role == at.ROLE_PASSWORD_TEXT and secret & set(data):
+                check.fail("sign-in", "the password field's %s event carries %r" % (kind, data))
+            if PASSWORD_TRIED in data or PASSWORD_TRIED in name:
+                check.fail("sign-in", "an event carries the password: %s %r" % (kind, data))
+        for value in read:
+            if secret & set(value):
+                check.fail("sign-in", "the password field reads %r" % value)
+        if not any(kind.startswith("object:text-changed:insert") and role == at.ROLE_PASSWORD_TEXT
+                   for kind, role, *_ in reader.events[start:]):
+            check.fail("sign-in", "typing in the password field sent no text event to check")
+        reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
+    reader.type(password)
+    reader.keys("Return")
+
+
+def arrive(reader, title):
+    reader.wait(lambda: reader.showing(reader.at.ROLE_HEADING, title), "the screen " + title)
+    reader.pump(1.0)
+
+
+def back(reader, title):
+    reader.keys("alt+Left")
+    arrive(reader, title)
+
+
+def load(reader, check, screen, button, result):
+    """Presses the screen's load button and waits for the announcement of its result."""
+    heard = len(reader.announcements())
+    reader.press(named(reader.at.ROLE_PUSH_BUTTON, button), button)
+    said = reader.expect_announcement(result, "the result of " + screen, heard)
+    print("announced on %s: %r" % (screen, said), flush=True)
+
+
+def popup(reader):
+    """The open popup among the application's windows."""
+    for index in range(reader.app.childCount):
+        window = reader.app.getChildAtIndex(index)
+        if window is not None and window.path != reader.window.path:
+            return window
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--window", required=True)
+    parser.add_argument("--translations", required=True)
+    arguments = parser.parse_args()
+
+    bus = Bus(arguments.window)
+    status = 1
+    try:
+        # libatspi reads the display and the bus when it is loaded.
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import GLib
+        import pyatspi
+        reader = Reader(pyatspi, GLib, bus.start_window())
+        status = run(reader, bus, Translations(arguments.translations, "pt_PT"),
+                     Translations(arguments.translations, "de"))
+    finally:
+        closed = bus.close()
+    if closed != 0:
+        print("the window ended with status %d" % closed)
+        return 1
+    return status
+
+
+def run(reader, bus, portuguese, german):
+    at = reader.at
+    check = Check(reader)
+    arrive_sign_in = reader.wait(lambda: reader.showing(at.ROLE_PUSH_BUTTON, "Entrar"), "the sign-in screen")
+    reader.pump(1.0)
+    check.screen("sign-in", portuguese)
+    sign_in(reader, check, portuguese, USER, PASSWORD, refused_first=True)
+    arrive(reader, "Selecionar empresa")
+    check.screen("companies", portuguese)
+
+    reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and "Recivale" in node.name, "a company")
+    arrive(reader, "Perfis autorizados")
+    check.screen("contexts", portuguese)
+
+    # Every catalog, loaded.
+    catalogs = [("Estados", "Estados das guias", "Carregar estados"),
+                ("Operações", "Operações", "Carregar operações"),
+                ("Grupos e Fluxos", "Grupos e Fluxos", "Carregar grupos e fluxos"),
+                ("Códigos LER", "Códigos LER", "Pesquisar")]
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Tabelas fixas"), "the fixed tables")
+    arrive(reader, "Tabelas fixas")
+    check.screen("fixed tables", portuguese)
+    for card, title, button in catalogs:
+        reader.press(named(at.ROLE_PUSH_BUTTON, card), card)
+        arrive(reader, title)
+        check.screen(title, portuguese)
+        load(reader, check, title, button, lambda name: bool(name.strip()))
+        check.screen(title + " loaded", portuguese, arrival=False)
+        back(reader, "Tabelas fixas")
+    back(reader, "Perfis autorizados")
+
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Produtor"), "the producer context")
+    arrive(reader, "Produtor")
+    check.screen("dashboard", portuguese)
+    heard = len(reader.announcements())
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Criar guia"), "Criar guia")
+    reader.expect_announcement(lambda name: "em preparação" in name, "the message bar", heard)
+    bar = reader.wait(lambda: reader.showing(at.ROLE_STATUS_BAR, "A criação local da guia está em preparação."),
+                      "the message bar by its role and text")
+
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Ver guias"), "Ver guias")
+    arrive(reader, "Minhas guias")
+    check.screen("guide list", portuguese)
+    load(reader, check, "guide list", "Carregar guias", lambda name: name.startswith("Página 1 · Total: "))
+    check.screen("guide list loaded", portuguese, arrival=False)
+
+    # The detail: each section a stop of the keyboard, named by its title, with its lines.
+    reader.tab_to(named(at.ROLE_LIST, "Guias"), "the guide list")
+    reader.keys("Down", "Up")
+    card = reader.wait(reader.focus, "a guide card")
+    if card.getRole() != at.ROLE_LIST_ITEM or not card.name.strip():
+        check.fail("guide list loaded", "the current card reads %s %r" % (card.getRoleName(), card.name))
+    reader.keys("Return")
+    arrive(reader, "Detalhes da guia")
+    check.screen("guide detail", portuguese)
+    section = reader.tab_to(lambda node: node.name == "Identificação", "the first section of the detail")
+    if section.getRole() not in (at.ROLE_PANEL, at.ROLE_GROUPING) or "Guia" not in (section.description or ""):
+        check.fail("guide detail", "the section reads %s %r %r" % (section.getRoleName(), section.name,
+                                                                   section.description))
+    reader.keys("Down")
+    following = reader.wait(reader.focus, "the next section")
+    if following.name in ("", "Identificação"):
+        check.fail("guide detail", "the down arrow does not reach the next section")
+    back(reader, "Minhas guias")
+
+    # The filter expander, then the date picker.
+    expander = reader.tab_to(lambda node: node.name.startswith("Filtros"), "the filters")
+    states = expander.getState()
+    if expander.getRole() != at.ROLE_PUSH_BUTTON or not states.contains(at.STATE_EXPANDABLE) \
+            or states.contains(at.STATE_EXPANDED):
+        check.fail("guide list", "the filters are %s, not a collapsed expandable button" % expander.getRoleName())
+    reader.keys("space")
+    reader.wait(lambda: expander.getState().contains(at.STATE_EXPANDED), "the filters expanded")
+    reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and "Data do estado" in node.name, "a date filter")
+    picker = reader.wait(lambda: popup(reader), "the date picker among the windows")
+    reader.pump(1.0)
+    check.screen("date picker", portuguese)
+    check_calendar(reader, check, picker)
+    reader.keys("Escape")
+    reader.wait(lambda: popup(reader) is None, "the date picker closed")
+
+    # The application menu.
+    settings = portuguese.portuguese["Configurações"]
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Menu"), "the menu")
+    menu = reader.wait(lambda: popup(reader), "the menu among the windows")
+    reader.pump(0.5)
+    if menu.name != "Menu":
+        check.fail("menu", "the menu is named %r" % menu.name)
+    check.screen("menu", portuguese, arrival=False)
+    items = [item.name for item in (menu.getChildAtIndex(index) for index in range(menu.childCount))
+             if item.getRole() != at.ROLE_SEPARATOR]
+    if settings not in items or any(not item.strip() for item in items):
+        check.fail("menu", "its items are %r" % items)
+    reader.keys("Escape")
+    reader.wait(lambda: popup(reader) is None, "the menu closed")
+
+    # A failed load: the service goes away.
+    bus.window.stdin.write("stop-service\n")
+    bus.window.stdin.flush()
+    heard = len(reader.announcements())
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Atualizar guias"), "Atualizar guias")
+    said = reader.expect_announcement(lambda name: name.startswith("Não foi possível"), "the failed load", heard)
+    print("announced on the failed load: %r" % said, flush=True)
+
+    # The settings, in Portuguese and then in German.
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Menu"), "the menu")
+    reader.wait(lambda: popup(reader), "the menu")
+    for _ in range(8):
+        reader.keys("Down")
+        entry = reader.focus()
+        if entry is not None and entry.name == settings:
+            break
+    reader.keys("Return")
+    arrive(reader, settings)
+    check.screen("settings", portuguese)
+    reader.tab_to(lambda node: node.getRole() == at.ROLE_COMBO_BOX and label_of(at, node) == "Idioma da aplicação",
+                  "the language")
+    reader.keys("alt+Down")
+    choices = reader.wait(lambda: popup(reader), "the language list among the windows")
+    reader.pump(0.5)
+    check.screen("language list", portuguese, arrival=False)
+    for _ in range(12):
+        entry = reader.focus()
+        if entry is not None and entry.name == "Deutsch":
+            break
+        reader.keys("Down")
+    reader.keys("Return")
+    arrive(reader, "Einstellungen")
+    check.screen("settings in German", german, arrival=False)
+
+    if check.failures:
+        print("%d failures" % len(check.failures))
+        return 1
+    print("every screen passed")
+    return 0
+
+
+def check_calendar(reader, check, picker):
+    at = reader.at
+    days, headers, buttons = [], [], []
+    for node in reader.walk(picker):
+        role = node.getRole()
+        if role == at.ROLE_TABLE_CELL:
+            days.append(node.name)
+        elif role in (at.ROLE_COLUMN_HEADER, at.ROLE_TABLE_COLUMN_HEADER):
+            headers.append(node.name)
+        elif role == at.ROLE_PUSH_BUTTON:
+            buttons.append(node.name)
+    print("calendar: %d days, headers %r, buttons %r" % (len(days), headers, buttons), flush=True)
+    long_dates = [day for day in days if any(month in day for month in (
+        "janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
+        "novembro", "dezembro"))]
+    if not days or len(long_dates) < len([day for day in days if day.strip()]) or len(long_dates) < 28:
+        check.fail("date picker", "its days are not full dates: %r" % days[:10])
+    if len(headers) != 7 or any(len(header) < 5 for header in headers):
+        check.fail("date picker", "its weekday headers are %r" % headers)
+    if any(not button.strip() for button in buttons):
+        check.fail("date picker", "a month button without a name: %r" % buttons)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

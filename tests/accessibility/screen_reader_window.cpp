@@ -1,7 +1,8 @@
 // The application's window against a running ventora-sim, for the accessibility check:
 // started on a display with the accessibility bus, read and driven from outside as a
-// screen reader and a keyboard do. It prints "ready" once shown and ends when its
-// standard input closes.
+// screen reader and a keyboard do. It prints "ready" and the window's X11 id once shown,
+// stops the stand-in when it reads "stop-service" (so that the next load fails), and ends
+// when its standard input closes.
 
 #include "app/app_shell.h"
 #include "app/app_start.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 using namespace ventora;
@@ -34,23 +36,26 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Ventora"));
     prepareApplication();
 
-    SimProcess sim;
+    std::optional<SimProcess> sim(std::in_place);
     QString error;
-    if (!sim.start({}, &error)) {
+    if (!sim->start({}, &error)) {
         std::fprintf(stderr, "ventora-sim did not start: %s\n", qPrintable(error));
         return 1;
     }
-    AppShell shell(
-        simShellObjects(sim, std::make_shared<MemorySessionStore>(), std::make_shared<FixedDeviceChannel>()));
+    AppShell shell(simShellObjects(*sim, std::make_shared<MemorySessionStore>(),
+                                   std::make_shared<FixedDeviceChannel>()));
     shell.resize(900, 760);
     shell.show();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&input] {
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&input, &sim] {
         char buffer[64];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
             input.setEnabled(false);
             QApplication::quit();
+        } else if (QByteArray(buffer, count).trimmed() == "stop-service") {
+            sim.reset();
         }
     });
     std::printf("ready %llu\n", static_cast<unsigned long long>(shell.winId()));

@@ -345,11 +345,19 @@ void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate 
         QStringLiteral("QWidget#qt_calendar_navigationbar { background: %1; }"
                        "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
             .arg(colorName(scheme.primaryContainer), colorName(scheme.onPrimaryContainer)));
-    const std::array<std::pair<const char *, char32_t>, 2> arrows{
-        {{"qt_calendar_prevmonth", chevronLeftIcon}, {"qt_calendar_nextmonth", icons::chevronRight}}};
-    for (const auto &[arrowName, glyph] : arrows) {
-        if (auto *arrow = calendar->findChild<QToolButton *>(QLatin1String(arrowName))) {
-            arrow->setIcon(materialIcon(glyph, scheme.onPrimaryContainer));
+    calendar->setAccessibleName(anchor->accessibleName());
+    struct Arrow {
+        const char *name;
+        char32_t glyph;
+        QString label;
+    };
+    const std::array<Arrow, 2> arrows{
+        {{"qt_calendar_prevmonth", chevronLeftIcon, AppTranslations::mark("Mês anterior")},
+         {"qt_calendar_nextmonth", icons::chevronRight, AppTranslations::mark("Mês seguinte")}}};
+    for (const Arrow &arrow : arrows) {
+        if (auto *button = calendar->findChild<QToolButton *>(QLatin1String(arrow.name))) {
+            button->setIcon(materialIcon(arrow.glyph, scheme.onPrimaryContainer));
+            button->setAccessibleName(AppTranslations::text(arrow.label));
         }
     }
     QTextCharFormat weekend;
@@ -445,10 +453,10 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     stateLabelRow->setSpacing(6);
     auto *stateIcon = panelIcon(filterListIcon, 18, _filterContent);
     stateIcon->setProperty("role", QStringLiteral("subdued"));
-    auto *stateLabel = new Text(AppTranslations::mark("Estado"), _filterContent);
-    stateLabel->setObjectName(QStringLiteral("filter_state_label"));
+    _stateLabel = new Text(AppTranslations::mark("Estado"), _filterContent);
+    _stateLabel->setObjectName(QStringLiteral("filter_state_label"));
     stateLabelRow->addWidget(stateIcon);
-    stateLabelRow->addWidget(stateLabel, 1);
+    stateLabelRow->addWidget(_stateLabel, 1);
     fields->addLayout(stateLabelRow);
     _stateRow = new QHBoxLayout;
     _stateRow->setContentsMargins(0, 0, 0, 0);
@@ -779,7 +787,8 @@ void GuideListPage::ensureStateSelector(bool force)
     selector->setMinimumContentsLength(12);
     selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     selector->setItemDelegate(new StateEntryDelegate(selector));
-    selector->setAccessibleName(AppTranslations::text(AppTranslations::mark("Estado")));
+    nameChoices(selector, AppTranslations::text(AppTranslations::mark("Estado")));
+    _stateLabel->setBuddy(selector);
     selector->addItem(AppTranslations::text(AppTranslations::mark("Todos os estados")));
     const std::optional<QString> &pending = _controller->pendingStateCode();
     const QList<RecyclingState> states =

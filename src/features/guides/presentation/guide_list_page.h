@@ -95,6 +95,7 @@ private:
     Text *_profile = nullptr;
     QAbstractButton *_filterHeader = nullptr;
     Text *_filterSummary = nullptr;
+    Text *_stateLabel = nullptr;
     QWidget *_filterContent = nullptr;
     TextButton *_loadStates = nullptr;
     QProgressBar *_statesProgress = nullptr;
