@@ -232,9 +232,15 @@ class Reader:
                 and role == self.at.ROLE_NOTIFICATION]
 
     def expect_announcement(self, accepts, what, since):
+        """Waits for the announcement of `what`, which must be said once."""
         def heard():
             return next((name for name in self.announcements()[since:] if accepts(name)), None)
-        return self.wait(heard, "an announcement of " + what)
+        said = self.wait(heard, "an announcement of " + what)
+        self.pump(0.5)
+        times = self.announcements()[since:].count(said)
+        if times != 1:
+            raise AssertionError("%r was announced %d times" % (said, times))
+        return said
 
 
 class Translations:
