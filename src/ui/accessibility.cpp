@@ -32,15 +32,19 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 1, 1);
-        lower();
-        show();
+        hide();
     }
 
+    // A screen reader speaks a notification when it becomes showing: the first time by
+    // being shown, later by being told again.
     void say(const QString &text)
     {
         setAccessibleName(text);
-        // A screen reader speaks a notification when it becomes showing; this one always
-        // is, so it is told again.
+        if (isHidden()) {
+            lower();
+            show();
+            return;
+        }
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
@@ -213,39 +217,32 @@ void relay(QAccessibleEvent *event)
         deliver(event);
         return;
     }
-    const bool silent = field->echoMode() == QLineEdit::NoEcho;
+    int position = 0;
+    qsizetype removed = 0;
+    qsizetype inserted = 0;
     switch (event->type()) {
-    case QAccessible::TextInserted: {
-        const auto *typed = static_cast<QAccessibleTextInsertEvent *>(event);
-        if (!silent) {
-            QAccessibleTextInsertEvent mask(event->object(), typed->changePosition(),
-                                            masked(field, typed->textInserted().size()));
-            deliver(&mask);
-        }
-        return;
-    }
-    case QAccessible::TextRemoved: {
-        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
-        if (!silent) {
-            QAccessibleTextRemoveEvent mask(event->object(), removed->changePosition(),
-                                            masked(field, removed->textRemoved().size()));
-            deliver(&mask);
-        }
-        return;
-    }
-    case QAccessible::TextUpdated: {
-        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
-        if (!silent) {
-            QAccessibleTextUpdateEvent mask(event->object(), updated->changePosition(),
-                                            masked(field, updated->textRemoved().size()),
-                                            masked(field, updated->textInserted().size()));
-            deliver(&mask);
-        }
-        return;
-    }
+    case QAccessible::TextInserted:
+        position = static_cast<QAccessibleTextInsertEvent *>(event)->changePosition();
+        inserted = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted().size();
+        break;
+    case QAccessible::TextRemoved:
+        position = static_cast<QAccessibleTextRemoveEvent *>(event)->changePosition();
+        removed = static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved().size();
+        break;
+    case QAccessible::TextUpdated:
+        position = static_cast<QAccessibleTextUpdateEvent *>(event)->changePosition();
+        removed = static_cast<QAccessibleTextUpdateEvent *>(event)->textRemoved().size();
+        inserted = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted().size();
+        break;
     default:
         deliver(event);
         return;
+    }
+    // The bridge sends the removed and the inserted part each as its own change.
+    if (field->echoMode() != QLineEdit::NoEcho) {
+        QAccessibleTextUpdateEvent mask(event->object(), position, masked(field, removed),
+                                        masked(field, inserted));
+        deliver(&mask);
     }
 }
 
