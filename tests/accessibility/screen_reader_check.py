@@ -18,7 +18,6 @@ import xml.etree.ElementTree as ElementTree
 WAIT = 40.0  # seconds; the window runs under the sanitizers
 PASSWORD_TRIED = "Errada#0000"
 USER, PASSWORD = "ana.silva", "Ventora#2024"
-USER_WITH_INACTIVE_COMPANY, ITS_PASSWORD = "joao.costa", "Guias!2025"
 
 
 def private_use(text):
@@ -40,7 +39,6 @@ class Bus:
         os.environ["XDG_CONFIG_HOME"] = os.path.join(self.home.name, "config")
         os.environ["XDG_STATE_HOME"] = os.path.join(self.home.name, "state")
         os.environ["XDG_RUNTIME_DIR"] = self.home.name
-        os.environ.setdefault("NO_AT_BRIDGE", "0")
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         self._wait_for_bus()
         self._start(["/usr/libexec/at-spi2-registryd"])
@@ -342,37 +340,37 @@ def named(role, name=None, contains=None):
     return accepts
 
 
-def sign_in(reader, check, portuguese, user, password, refused_first):
+def sign_in(reader, check):
+    """Signs in, first with a wrong password."""
     at = reader.at
     reader.tab_to(named(at.ROLE_TEXT, "Utilizador"), "the user field")
     reader.keys("ctrl+a", "BackSpace")
-    reader.type(user)
+    reader.type(USER)
     field = reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
-    if refused_first:
-        # From the first character typed to the field emptied after the refusal, no event
-        # and no reading of the field may carry a character of the password.
-        start, heard = len(reader.events), len(reader.announcements())
-        reader.type(PASSWORD_TRIED)
-        text = field.queryText()
-        read = [text.getText(0, -1), text.getTextAtOffset(0, at.TEXT_BOUNDARY_LINE_START)[0]]
-        reader.keys("Return")
-        reader.expect_announcement(lambda name: "iniciar sessão" in name, "the refused sign-in", heard)
-        reader.wait(lambda: field.queryText().characterCount == 0, "the password field emptied")
-        reader.pump(0.5)
-        secret = set(PASSWORD_TRIED)
-        for kind, role, name, data, _ in reader.events[start:]:
-            if role == at.ROLE_PASSWORD_TEXT and secret & set(data):
-                check.fail("sign-in", "the password field's %s event carries %r" % (kind, data))
-            if PASSWORD_TRIED in data or PASSWORD_TRIED in name:
-                check.fail("sign-in", "an event carries the password: %s %r" % (kind, data))
-        for value in read:
-            if secret & set(value):
-                check.fail("sign-in", "the password field reads %r" % value)
-        if not any(kind.startswith("object:text-changed:insert") and role == at.ROLE_PASSWORD_TEXT
-                   for kind, role, *_ in reader.events[start:]):
-            check.fail("sign-in", "typing in the password field sent no text event to check")
-        reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
-    reader.type(password)
+    # From the first character typed to the field emptied after the refusal, no event
+    # and no reading of the field may carry a character of the password.
+    start, heard = len(reader.events), len(reader.announcements())
+    reader.type(PASSWORD_TRIED)
+    text = field.queryText()
+    read = [text.getText(0, -1), text.getTextAtOffset(0, at.TEXT_BOUNDARY_LINE_START)[0]]
+    reader.keys("Return")
+    reader.expect_announcement(lambda name: "iniciar sessão" in name, "the refused sign-in", heard)
+    reader.wait(lambda: field.queryText().characterCount == 0, "the password field emptied")
+    reader.pump(0.5)
+    secret = set(PASSWORD_TRIED)
+    for kind, role, name, data, _ in reader.events[start:]:
+        if role == at.ROLE_PASSWORD_TEXT and secret & set(data):
+            check.fail("sign-in", "the password field's %s event carries %r" % (kind, data))
+        if PASSWORD_TRIED in data or PASSWORD_TRIED in name:
+            check.fail("sign-in", "an event carries the password: %s %r" % (kind, data))
+    for value in read:
+        if secret & set(value):
+            check.fail("sign-in", "the password field reads %r" % value)
+    if not any(kind.startswith("object:text-changed:insert") and role == at.ROLE_PASSWORD_TEXT
+               for kind, role, *_ in reader.events[start:]):
+        check.fail("sign-in", "typing in the password field sent no text event to check")
+    reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
+    reader.type(PASSWORD)
     reader.keys("Return")
 
 
@@ -431,10 +429,10 @@ def main():
 def run(reader, bus, portuguese, german):
     at = reader.at
     check = Check(reader)
-    arrive_sign_in = reader.wait(lambda: reader.showing(at.ROLE_PUSH_BUTTON, "Entrar"), "the sign-in screen")
+    reader.wait(lambda: reader.showing(at.ROLE_PUSH_BUTTON, "Entrar"), "the sign-in screen")
     reader.pump(1.0)
     check.screen("sign-in", portuguese)
-    sign_in(reader, check, portuguese, USER, PASSWORD, refused_first=True)
+    sign_in(reader, check)
     arrive(reader, "Selecionar empresa")
     check.screen("companies", portuguese)
 
@@ -465,7 +463,7 @@ def run(reader, bus, portuguese, german):
     heard = len(reader.announcements())
     reader.press(named(at.ROLE_PUSH_BUTTON, "Criar guia"), "Criar guia")
     reader.expect_announcement(lambda name: "em preparação" in name, "the message bar", heard)
-    bar = reader.wait(lambda: reader.showing(at.ROLE_STATUS_BAR, "A criação local da guia está em preparação."),
+    reader.wait(lambda: reader.showing(at.ROLE_STATUS_BAR, "A criação local da guia está em preparação."),
                       "the message bar by its role and text")
 
     reader.press(named(at.ROLE_PUSH_BUTTON, "Ver guias"), "Ver guias")
@@ -546,7 +544,7 @@ def run(reader, bus, portuguese, german):
     reader.tab_to(lambda node: node.getRole() == at.ROLE_COMBO_BOX and label_of(at, node) == "Idioma da aplicação",
                   "the language")
     reader.keys("alt+Down")
-    choices = reader.wait(lambda: popup(reader), "the language list among the windows")
+    reader.wait(lambda: popup(reader), "the language list among the windows")
     reader.pump(0.5)
     check.screen("language list", portuguese, arrival=False)
     for _ in range(12):
