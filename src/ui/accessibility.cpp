@@ -279,6 +279,8 @@ void nameChoices(QComboBox *combo, const QString &name)
 {
     combo->setAccessibleName(name);
     combo->view()->setAccessibleName(name);
+    // The popup window that holds the list.
+    combo->view()->window()->setAccessibleName(name);
 }
 
 void LoadAnnouncement::follow(QWidget *anywhere, bool loading, bool succeeded, const QString &result)

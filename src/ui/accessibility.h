@@ -19,8 +19,8 @@ void installAccessibility();
 // becomes showing into the event screen readers speak.
 void announce(QWidget *anywhere, const QString &text);
 
-// Names a combo box and the list it opens with `name`, the text of its visible label:
-// the list is a window of its own, which a screen reader otherwise finds unnamed.
+// Names a combo box, the list it opens and that list's popup window with `name`, the text
+// of its visible label: a screen reader otherwise finds the open list unnamed.
 void nameChoices(QComboBox *combo, const QString &name);
 
 // Announces what a load found, once, when it ends: a screen calls `follow` on every

@@ -502,6 +502,8 @@ def run(reader, bus, portuguese, german):
     reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and "Data do estado" in node.name, "a date filter")
     picker = reader.wait(lambda: popup(reader), "the date picker among the windows")
     reader.pump(1.0)
+    if not picker.name.startswith("Data do estado"):
+        check.fail("date picker", "the picker is named %r" % picker.name)
     check.screen("date picker", portuguese)
     check_calendar(reader, check, picker)
     reader.keys("Escape")
@@ -544,8 +546,10 @@ def run(reader, bus, portuguese, german):
     reader.tab_to(lambda node: node.getRole() == at.ROLE_COMBO_BOX and label_of(at, node) == "Idioma da aplicação",
                   "the language")
     reader.keys("alt+Down")
-    reader.wait(lambda: popup(reader), "the language list among the windows")
+    choices = reader.wait(lambda: popup(reader), "the language list among the windows")
     reader.pump(0.5)
+    if choices.name != "Idioma da aplicação":
+        check.fail("language list", "the open list is named %r" % choices.name)
     check.screen("language list", portuguese, arrival=False)
     for _ in range(12):
         entry = reader.focus()
