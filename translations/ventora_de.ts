@@ -157,6 +157,14 @@
         <translation>Zurück</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Darstellung</translation>
     </message>

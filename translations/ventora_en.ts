@@ -157,6 +157,14 @@
         <translation>Previous</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Appearance</translation>
     </message>

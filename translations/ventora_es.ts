@@ -157,6 +157,14 @@
         <translation>Anterior</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Apariencia</translation>
     </message>

@@ -157,6 +157,14 @@
         <translation>Aurrekoa</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Aurreko hilabetea</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Hurrengo hilabetea</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Itxura</translation>
     </message>

@@ -157,6 +157,14 @@
         <translation>Précédent</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Apparence</translation>
     </message>

@@ -157,6 +157,14 @@
         <translation>Precedente</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Aspetto</translation>
     </message>

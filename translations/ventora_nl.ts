@@ -157,6 +157,14 @@
         <translation>Vorige</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Vorige maand</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Volgende maand</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Weergave</translation>
     </message>

@@ -157,6 +157,14 @@
         <translation>Anterior</translation>
     </message>
     <message>
+        <source>Mês anterior</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Mês seguinte</source>
+        <translation>Mês seguinte</translation>
+    </message>
+    <message>
         <source>Aparência</source>
         <translation>Aparência</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "app/app_start.h"
 
+#include "ui/accessibility.h"
 #include "ui/theme/app_fonts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ namespace ventora {
 void prepareApplication()
 {
     installAppFonts();
+    installAccessibility();
     if (QApplication::style()->name() != QLatin1String("fusion")) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }

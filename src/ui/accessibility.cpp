@@ -1,16 +1,302 @@
 #include "ui/accessibility.h"
 
+#include "ui/calendar_accessible.h"
+#include "ui/widgets/disclosure_button.h"
+#include "ui/widgets/glyph.h"
+#include "ui/widgets/message_bar.h"
+#include "ui/widgets/reading_group.h"
+#include "ui/widgets/text.h"
+
+#include <QAbstractItemView>
 #include <QAccessible>
-#include <QWidget>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
 
 namespace ventora {
 
-void announce(QWidget *label)
+// The window's one voice: a notification object that stays out of sight and of the
+// focus chain, named after what it last said.
+class Announcer final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("announcement"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+
+    // A screen reader speaks a notification when it becomes showing: the first time by
+    // being shown, later by being told again.
+    void say(const QString &text)
+    {
+        setAccessibleName(text);
+        if (isHidden()) {
+            lower();
+            show();
+            return;
+        }
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+};
+
+namespace {
+
+// Qt leaves popups (menus, the calendar, combo lists) out of the application's children,
+// so a screen reader walking the tree never finds the one that is open.
+class ApplicationAccessible final : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(windows().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child != nullptr ? int(windows().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QWidgetList shown = windows();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index))
+                                                  : nullptr;
+    }
+
+private:
+    static QWidgetList windows()
+    {
+        QWidgetList shown;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = window->windowType();
+            if (window->isVisible() && type != Qt::ToolTip && type != Qt::Desktop) {
+                shown.append(window);
+            }
+        }
+        return shown;
+    }
+};
+
+class TextAccessible final : public QAccessibleWidget {
+public:
+    explicit TextAccessible(Text *text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override
+    {
+        // A title bar without a title (the sign-in screen's) is no heading.
+        return label()->isHeading() && !label()->text().isEmpty() ? QAccessible::Heading
+                                                                  : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && label()->accessibleName().isEmpty()) {
+            return label()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QWidget *buddy = label()->buddy()) {
+                found.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+            }
+        }
+        return found;
+    }
+
+private:
+    Text *label() const { return static_cast<Text *>(object()); }
+};
+
+// An icon that only decorates: a picture without a name, so that its private-use
+// character is never read out.
+class GlyphAccessible final : public QAccessibleWidget {
+public:
+    explicit GlyphAccessible(QWidget *glyph) : QAccessibleWidget(glyph, QAccessible::Graphic) {}
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+// A button that opens and closes a panel: expandable, and expanded while open, rather
+// than a check box.
+class DisclosureAccessible final : public QAccessibleWidget {
+public:
+    explicit DisclosureAccessible(DisclosureButton *button) : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = false;
+        state.checked = false;
+        state.expandable = true;
+        state.expanded = button()->isChecked();
+        state.collapsed = !button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && button()->isEnabled()) {
+            button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    DisclosureButton *button() const { return static_cast<DisclosureButton *>(object()); }
+};
+
+// A line edit's icon without a text of its own (the person at the start of the user
+// field) only decorates; Qt would expose it as a button without a name.
+bool decorates(QObject *object)
 {
-    QAccessibleEvent alert(label, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    QAccessibleEvent nameChanged(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    const auto *button = qobject_cast<QToolButton *>(object);
+    return button != nullptr && qobject_cast<QLineEdit *>(button->parentWidget()) != nullptr &&
+           button->defaultAction() != nullptr && button->defaultAction()->text().isEmpty() &&
+           button->focusPolicy() == Qt::NoFocus;
+}
+
+QAccessibleInterface *ownInterface(const QString &, QObject *object)
+{
+    if (object == qApp) {
+        return new ApplicationAccessible;
+    }
+    if (QAccessibleInterface *grid = calendarGridInterface(object)) {
+        return grid;
+    }
+    if (decorates(object)) {
+        return new GlyphAccessible(static_cast<QWidget *>(object));
+    }
+    if (auto *text = qobject_cast<Text *>(object)) {
+        return new TextAccessible(text);
+    }
+    if (auto *glyph = qobject_cast<Glyph *>(object)) {
+        return new GlyphAccessible(glyph);
+    }
+    if (auto *button = qobject_cast<DisclosureButton *>(object)) {
+        return new DisclosureAccessible(button);
+    }
+    if (auto *announcer = qobject_cast<Announcer *>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
+    if (auto *group = qobject_cast<ReadingGroup *>(object)) {
+        return new QAccessibleWidget(group, QAccessible::Grouping);
+    }
+    if (auto *bar = qobject_cast<MessageBar *>(object)) {
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    }
+    return nullptr;
+}
+
+QString masked(const QLineEdit *field, qsizetype length)
+{
+    return QString(length,
+                   QChar(field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field)));
+}
+
+void deliver(QAccessibleEvent *event);
+
+// Qt's line edit reports the characters typed into or removed from a password field in
+// clear; every client of the bus would receive them. They go out as mask characters,
+// as the desktop toolkits' own password entries send them, or not at all without echo.
+void relay(QAccessibleEvent *event)
+{
+    const auto *field = qobject_cast<QLineEdit *>(event->object());
+    if (field == nullptr || field->echoMode() == QLineEdit::Normal) {
+        deliver(event);
+        return;
+    }
+    int position = 0;
+    qsizetype removed = 0;
+    qsizetype inserted = 0;
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        position = static_cast<QAccessibleTextInsertEvent *>(event)->changePosition();
+        inserted = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted().size();
+        break;
+    case QAccessible::TextRemoved:
+        position = static_cast<QAccessibleTextRemoveEvent *>(event)->changePosition();
+        removed = static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved().size();
+        break;
+    case QAccessible::TextUpdated:
+        position = static_cast<QAccessibleTextUpdateEvent *>(event)->changePosition();
+        removed = static_cast<QAccessibleTextUpdateEvent *>(event)->textRemoved().size();
+        inserted = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted().size();
+        break;
+    default:
+        deliver(event);
+        return;
+    }
+    // The bridge sends the removed and the inserted part each as its own change.
+    if (field->echoMode() != QLineEdit::NoEcho) {
+        QAccessibleTextUpdateEvent mask(event->object(), position, masked(field, removed),
+                                        masked(field, inserted));
+        deliver(&mask);
+    }
+}
+
+// Hands an event to the platform bridge, which Qt calls only while no handler is installed.
+void deliver(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(relay);
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(ownInterface);
+    QAccessible::installUpdateHandler(relay);
+}
+
+void announce(QWidget *anywhere, const QString &text)
+{
+    if (anywhere == nullptr || text.isEmpty()) {
+        return;
+    }
+    QWidget *window = anywhere->window();
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr) {
+        announcer = new Announcer(window);
+    }
+    announcer->say(text);
+}
+
+void nameChoices(QComboBox *combo, const QString &name)
+{
+    combo->setAccessibleName(name);
+    combo->view()->setAccessibleName(name);
+    // The popup window that holds the list.
+    combo->view()->window()->setAccessibleName(name);
+}
+
+void LoadAnnouncement::follow(QWidget *anywhere, bool loading, bool succeeded, const QString &result)
+{
+    if (loading) {
+        _pending = true;
+        return;
+    }
+    if (_pending) {
+        _pending = false;
+        if (succeeded) {
+            announce(anywhere, result);
+        }
+    }
 }
 
 } // namespace ventora
+
+#include "accessibility.moc"

@@ -1,10 +1,10 @@
 #include "ui/widgets/message_bar.h"
 
 #include "core/settings/settings_controller.h"
+#include "ui/accessibility.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/text.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
 
@@ -19,7 +19,6 @@ MessageBar::MessageBar(QWidget *window) : QFrame(window)
 {
     setObjectName(QStringLiteral("message_bar"));
     setAttribute(Qt::WA_StyledBackground);
-    setAccessibleName(QStringLiteral("message_bar"));
     _timer.setSingleShot(true);
     connect(&_timer, &QTimer::timeout, this, &QWidget::hide);
     window->installEventFilter(this);
@@ -71,11 +70,9 @@ void MessageBar::display(const QString &source, SettingsController &settings,
     QFrame::show();
     raise();
     _timer.start(duration);
+    setAccessibleName(_text->text());
     // Screen readers are told about the message; it is gone before most would reach it.
-    QAccessibleEvent announcement(_text, QAccessible::Alert);
-    QAccessible::updateAccessibility(&announcement);
-    QAccessibleEvent nameChanged(_text, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    announce(this, _text->text());
 }
 
 QString MessageBar::source() const

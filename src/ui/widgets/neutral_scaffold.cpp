@@ -2,6 +2,7 @@
 
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/text.h"
 
 #include <QEvent>
@@ -119,7 +120,7 @@ NeutralPageHeader::NeutralPageHeader(char32_t icon, const QString &textSource, Q
 {
     setObjectName(QStringLiteral("neutral_panel"));
     QWidget *content = child();
-    auto *glyph = new QLabel(iconText(icon), content);
+    auto *glyph = new Glyph(icon, content);
     glyph->setObjectName(QStringLiteral("neutral_page_header_icon"));
     glyph->setFont(iconFont(28));
     glyph->setProperty("role", QStringLiteral("subdued"));

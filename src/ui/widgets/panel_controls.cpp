@@ -2,6 +2,7 @@
 
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/text.h"
 
 #include <QEvent>
@@ -236,9 +237,9 @@ Text *panelText(const QString &source, int pixelSize, QFont::Weight weight, QWid
     return label;
 }
 
-QLabel *panelIcon(char32_t icon, int pixelSize, QWidget *parent)
+Glyph *panelIcon(char32_t icon, int pixelSize, QWidget *parent)
 {
-    auto *label = new QLabel(iconText(icon), parent);
+    auto *label = new Glyph(icon, parent);
     label->setFont(iconFont(pixelSize));
     label->setAlignment(Qt::AlignCenter);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

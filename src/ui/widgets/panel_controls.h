@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/text_button.h"
 
 #include <QFont>
@@ -79,7 +80,7 @@ Text *paragraphText(const QString &source, const QString &objectName, QWidget *p
 Text *panelText(const QString &source, int pixelSize, QFont::Weight weight = QFont::Normal,
                 QWidget *parent = nullptr);
 // One icon glyph at `pixelSize`, decoration only.
-QLabel *panelIcon(char32_t icon, int pixelSize, QWidget *parent = nullptr);
+Glyph *panelIcon(char32_t icon, int pixelSize, QWidget *parent = nullptr);
 // Draws `label`'s text in `color`.
 void setTextColor(QLabel *label, const QColor &color);
 

@@ -4,6 +4,7 @@
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/profile_accent.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/text.h"
 
 #include <QEvent>
@@ -23,8 +24,8 @@ constexpr int subtitleRadius = 20;
 
 ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::function<void()> onTap,
                                  Options options, QWidget *parent)
-    : QAbstractButton(parent), _options(std::move(options)), _icon(icon), _leading(new QLabel(this)),
-      _title(new Text(title, this)), _trailing(new QLabel(this))
+    : QAbstractButton(parent), _options(std::move(options)), _icon(icon), _leading(new Glyph(icon, this)),
+      _title(new Text(title, this)), _trailing(new Glyph(0, this))
 {
     setObjectName(QStringLiteral("profile_menu_card"));
     setFocusPolicy(Qt::StrongFocus);
@@ -70,7 +71,7 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
         }
         row->addWidget(_tile, 0, Qt::AlignVCenter);
         row->addLayout(column, 1);
-        _trailing->setText(iconText(icons::arrowForward));
+        _trailing->setIcon(icons::arrowForward);
     } else {
         row->setContentsMargins(16, 14, 16, 14);
         _leading->setFont(iconFont(24));
@@ -80,17 +81,16 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
         _title->setFont(titleFont);
         row->addWidget(_leading, 0, Qt::AlignVCenter);
         row->addWidget(_title, 1);
-        _trailing->setText(iconText(icons::chevronRight));
+        _trailing->setIcon(icons::chevronRight);
     }
     if (_options.trailingIcon) {
-        _trailing->setText(iconText(*_options.trailingIcon));
+        _trailing->setIcon(*_options.trailingIcon);
     }
     if (_options.titleIsData) {
         _title->setVerbatim(title);
         // Its accessible name is the service's text too.
         setProperty("serviceData", true);
     }
-    _leading->setText(iconText(icon));
     _trailing->setFont(iconFont(22));
     _trailing->setFixedSize(24, 24);
     row->addWidget(_trailing, 0, Qt::AlignVCenter);

@@ -11,6 +11,7 @@ class QLabel;
 
 namespace ventora {
 
+class Glyph;
 class Text;
 
 struct ProfileMenuCardOptions {
@@ -61,12 +62,12 @@ private:
 
     Options _options;
     char32_t _icon;
-    QLabel *_tile = nullptr;
-    QLabel *_leading;
+    Glyph *_tile = nullptr;
+    Glyph *_leading;
     Text *_title;
     Text *_subtitle = nullptr;
     Text *_detail = nullptr;
-    QLabel *_trailing;
+    Glyph *_trailing;
     bool _applying = false;
 };
 

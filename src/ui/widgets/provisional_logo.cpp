@@ -2,6 +2,7 @@
 
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/glyph.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,17 +16,16 @@ constexpr int glyphSize = 34;
 } // namespace
 
 ProvisionalLogo::ProvisionalLogo(QWidget *parent)
-    : QWidget(parent), _tile(new QLabel(this)), _glyph(new QLabel(_tile)), _name(new QLabel(this))
+    : QWidget(parent), _tile(new QLabel(this)), _glyph(new Glyph(icons::recycling, _tile)),
+      _name(new QLabel(this))
 {
     setObjectName(QStringLiteral("provisional_logo"));
     setAccessibleName(QStringLiteral("Kelmar"));
     _tile->setFixedSize(tileSize, tileSize);
     _tile->setObjectName(QStringLiteral("provisional_logo_tile"));
-    _glyph->setText(iconText(icons::recycling));
     _glyph->setFont(iconFont(glyphSize));
     _glyph->setAlignment(Qt::AlignCenter);
     _glyph->setGeometry(0, 0, tileSize, tileSize);
-    _glyph->setAccessibleName(QString());
     _name->setText(QStringLiteral("Kelmar"));
     QFont font = _name->font();
     font.setBold(true);

@@ -6,6 +6,8 @@ class QLabel;
 
 namespace ventora {
 
+class Glyph;
+
 // The product family's mark until the final one exists: a rounded square in the
 // primary-container colour holding a recycling symbol, then "Kelmar" in bold.
 class ProvisionalLogo : public QWidget {
@@ -21,7 +23,7 @@ private:
     void applyTheme();
 
     QLabel *_tile;
-    QLabel *_glyph;
+    Glyph *_glyph;
     QLabel *_name;
 };
 

@@ -11,6 +11,8 @@ ScreenColumn::ScreenColumn(int maximumWidth, QWidget *parent)
     setObjectName(QStringLiteral("screen_column"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The area itself is no stop: a screen reader would find an unnamed focusable filler.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;

@@ -28,6 +28,9 @@ public:
     // (company names, guide data), which is data, not interface.
     void setVerbatim(const QString &text);
     bool verbatim() const { return _verbatim; }
+    // A screen's title or a section's heading: assistive technology gets the heading role.
+    void setHeading(bool heading) { _heading = heading; }
+    bool isHeading() const { return _heading; }
 
     // QLabel lays its text out again, shaping it anew, on every call; layouts ask for
     // the same few widths many times while a screen is built and shown. The heights
@@ -63,6 +66,7 @@ private:
 
     QString _source;
     bool _verbatim = false;
+    bool _heading = false;
     QPointer<SettingsController> _settings;
     mutable Measured _measuredFor;
     mutable QVarLengthArray<Height, 8> _heights;

@@ -37,6 +37,7 @@ TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
         }
     });
     _title->setObjectName(QStringLiteral("title_bar_title"));
+    _title->setHeading(true);
     QFont font = _title->font();
     font.setPixelSize(22);
     _title->setFont(font);

@@ -110,6 +110,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     scroll->setProperty("screen", true);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
     // Given while still empty: the scroll area measures the widget it is given at once, and
@@ -184,6 +185,7 @@ QWidget *LoginPage::buildCard()
     column->addSpacing(8);
     _title = centredText(AppTranslations::mark("Ventora"), 32, _card);
     _title->setObjectName(QStringLiteral("login_title"));
+    _title->setHeading(true);
     QFont titleFont = _title->font();
     titleFont.setBold(true);
     _title->setFont(titleFont);
@@ -308,9 +310,7 @@ void LoginPage::refresh()
     _message->setVisible(!message.isEmpty());
     if (message != _shownMessage) {
         _shownMessage = message;
-        if (!message.isEmpty()) {
-            announce(_message);
-        }
+        announce(_message, _message->text());
     }
 
     for (QWidget *control : std::initializer_list<QWidget *>{_username, _password, _visibility, _remember}) {

@@ -103,7 +103,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     headingFont.setPixelSize(20);
     headingFont.setWeight(QFont::Medium);
     heading->setFont(headingFont);
-    heading->setAccessibleDescription(QStringLiteral("heading"));
+    heading->setHeading(true);
     column->addWidget(heading);
 
     _load = new TextButton(QString(), content);
@@ -243,9 +243,7 @@ void AuthorizedContextPage::refresh()
     _failure->setVisible(failed);
     if (failure != _shownFailure) {
         _shownFailure = failure;
-        if (!failure.isEmpty()) {
-            announce(_failure);
-        }
+        announce(_failure, _failure->text());
     }
     _backToLogin->setVisible(
         failed && (controller.sessionInvalid() || controller.failure() == MobFailureKind::sessionMissing));

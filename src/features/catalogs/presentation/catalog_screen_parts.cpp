@@ -8,6 +8,7 @@
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,7 +31,7 @@ Text *catalogHeading(const QString &source, const QString &objectName, QWidget *
 {
     Text *label = panelText(source, 18, QFont::Medium, parent);
     label->setObjectName(objectName);
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    label->setHeading(true);
     return label;
 }
 
@@ -65,6 +66,14 @@ void LoadingFocus::apply(QWidget *page, bool loading, const std::function<void()
     }
     _before = nullptr;
     _movedTo = nullptr;
+}
+
+QString listSummary(const Text *empty, const QAbstractItemView *list)
+{
+    if (empty != nullptr && !empty->isHidden()) {
+        return empty->text();
+    }
+    return list->accessibleName() + QStringLiteral(": ") + QString::number(list->model()->rowCount());
 }
 
 } // namespace ventora

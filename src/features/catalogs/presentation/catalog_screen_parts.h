@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace ventora {
@@ -20,6 +21,10 @@ Text *catalogHeading(const QString &source, const QString &objectName, QWidget *
 
 // "Dados do ambiente de teste", small and subdued, above the data of a consultation.
 Text *environmentNote(const QString &objectName, QWidget *parent);
+
+// What a loaded list says to a screen reader: `empty`'s text when that is shown, or the
+// list's name and how many entries it holds.
+QString listSummary(const Text *empty, const QAbstractItemView *list);
 
 // A load disables the controls of its screen, which sends the keyboard focus elsewhere.
 // This brings it back to the control that had it when the load ends, unless the user has

@@ -387,9 +387,7 @@ void ManualCatalogPage::refresh()
                                                                     : _searchError->text());
             if (searchError != _shownSearchError) {
                 _shownSearchError = searchError;
-                if (!searchError.isEmpty()) {
-                    announce(_searchError);
-                }
+                announce(_searchError, _searchError->text());
             }
         }
 
@@ -449,11 +447,24 @@ void ManualCatalogPage::refresh()
 
         if (failure != _shownFailure) {
             _shownFailure = failure;
-            if (!failure.isEmpty()) {
-                announce(_failure);
-            }
+            announce(_failure, _failure->text());
         }
+        _loaded.follow(this, loading, success, loadedSummary());
     });
+}
+
+QString ManualCatalogPage::loadedSummary() const
+{
+    if (_pagination != nullptr && _pagination->isVisibleTo(this)) {
+        return _page->text() + QStringLiteral(" · ") + _total->text();
+    }
+    QStringList parts;
+    for (const Section *section : {&_first, &_second}) {
+        if (section->list != nullptr) {
+            parts << listSummary(section->empty, section->list);
+        }
+    }
+    return parts.join(QStringLiteral(". "));
 }
 
 void ManualCatalogPage::retranslate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/catalogs/presentation/catalog_screen_parts.h"
+#include "ui/accessibility.h"
 #include "ui/settings_listener.h"
 
 #include <QPointer>
@@ -51,6 +52,7 @@ private:
                          QWidget *content);
     void refresh();
     void retranslate();
+    QString loadedSummary() const;
     void applyTheme();
     void placeClearButton();
     void search();
@@ -62,6 +64,7 @@ private:
     LoadingFocus _focus;
     QString _shownFailure;
     QString _shownSearchError;
+    LoadAnnouncement _loaded;
     bool _applyingTheme = false;
 
     QLineEdit *_search = nullptr;

@@ -150,10 +150,9 @@ void StatesCatalogPage::refresh()
 
         if (failure != _shownFailure) {
             _shownFailure = failure;
-            if (!failure.isEmpty()) {
-                announce(_failure);
-            }
+            announce(_failure, _failure->text());
         }
+        _loaded.follow(this, loading, success, listSummary(_empty, _list));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/catalogs/presentation/catalog_screen_parts.h"
+#include "ui/accessibility.h"
 #include "ui/settings_listener.h"
 
 #include <QPointer>
@@ -39,6 +40,7 @@ private:
     SettingsListener _settingsListener;
     LoadingFocus _focus;
     QString _shownFailure;
+    LoadAnnouncement _loaded;
 
     PanelButton *_load = nullptr;
     Text *_idle = nullptr;

@@ -172,9 +172,7 @@ QCoro::Task<void> CompanySwitchPage::runSwitch(QPointer<CompanySwitchPage> self,
     }
     self->_busy = false;
     self->refresh();
-    if (!self->_error.isEmpty()) {
-        announce(self->_errorLabel);
-    }
+    announce(self->_errorLabel, self->_errorLabel->text());
 }
 
 } // namespace ventora

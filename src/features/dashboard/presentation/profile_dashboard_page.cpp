@@ -58,7 +58,7 @@ QList<CatalogEntry> catalogEntries()
 Text *heading(const QString &source, QWidget *parent)
 {
     auto *label = panelText(source, 18, QFont::Medium, parent);
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    label->setHeading(true);
     return label;
 }
 
@@ -250,7 +250,7 @@ QWidget *ProfileDashboardPage::buildRealHeader()
     _realIcon->setFixedSize(56, 56);
     auto *name = panelText(look.name, 20, QFont::Bold, header);
     name->setObjectName(QStringLiteral("real_panel_name"));
-    name->setAccessibleDescription(QStringLiteral("heading"));
+    name->setHeading(true);
     auto *line = panelText(look.line, 14, QFont::Normal, header);
     line->setObjectName(QStringLiteral("real_panel_line"));
     line->setProperty("role", QStringLiteral("subdued"));

@@ -50,7 +50,7 @@ ProfileMenuPage::ProfileMenuPage(ProfileMenuSelection selection, QWidget *parent
     column->addWidget(_icon, 0, Qt::AlignLeft);
     auto *label = panelText(entry.label, 22, QFont::Bold, content);
     label->setObjectName(QStringLiteral("profile_menu_label"));
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    label->setHeading(true);
     column->addWidget(label);
     // Only the map has a sentence of its own; every other entry waits for the same next steps.
     auto *sentence =

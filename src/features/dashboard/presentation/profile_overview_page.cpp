@@ -30,7 +30,7 @@ ProfileOverviewPage::ProfileOverviewPage(QWidget *parent) : QWidget(parent)
     auto *heading =
         panelText(AppTranslations::mark("Um aplicativo, quatro perfis"), 24, QFont::Bold, content);
     heading->setObjectName(QStringLiteral("profile_overview_heading"));
-    heading->setAccessibleDescription(QStringLiteral("heading"));
+    heading->setHeading(true);
     column->addWidget(heading);
     auto *intro =
         panelText(AppTranslations::mark("Explore os painéis dos quatro perfis com dados demonstrativos."), 15,

@@ -26,7 +26,7 @@ ProfilePanelHeader::ProfilePanelHeader(const QString &titleSource, QWidget *pare
 {
     setObjectName(QStringLiteral("profile_panel_header"));
     _title->setObjectName(QStringLiteral("profile_panel_header_title"));
-    _title->setAccessibleDescription(QStringLiteral("heading"));
+    _title->setHeading(true);
     auto *welcome =
         panelText(AppTranslations::mark("Bem-vindo. Explore as opções do painel."), 15, QFont::Normal, this);
     welcome->setObjectName(QStringLiteral("profile_panel_header_welcome"));

@@ -40,7 +40,7 @@ ProfilePreviewCard::ProfilePreviewCard(char32_t icon, const QString &title, cons
     setObjectName(QStringLiteral("profile_preview_card"));
     setProperty("card", true);
     _title->setObjectName(QStringLiteral("profile_preview_title"));
-    _title->setAccessibleDescription(QStringLiteral("heading"));
+    _title->setHeading(true);
     auto *text = panelText(description, 14, QFont::Normal, this);
     text->setObjectName(QStringLiteral("profile_preview_description"));
 

@@ -30,7 +30,7 @@ TransportRolePage::TransportRolePage(QWidget *parent) : QWidget(parent)
     auto *prompt =
         panelText(AppTranslations::mark("Escolha a função no Transportador"), 20, QFont::Bold, content);
     prompt->setObjectName(QStringLiteral("transport_role_prompt"));
-    prompt->setAccessibleDescription(QStringLiteral("heading"));
+    prompt->setHeading(true);
     column->addWidget(prompt);
     column->addWidget(new DemonstrativeDataLabel(content));
     column->addSpacing(4);

@@ -11,6 +11,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/panel_controls.h"
+#include "ui/widgets/reading_group.h"
 #include "ui/widgets/screen_column.h"
 #include "ui/widgets/screen_frame.h"
 #include "ui/widgets/text.h"
@@ -124,7 +125,7 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, QWidget *par
 
     _profile = panelText(QString(), 18, QFont::DemiBold, content);
     _profile->setObjectName(QStringLiteral("current_guide_profile"));
-    _profile->setAccessibleDescription(QStringLiteral("heading"));
+    _profile->setHeading(true);
     column->addWidget(_profile);
 
     auto *lead =
@@ -212,9 +213,7 @@ void GuideDetailPage::refresh()
     _retry->setEnabled(!loading && controller.valid());
     if (failure != _shownFailure) {
         _shownFailure = failure;
-        if (!failure.isEmpty()) {
-            announce(_failure);
-        }
+        announce(_failure, _failure->text());
     }
 
     if (controller.detail() != _shownDetail) {
@@ -235,7 +234,7 @@ void GuideDetailPage::rebuildSections()
         return;
     }
     for (const GuideDetailSection &section : guideDetailSections(*_shownDetail)) {
-        auto *card = new QFrame(_sectionBox);
+        auto *card = new ReadingGroup(_sectionBox);
         card->setObjectName(QStringLiteral("guide_detail_") + section.key);
         card->setProperty("card", true);
         auto *lines = new QVBoxLayout(card);
@@ -243,13 +242,16 @@ void GuideDetailPage::rebuildSections()
         lines->setSpacing(6);
         auto *heading = panelText(section.title, 16, QFont::DemiBold, card);
         heading->setObjectName(QStringLiteral("guide_detail_section_title"));
-        heading->setAccessibleDescription(QStringLiteral("heading"));
+        heading->setHeading(true);
         lines->addWidget(heading);
+        QStringList shown;
         for (const GuideDetailEntry &entry : section.entries) {
-            auto *line = new WrappingLabel(shownLine(entry), card);
+            shown << shownLine(entry);
+            auto *line = new WrappingLabel(shown.constLast(), card);
             line->setObjectName(QStringLiteral("guide_detail_line"));
             lines->addWidget(line);
         }
+        card->setReading(heading->text(), shown);
         _sections->addWidget(card);
     }
 }
@@ -281,6 +283,7 @@ void GuideDetailPage::contextMenuEvent(QContextMenuEvent *event)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("guide_detail_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(AppTranslations::text(AppTranslations::mark("Detalhes da guia")));
     QAction *copy = menu->addAction(AppTranslations::text(AppTranslations::mark("Copiar detalhes")));
     copy->setObjectName(QStringLiteral("copy_guide_detail"));
     copy->setIcon(materialIcon(copyIcon, AppTheme::of(this).scheme().onSurface));

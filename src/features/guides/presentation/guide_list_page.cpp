@@ -17,6 +17,8 @@
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/busy_indicator.h"
+#include "ui/widgets/disclosure_button.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/screen_column.h"
@@ -117,12 +119,11 @@ QString stateStatusName(const StatesCatalogController *states)
 
 // The heading of the filter panel: it opens and closes the filters, and tells which ones
 // are in force.
-class FilterSectionHeader final : public QAbstractButton {
+class FilterSectionHeader final : public DisclosureButton {
 public:
-    explicit FilterSectionHeader(QWidget *parent) : QAbstractButton(parent)
+    explicit FilterSectionHeader(QWidget *parent) : DisclosureButton(parent)
     {
         setObjectName(QStringLiteral("guide_filters_toggle"));
-        setCheckable(true);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         auto *icon = panelIcon(tuneIcon, 22, this);
@@ -144,7 +145,7 @@ public:
         row->addLayout(texts, 1);
         row->addWidget(_chevron, 0, Qt::AlignVCenter);
         connect(this, &QAbstractButton::toggled, this,
-                [this](bool open) { _chevron->setText(iconText(open ? expandLessIcon : expandMoreIcon)); });
+                [this](bool open) { _chevron->setIcon(open ? expandLessIcon : expandMoreIcon); });
     }
 
     Text *summary() const { return _summary; }
@@ -176,13 +177,13 @@ protected:
             animateClick();
             return;
         }
-        QAbstractButton::keyPressEvent(event);
+        DisclosureButton::keyPressEvent(event);
     }
 
 private:
     Text *_title;
     Text *_summary;
-    QLabel *_chevron;
+    Glyph *_chevron;
 };
 
 // A date filter's button: its caption ("Data do estado — de: 05/03/2024") takes a second
@@ -328,11 +329,19 @@ void paintCalendar(QCalendarWidget *calendar)
         QStringLiteral("QWidget#qt_calendar_navigationbar { background: %1; }"
                        "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
             .arg(colorName(scheme.primaryContainer), colorName(scheme.onPrimaryContainer)));
-    const std::array<std::pair<const char *, char32_t>, 2> arrows{
-        {{"qt_calendar_prevmonth", chevronLeftIcon}, {"qt_calendar_nextmonth", icons::chevronRight}}};
-    for (const auto &[arrowName, glyph] : arrows) {
-        if (auto *arrow = calendar->findChild<QToolButton *>(QLatin1String(arrowName))) {
-            arrow->setIcon(materialIcon(glyph, scheme.onPrimaryContainer));
+    calendar->setAccessibleName(anchor->accessibleName());
+    struct Arrow {
+        const char *name;
+        char32_t glyph;
+        QString label;
+    };
+    const std::array<Arrow, 2> arrows{
+        {{"qt_calendar_prevmonth", chevronLeftIcon, AppTranslations::mark("Mês anterior")},
+         {"qt_calendar_nextmonth", icons::chevronRight, AppTranslations::mark("Mês seguinte")}}};
+    for (const Arrow &arrow : arrows) {
+        if (auto *button = calendar->findChild<QToolButton *>(QLatin1String(arrow.name))) {
+            button->setIcon(materialIcon(arrow.glyph, scheme.onPrimaryContainer));
+            button->setAccessibleName(AppTranslations::text(arrow.label));
         }
     }
     QTextCharFormat weekend;
@@ -433,7 +442,7 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
 
     _profile = panelText(QString(), 18, QFont::DemiBold);
     _profile->setObjectName(QStringLiteral("current_guide_profile"));
-    _profile->setAccessibleDescription(QStringLiteral("heading"));
+    _profile->setHeading(true);
     auto *header = new NeutralPageHeader(icons::description,
                                          AppTranslations::mark("Guias locais. A consulta não utiliza APA."),
                                          _profile, content);
@@ -474,10 +483,10 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     stateLabelRow->setSpacing(6);
     auto *stateIcon = panelIcon(filterListIcon, 18, _filterContent);
     stateIcon->setProperty("role", QStringLiteral("subdued"));
-    auto *stateLabel = new Text(AppTranslations::mark("Estado"), _filterContent);
-    stateLabel->setObjectName(QStringLiteral("filter_state_label"));
+    _stateLabel = new Text(AppTranslations::mark("Estado"), _filterContent);
+    _stateLabel->setObjectName(QStringLiteral("filter_state_label"));
     stateLabelRow->addWidget(stateIcon);
-    stateLabelRow->addWidget(stateLabel, 1);
+    stateLabelRow->addWidget(_stateLabel, 1);
     fields->addLayout(stateLabelRow);
     _stateRow = new QHBoxLayout;
     _stateRow->setContentsMargins(0, 0, 0, 0);
@@ -678,9 +687,7 @@ void GuideListPage::refresh()
     _failure->setVisible(failed);
     if (failure != _shownFailure) {
         _shownFailure = failure;
-        if (!failure.isEmpty()) {
-            announce(_failure);
-        }
+        announce(_failure, _failure->text());
     }
 
     const bool success = status == GuideListStatus::success;
@@ -692,6 +699,7 @@ void GuideListPage::refresh()
                                           .arg(controller.pagination()->totalRecords()));
     }
     _pageBadge->setVisible(success);
+    _loaded.follow(this, loading, success, empty ? _empty->text() : _pageBadge->text()->text());
     _view->setVisible(success && !empty);
     _view->setEnabled(!_opening);
     _previous->setVisible(success);
@@ -752,8 +760,8 @@ void GuideListPage::refreshFilters()
     _statesFailure->setVisible(statesFailed);
     if (statesFailure != _shownStatesFailure) {
         _shownStatesFailure = statesFailure;
-        if (!statesFailure.isEmpty() && _filterContent->isVisible()) {
-            announce(_statesFailure);
+        if (_filterContent->isVisible()) {
+            announce(_statesFailure, _statesFailure->text());
         }
     }
 
@@ -776,9 +784,7 @@ void GuideListPage::refreshFilters()
     _filterError->setVisible(!filterError.isEmpty());
     if (filterError != _shownFilterError) {
         _shownFilterError = filterError;
-        if (!filterError.isEmpty()) {
-            announce(_filterError);
-        }
+        announce(_filterError, _filterError->text());
     }
 }
 
@@ -811,6 +817,7 @@ void GuideListPage::ensureStateSelector()
     selector->setMinimumContentsLength(12);
     selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     selector->setItemDelegate(new StateEntryDelegate(selector));
+    _stateLabel->setBuddy(selector);
     selector->addItem(QString());
     const std::optional<QString> &pending = _controller->pendingStateCode();
     const QList<RecyclingState> states =
@@ -840,7 +847,7 @@ void GuideListPage::translateStateSelector()
 {
     // In place: a list open on it stays open, and the focus stays where it is.
     if (_stateSelector != nullptr) {
-        _stateSelector->setAccessibleName(AppTranslations::text(AppTranslations::mark("Estado")));
+        nameChoices(_stateSelector, AppTranslations::text(AppTranslations::mark("Estado")));
         _stateSelector->setItemText(0, AppTranslations::text(AppTranslations::mark("Todos os estados")));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/authorized_context.h"
+#include "ui/accessibility.h"
 #include "ui/settings_listener.h"
 
 #include <QDate>
@@ -82,6 +83,7 @@ private:
     bool _focusListOnReturn = false;
     // A page turned from the cards' keys lands on the new page's first card.
     bool _focusListAfterLoad = false;
+    LoadAnnouncement _loaded;
     std::shared_ptr<GuideDetailSelection> _openSelection;
     QPointer<QWidget> _detailRoute;
     QMetaObject::Connection _routeWatch;
@@ -94,6 +96,7 @@ private:
     Text *_profile = nullptr;
     QAbstractButton *_filterHeader = nullptr;
     Text *_filterSummary = nullptr;
+    Text *_stateLabel = nullptr;
     QWidget *_filterContent = nullptr;
     TextButton *_loadStates = nullptr;
     QProgressBar *_statesProgress = nullptr;

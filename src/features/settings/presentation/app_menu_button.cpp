@@ -47,6 +47,7 @@ void AppMenuButton::retranslate()
     const QString label = AppTranslations::text(QStringLiteral("Menu"));
     setToolTip(label);
     setAccessibleName(label);
+    _menu->setAccessibleName(label);
     refreshMenu();
 }
 

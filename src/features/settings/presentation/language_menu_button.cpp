@@ -63,6 +63,7 @@ void LanguageMenuButton::refresh()
     const QString label = AppTranslations::text(QStringLiteral("Idioma"), _settings->languageCode);
     setToolTip(label);
     setAccessibleName(label);
+    _menu->setAccessibleName(label);
     for (QAction *action : _menu->actions()) {
         action->setChecked(action->data().toString() == _settings->languageCode);
     }

@@ -3,6 +3,7 @@
 #include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
+#include "ui/accessibility.h"
 #include "ui/app_version.h"
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
@@ -71,7 +72,7 @@ Text *heading(const QString &source, SettingsController &settings, QWidget *pare
     font.setWeight(QFont::Medium);
     label->setFont(font);
     label->setWordWrap(true);
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    label->setHeading(true);
     return label;
 }
 
@@ -122,6 +123,7 @@ SettingsPage::SettingsPage(SettingsController &settings, QWidget *parent)
     scroll->setObjectName(QStringLiteral("settings_scroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
@@ -282,14 +284,14 @@ void SettingsPage::refresh()
 
     _language->setCurrentIndex(_language->findData(settings.languageCode));
     _language->setObjectName(QStringLiteral("settings_language_") + settings.languageCode);
-    _language->setAccessibleName(tr(QStringLiteral("Idioma da aplicação")));
+    nameChoices(_language, tr(QStringLiteral("Idioma da aplicação")));
 
     for (std::size_t row = 0; row < themeChoices.size(); ++row) {
         _theme->setItemText(static_cast<int>(row), tr(QString::fromUtf8(themeChoices[row].source)));
     }
     _theme->setCurrentIndex(_theme->findData(static_cast<int>(settings.themeMode)));
     _theme->setObjectName(QStringLiteral("settings_theme_") + choiceName(themeModeNames, settings.themeMode));
-    _theme->setAccessibleName(tr(QStringLiteral("Tema")));
+    nameChoices(_theme, tr(QStringLiteral("Tema")));
 
     for (std::size_t row = 0; row < printerChoices.size(); ++row) {
         _printer->setItemText(static_cast<int>(row), tr(QString::fromUtf8(printerChoices[row].source)));
@@ -297,11 +299,11 @@ void SettingsPage::refresh()
     _printer->setCurrentIndex(_printer->findData(static_cast<int>(settings.printer)));
     _printer->setObjectName(QStringLiteral("settings_printer_") +
                             choiceName(printerConnectionNames, settings.printer));
-    _printer->setAccessibleName(tr(QStringLiteral("Ligação")));
+    nameChoices(_printer, tr(QStringLiteral("Ligação")));
 
     _paper->setCurrentIndex(_paper->findData(settings.paperWidth));
     _paper->setObjectName(QStringLiteral("settings_paper_") + QString::number(settings.paperWidth));
-    _paper->setAccessibleName(tr(QStringLiteral("Largura do papel")));
+    nameChoices(_paper, tr(QStringLiteral("Largura do papel")));
 
     _networkFields->setVisible(settings.printer == PrinterConnection::network);
     _host->setAccessibleName(tr(QStringLiteral("Endereço da impressora")));

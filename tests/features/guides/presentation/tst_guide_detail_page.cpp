@@ -6,6 +6,7 @@
 #include "ui/navigator.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -160,6 +161,7 @@ private Q_SLOTS:
     void showsTheSectionsThatHaveEntries();
     void guideNotFoundOffersRetry();
     void copiesTheDetailInTheShownLanguage();
+    void readsSectionBySectionWithTheKeyboard();
     void goneWhileTheDetailLoads();
     void withoutATicketAsksNothing();
 };
@@ -298,6 +300,36 @@ void TestGuideDetailPage::copiesTheDetailInTheShownLanguage()
     QCOMPARE(copied.at(14), u"Transportende: 06/03/2024 17:45:00"_s);
     // What is copied is what the screen shows.
     QCOMPARE(screen.sections().at(0).at(2), copied.at(0));
+}
+
+void TestGuideDetailPage::readsSectionBySectionWithTheKeyboard()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.fixture.answer(detailReplyWith(completeGuide));
+    screen.navigator.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    useLanguage(u"de"_s);
+    QTRY_COMPARE(screen.sections().value(0).value(1), u"Identifikation"_s);
+
+    // Each section is one stop, named by its title and read as its lines, in the
+    // language shown; the arrows go from one to the next and back.
+    const QList<QFrame *> cards =
+        screen.find(u"guide_detail_sections"_s)->findChildren<QFrame *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(cards.size(), screen.sections().size());
+    cards.first()->setFocus(Qt::TabFocusReason);
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        QFrame *card = cards.at(index);
+        QTRY_VERIFY(card->hasFocus());
+        const QStringList lines = screen.sections().at(index).mid(2);
+        QCOMPARE(card->accessibleName(), screen.sections().at(index).at(1));
+        QCOMPARE(card->accessibleDescription(), lines.join(u". "_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    cards.last()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cards.last(), Qt::Key_Up);
+    QTRY_VERIFY(cards.at(cards.size() - 2)->hasFocus());
 }
 
 void TestGuideDetailPage::goneWhileTheDetailLoads()

@@ -1,0 +1,44 @@
+#include "ui/widgets/reading_group.h"
+
+#include "ui/theme/app_theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace ventora {
+
+ReadingGroup::ReadingGroup(QWidget *parent) : QFrame(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ReadingGroup::setReading(const QString &title, const QStringList &lines)
+{
+    setAccessibleName(title);
+    setAccessibleDescription(lines.join(QStringLiteral(". ")));
+}
+
+void ReadingGroup::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(AppTheme::of(this).scheme().primary, 2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+}
+
+void ReadingGroup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+} // namespace ventora

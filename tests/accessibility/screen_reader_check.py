@@ -1,0 +1,594 @@
+#!/usr/bin/python3
+"""What a screen reader receives from the application, read through the accessibility bus.
+
+Runs inside its own D-Bus session (dbus-run-session): starts Xvfb, the accessibility bus
+(at-spi-bus-launcher, at-spi2-registryd), and the application's window against
+ventora-sim; drives the window with keys (xdotool) and reads its tree and its events with
+pyatspi, as Orca does. Each screen of a consultation is checked against a small table.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+WAIT = 40.0  # seconds; the window runs under the sanitizers
+PASSWORD_TRIED = "Errada#0000"
+USER, PASSWORD = "ana.silva", "Ventora#2024"
+
+
+def private_use(text):
+    return any(0xE000 <= ord(c) <= 0xF8FF or ord(c) >= 0xF0000 for c in text)
+
+
+class Bus:
+    """The display, the accessibility bus and the window, for one run."""
+
+    def __init__(self, window_program):
+        self._processes = []
+        self.home = tempfile.TemporaryDirectory(prefix="ventora-a11y-")
+        read_end, write_end = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                    pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            os.environ["DISPLAY"] = ":" + display.readline().strip()
+        os.environ["XDG_CONFIG_HOME"] = os.path.join(self.home.name, "config")
+        os.environ["XDG_STATE_HOME"] = os.path.join(self.home.name, "state")
+        os.environ["XDG_RUNTIME_DIR"] = self.home.name
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self._wait_for_bus()
+        self._start(["/usr/libexec/at-spi2-registryd"])
+        self._window_program = window_program
+        self.window = None
+
+    def _start(self, command, **options):
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
+        self._processes.append(process)
+        return process
+
+    @staticmethod
+    def _wait_for_bus():
+        for _ in range(200):
+            found = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                    "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
+            if found.returncode == 0:
+                return
+            time.sleep(0.05)
+        raise SystemExit("the accessibility bus did not start")
+
+    def start_window(self):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           QT_ACCESSIBILITY="1", LANG="pt_PT.UTF-8")
+        self.window = subprocess.Popen([self._window_program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       env=environment, text=True)
+        line = self.window.stdout.readline().split()
+        if not line or line[0] != "ready":
+            raise SystemExit("the window did not start")
+        return int(line[1])
+
+    def close(self):
+        status = 0
+        if self.window is not None:
+            self.window.stdin.close()
+            try:
+                status = self.window.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                self.window.kill()
+                status = -1
+        for process in reversed(self._processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        self.home.cleanup()
+        return status
+
+
+class Reader:
+    """A client of the accessibility bus: the application's tree, its events, and keys."""
+
+    def __init__(self, pyatspi, glib, window_id):
+        self.at = pyatspi
+        self._context = glib.MainContext.default()
+        self.window_id = window_id
+        self.events = []
+        self.focused = None
+        self.focus_count = 0
+        pyatspi.Registry.registerEventListener(
+            self._heard, "object:state-changed:showing", "object:state-changed:focused", "object:text-changed",
+            "object:property-change:accessible-name", "object:property-change:accessible-description",
+            "object:property-change:accessible-value", "focus:")
+        self.app = self.wait(self._application, "the application on the bus")
+        self.window = self.app.getChildAtIndex(0)
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(window_id)], check=True)
+
+    def _application(self):
+        desktop = self.at.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name == "Ventora" and app.childCount > 0:
+                return app
+        return None
+
+    def _heard(self, event):
+        source = event.source
+        try:
+            role, name = source.getRole(), source.name
+        except Exception:
+            role, name = None, ""
+        data = event.any_data if isinstance(event.any_data, str) else ""
+        self.events.append((event.type, role, name, data, event.detail1))
+        if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+            self.focused = source
+            self.focus_count += 1
+
+    def pump(self, seconds=0.0):
+        end = time.monotonic() + seconds
+        while True:
+            while self._context.iteration(False):
+                pass
+            if time.monotonic() >= end:
+                return
+            time.sleep(0.02)
+
+    def wait(self, found, what, timeout=WAIT):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            self.pump()
+            try:
+                result = found()
+            except Exception:
+                result = None
+            if result:
+                return result
+            time.sleep(0.1)
+        raise AssertionError("waited in vain for " + what)
+
+    def keys(self, *keys):
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            self.pump(0.15)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+        self.pump(0.2)
+
+    # The tree as a screen reader walks it: what is showing, and the first entries of
+    # long lists.
+    def walk(self, root=None):
+        found = []
+        stack = [root if root is not None else self.app]
+        while stack:
+            node = stack.pop()
+            try:
+                states = node.getState()
+                if node is not self.app and not states.contains(self.at.STATE_SHOWING):
+                    continue
+                count = node.childCount
+                if node.getRole() in (self.at.ROLE_LIST, self.at.ROLE_TABLE, self.at.ROLE_TREE,
+                                      self.at.ROLE_TREE_TABLE, self.at.ROLE_LIST_BOX):
+                    count = min(count, 80)
+            except Exception:
+                continue
+            found.append(node)
+            for index in reversed(range(count)):
+                try:
+                    child = node.getChildAtIndex(index)
+                except Exception:
+                    child = None
+                if child is not None:
+                    stack.append(child)
+        return found
+
+    def focus(self):
+        """The object that has the focus: the last one the bus said took it, or a walk."""
+        self.pump()
+        try:
+            if self.focused is not None and self.focused.getState().contains(self.at.STATE_FOCUSED):
+                return self.focused
+        except Exception:
+            pass
+        for node in self.walk():
+            try:
+                if node.getState().contains(self.at.STATE_FOCUSED):
+                    return node
+            except Exception:
+                pass
+        return None
+
+    def showing(self, role, name):
+        return next((node for node in self.walk() if node.getRole() == role and node.name == name), None)
+
+    def tab_to(self, wanted, what, limit=40):
+        """Tabs until the focus is on an object that `wanted` accepts."""
+        seen = []
+        for _ in range(limit):
+            before = self.focus_count
+            self.keys("Tab")
+            node = self.wait(lambda: self.focus_count > before and self.focus(), "a focus after Tab", timeout=10)
+            try:
+                if wanted(node):
+                    return node
+                seen.append("%s %r" % (node.getRoleName(), node.name))
+            except Exception:
+                pass
+        raise AssertionError("Tab never reached %s, only %s" % (what, ", ".join(seen)))
+
+    def press(self, wanted, what, key="space"):
+        node = self.tab_to(wanted, what)
+        self.keys(key)
+        return node
+
+    def announcements(self):
+        return [name for kind, role, name, _, detail in self.events
+                if kind.startswith("object:state-changed:showing") and detail == 1
+                and role == self.at.ROLE_NOTIFICATION]
+
+    def expect_announcement(self, accepts, what, since):
+        """Waits for the announcement of `what`, which must be said once."""
+        def heard():
+            return next((name for name in self.announcements()[since:] if accepts(name)), None)
+        said = self.wait(heard, "an announcement of " + what)
+        self.pump(0.5)
+        times = self.announcements()[since:].count(said)
+        if times != 1:
+            raise AssertionError("%r was announced %d times" % (said, times))
+        return said
+
+
+class Translations:
+    """The interface texts of one language, by their European Portuguese source."""
+
+    def __init__(self, folder, language):
+        self._shown = {}
+        sources = ElementTree.parse(os.path.join(folder, "ventora_pt_PT.ts")).getroot()
+        portuguese = {m.findtext("source"): m.findtext("translation") for m in sources.iter("message")}
+        self.portuguese = portuguese
+        if language != "pt_PT":
+            other = ElementTree.parse(os.path.join(folder, "ventora_%s.ts" % language)).getroot()
+            for message in other.iter("message"):
+                source, shown = message.findtext("source"), message.findtext("translation")
+                if shown and shown != source and shown != portuguese.get(source):
+                    self._shown[portuguese.get(source) or source] = shown
+
+    def untranslated(self, name):
+        """Whether `name` is a Portuguese text this language shows otherwise."""
+        return name in self._shown
+
+
+class Check:
+    def __init__(self, reader):
+        self.reader = reader
+        self.at = reader.at
+        self.failures = []
+
+    def fail(self, screen, message):
+        self.failures.append("%s: %s" % (screen, message))
+        print("FAIL %s: %s" % (screen, message), flush=True)
+
+    def screen(self, screen, translations, arrival=True):
+        """The table of checks of one screen, once it is shown."""
+        nodes = self.reader.walk()
+        focusable = 0
+        for node in nodes:
+            try:
+                role, name, states = node.getRole(), node.name or "", node.getState()
+                description = node.description or ""
+            except Exception:
+                continue
+            label = "%s %r" % (node.getRoleName(), name)
+            if private_use(name) or private_use(description):
+                self.fail(screen, "a private-use glyph is exposed: " + label)
+            if name.strip().lower() == "heading" or description.strip().lower() == "heading":
+                self.fail(screen, "an English role word instead of a role: " + label)
+            if not states.contains(self.at.STATE_FOCUSABLE):
+                continue
+            focusable += 1
+            if role in (self.at.ROLE_INVALID, self.at.ROLE_UNKNOWN):
+                self.fail(screen, "a focusable object without a role: " + label)
+            if role == self.at.ROLE_COMBO_BOX:
+                # A combo box's name is its choice; its label comes through its relation.
+                name = label_of(self.at, node)
+                label = "%s labelled %r" % (label, name)
+            if not name.strip():
+                self.fail(screen, "a focusable object without a name: %s (%d children)" % (label, node.childCount))
+            if translations.untranslated(name):
+                self.fail(screen, "a name not in the language shown: " + label)
+        if focusable == 0:
+            self.fail(screen, "nothing can take the focus")
+        if arrival:
+            node = self.reader.focus()
+            if node is None:
+                self.fail(screen, "nothing has the focus on arrival")
+            elif not (node.name or "").strip():
+                self.fail(screen, "the focus on arrival has no name: " + node.getRoleName())
+        print("checked %s: %d objects, %d focusable" % (screen, len(nodes), focusable), flush=True)
+        return nodes
+
+
+def dump(reader):
+    for node in reader.walk():
+        depth, parent = 0, node
+        try:
+            while parent is not None and parent is not reader.app and depth < 30:
+                parent, depth = parent.parent, depth + 1
+            states = node.getState().getStates()
+            print("%s%s %r desc=%r %s" % ("  " * depth, node.getRoleName(), node.name, node.description,
+                                          [reader.at.stateToString(s) for s in states
+                                           if s in (reader.at.STATE_FOCUSABLE, reader.at.STATE_FOCUSED,
+                                                    reader.at.STATE_EXPANDABLE, reader.at.STATE_EXPANDED)]))
+        except Exception as error:
+            print("?", error)
+
+
+def label_of(at, node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == at.RELATION_LABELLED_BY:
+            return " ".join(relation.getTarget(index).name for index in range(relation.getNTargets()))
+    return ""
+
+
+def named(role, name=None, contains=None):
+    def accepts(node):
+        return (node.getRole() == role and (name is None or node.name == name)
+                and (contains is None or contains in node.name))
+    return accepts
+
+
+def sign_in(reader, check):
+    """Signs in, first with a wrong password."""
+    at = reader.at
+    reader.tab_to(named(at.ROLE_TEXT, "Utilizador"), "the user field")
+    reader.keys("ctrl+a", "BackSpace")
+    reader.type(USER)
+    field = reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
+    # From the first character typed to the field emptied after the refusal, no event
+    # and no reading of the field may carry a character of the password.
+    start, heard = len(reader.events), len(reader.announcements())
+    reader.type(PASSWORD_TRIED)
+    text = field.queryText()
+    read = [text.getText(0, -1), text.getTextAtOffset(0, at.TEXT_BOUNDARY_LINE_START)[0]]
+    reader.keys("Return")
+    reader.expect_announcement(lambda name: "iniciar sessão" in name, "the refused sign-in", heard)
+    reader.wait(lambda: field.queryText().characterCount == 0, "the password field emptied")
+    reader.pump(0.5)
+    secret = set(PASSWORD_TRIED)
+    for kind, role, name, data, _ in reader.events[start:]:
+        if role == at.ROLE_PASSWORD_TEXT and secret & set(data):
+            check.fail("sign-in", "the password field's %s event carries %r" % (kind, data))
+        if PASSWORD_TRIED in data or PASSWORD_TRIED in name:
+            check.fail("sign-in", "an event carries the password: %s %r" % (kind, data))
+    for value in read:
+        if secret & set(value):
+            check.fail("sign-in", "the password field reads %r" % value)
+    if not any(kind.startswith("object:text-changed:insert") and role == at.ROLE_PASSWORD_TEXT
+               for kind, role, *_ in reader.events[start:]):
+        check.fail("sign-in", "typing in the password field sent no text event to check")
+    reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
+    reader.type(PASSWORD)
+    reader.keys("Return")
+
+
+def arrive(reader, title):
+    reader.wait(lambda: reader.showing(reader.at.ROLE_HEADING, title), "the screen " + title)
+    reader.pump(1.0)
+
+
+def back(reader, title):
+    reader.keys("alt+Left")
+    arrive(reader, title)
+
+
+def load(reader, check, screen, button, result):
+    """Presses the screen's load button and waits for the announcement of its result."""
+    heard = len(reader.announcements())
+    reader.press(named(reader.at.ROLE_PUSH_BUTTON, button), button)
+    said = reader.expect_announcement(result, "the result of " + screen, heard)
+    print("announced on %s: %r" % (screen, said), flush=True)
+
+
+def popup(reader):
+    """The open popup among the application's windows."""
+    for index in range(reader.app.childCount):
+        window = reader.app.getChildAtIndex(index)
+        if window is not None and window.path != reader.window.path:
+            return window
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--window", required=True)
+    parser.add_argument("--translations", required=True)
+    arguments = parser.parse_args()
+
+    bus = Bus(arguments.window)
+    status = 1
+    try:
+        # libatspi reads the display and the bus when it is loaded.
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import GLib
+        import pyatspi
+        reader = Reader(pyatspi, GLib, bus.start_window())
+        status = run(reader, bus, Translations(arguments.translations, "pt_PT"),
+                     Translations(arguments.translations, "de"))
+    finally:
+        closed = bus.close()
+    if closed != 0:
+        print("the window ended with status %d" % closed)
+        return 1
+    return status
+
+
+def run(reader, bus, portuguese, german):
+    at = reader.at
+    check = Check(reader)
+    reader.wait(lambda: reader.showing(at.ROLE_PUSH_BUTTON, "Entrar"), "the sign-in screen")
+    reader.pump(1.0)
+    check.screen("sign-in", portuguese)
+    sign_in(reader, check)
+    arrive(reader, "Selecionar empresa")
+    check.screen("companies", portuguese)
+
+    reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and "Recivale" in node.name, "a company")
+    arrive(reader, "Perfis autorizados")
+    check.screen("contexts", portuguese)
+
+    # Every catalog, loaded.
+    catalogs = [("Estados", "Estados das guias", "Carregar estados"),
+                ("Operações", "Operações", "Carregar operações"),
+                ("Grupos e Fluxos", "Grupos e Fluxos", "Carregar grupos e fluxos"),
+                ("Códigos LER", "Códigos LER", "Pesquisar")]
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Tabelas fixas"), "the fixed tables")
+    arrive(reader, "Tabelas fixas")
+    check.screen("fixed tables", portuguese)
+    for card, title, button in catalogs:
+        reader.press(named(at.ROLE_PUSH_BUTTON, card), card)
+        arrive(reader, title)
+        check.screen(title, portuguese)
+        load(reader, check, title, button, lambda name: bool(name.strip()))
+        check.screen(title + " loaded", portuguese, arrival=False)
+        back(reader, "Tabelas fixas")
+    back(reader, "Perfis autorizados")
+
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Produtor"), "the producer context")
+    arrive(reader, "Produtor")
+    check.screen("dashboard", portuguese)
+    heard = len(reader.announcements())
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Criar guia"), "Criar guia")
+    reader.expect_announcement(lambda name: "em preparação" in name, "the message bar", heard)
+    reader.wait(lambda: reader.showing(at.ROLE_STATUS_BAR, "A criação local da guia está em preparação."),
+                      "the message bar by its role and text")
+
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Ver guias"), "Ver guias")
+    arrive(reader, "Minhas guias")
+    check.screen("guide list", portuguese)
+    load(reader, check, "guide list", "Carregar guias", lambda name: name.startswith("Página 1 · Total: "))
+    check.screen("guide list loaded", portuguese, arrival=False)
+
+    # The detail: each section a stop of the keyboard, named by its title, with its lines.
+    reader.tab_to(named(at.ROLE_LIST, "Guias"), "the guide list")
+    reader.keys("Down", "Up")
+    card = reader.wait(reader.focus, "a guide card")
+    if card.getRole() != at.ROLE_LIST_ITEM or not card.name.strip():
+        check.fail("guide list loaded", "the current card reads %s %r" % (card.getRoleName(), card.name))
+    reader.keys("Return")
+    arrive(reader, "Detalhes da guia")
+    check.screen("guide detail", portuguese)
+    section = reader.tab_to(lambda node: node.name == "Identificação", "the first section of the detail")
+    if section.getRole() not in (at.ROLE_PANEL, at.ROLE_GROUPING) or "Guia" not in (section.description or ""):
+        check.fail("guide detail", "the section reads %s %r %r" % (section.getRoleName(), section.name,
+                                                                   section.description))
+    reader.keys("Down")
+    following = reader.wait(reader.focus, "the next section")
+    if following.name in ("", "Identificação"):
+        check.fail("guide detail", "the down arrow does not reach the next section")
+    back(reader, "Minhas guias")
+
+    # The filter expander, then the date picker.
+    expander = reader.tab_to(lambda node: node.name.startswith("Filtros"), "the filters")
+    states = expander.getState()
+    if expander.getRole() != at.ROLE_PUSH_BUTTON or not states.contains(at.STATE_EXPANDABLE) \
+            or states.contains(at.STATE_EXPANDED):
+        check.fail("guide list", "the filters are %s, not a collapsed expandable button" % expander.getRoleName())
+    reader.keys("space")
+    reader.wait(lambda: expander.getState().contains(at.STATE_EXPANDED), "the filters expanded")
+    reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and "Data do estado" in node.name, "a date filter")
+    picker = reader.wait(lambda: popup(reader), "the date picker among the windows")
+    reader.pump(1.0)
+    if not picker.name.startswith("Data do estado"):
+        check.fail("date picker", "the picker is named %r" % picker.name)
+    check.screen("date picker", portuguese)
+    check_calendar(reader, check, picker)
+    reader.keys("Escape")
+    reader.wait(lambda: popup(reader) is None, "the date picker closed")
+
+    # The application menu.
+    settings = portuguese.portuguese["Configurações"]
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Menu"), "the menu")
+    menu = reader.wait(lambda: popup(reader), "the menu among the windows")
+    reader.pump(0.5)
+    if menu.name != "Menu":
+        check.fail("menu", "the menu is named %r" % menu.name)
+    check.screen("menu", portuguese, arrival=False)
+    items = [item.name for item in (menu.getChildAtIndex(index) for index in range(menu.childCount))
+             if item.getRole() != at.ROLE_SEPARATOR]
+    if settings not in items or any(not item.strip() for item in items):
+        check.fail("menu", "its items are %r" % items)
+    reader.keys("Escape")
+    reader.wait(lambda: popup(reader) is None, "the menu closed")
+
+    # A failed load: the service goes away.
+    bus.window.stdin.write("stop-service\n")
+    bus.window.stdin.flush()
+    heard = len(reader.announcements())
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Atualizar guias"), "Atualizar guias")
+    said = reader.expect_announcement(lambda name: name.startswith("Não foi possível"), "the failed load", heard)
+    print("announced on the failed load: %r" % said, flush=True)
+
+    # The settings, in Portuguese and then in German.
+    reader.press(named(at.ROLE_PUSH_BUTTON, "Menu"), "the menu")
+    reader.wait(lambda: popup(reader), "the menu")
+    for _ in range(8):
+        reader.keys("Down")
+        entry = reader.focus()
+        if entry is not None and entry.name == settings:
+            break
+    reader.keys("Return")
+    arrive(reader, settings)
+    check.screen("settings", portuguese)
+    reader.tab_to(lambda node: node.getRole() == at.ROLE_COMBO_BOX and label_of(at, node) == "Idioma da aplicação",
+                  "the language")
+    reader.keys("alt+Down")
+    choices = reader.wait(lambda: popup(reader), "the language list among the windows")
+    reader.pump(0.5)
+    if choices.name != "Idioma da aplicação":
+        check.fail("language list", "the open list is named %r" % choices.name)
+    check.screen("language list", portuguese, arrival=False)
+    for _ in range(12):
+        entry = reader.focus()
+        if entry is not None and entry.name == "Deutsch":
+            break
+        reader.keys("Down")
+    reader.keys("Return")
+    arrive(reader, "Einstellungen")
+    check.screen("settings in German", german, arrival=False)
+
+    if check.failures:
+        print("%d failures" % len(check.failures))
+        return 1
+    print("every screen passed")
+    return 0
+
+
+def check_calendar(reader, check, picker):
+    at = reader.at
+    days, headers, buttons = [], [], []
+    for node in reader.walk(picker):
+        role = node.getRole()
+        if role == at.ROLE_TABLE_CELL:
+            days.append(node.name)
+        elif role in (at.ROLE_COLUMN_HEADER, at.ROLE_TABLE_COLUMN_HEADER):
+            headers.append(node.name)
+        elif role == at.ROLE_PUSH_BUTTON:
+            buttons.append(node.name)
+    print("calendar: %d days, headers %r, buttons %r" % (len(days), headers, buttons), flush=True)
+    long_dates = [day for day in days if any(month in day for month in (
+        "janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
+        "novembro", "dezembro"))]
+    if not days or len(long_dates) < len([day for day in days if day.strip()]) or len(long_dates) < 28:
+        check.fail("date picker", "its days are not full dates: %r" % days[:10])
+    if len(headers) != 7 or any(len(header) < 5 for header in headers):
+        check.fail("date picker", "its weekday headers are %r" % headers)
+    if any(not button.strip() for button in buttons):
+        check.fail("date picker", "a month button without a name: %r" % buttons)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
