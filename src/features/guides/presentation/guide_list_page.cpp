@@ -329,7 +329,6 @@ void paintCalendar(QCalendarWidget *calendar)
         QStringLiteral("QWidget#qt_calendar_navigationbar { background: %1; }"
                        "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
             .arg(colorName(scheme.primaryContainer), colorName(scheme.onPrimaryContainer)));
-    calendar->setAccessibleName(anchor->accessibleName());
     struct Arrow {
         const char *name;
         char32_t glyph;
@@ -388,6 +387,7 @@ void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate 
     popup->setFrameShape(QFrame::StyledPanel);
     popup->setAccessibleName(anchor->accessibleName());
     calendar->setObjectName(name + QStringLiteral("_calendar"));
+    calendar->setAccessibleName(anchor->accessibleName());
     const QLocale locale = SettingsController::instance().language().locale();
     calendar->setLocale(locale);
     calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
