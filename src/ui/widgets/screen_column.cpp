@@ -12,6 +12,8 @@ ScreenColumn::ScreenColumn(int maximumWidth, QWidget *parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own: the page keys scroll it from any control on it.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *centre = new QHBoxLayout(content);

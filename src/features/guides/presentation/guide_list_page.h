@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/authorized_context.h"
+#include "ui/navigator.h"
 #include "ui/settings_listener.h"
 
 #include <QDate>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,11 +40,13 @@ class TextButton;
 // the active operational context, one page at a time, with the state and date filters,
 // and the way into one guide's detail. The route owns the controller's memory; the page
 // disposes it when it goes. Loads only when asked to.
-class GuideListPage : public QWidget {
+class GuideListPage : public QWidget, public ArrivalFocus {
     Q_OBJECT
 
 public:
-    explicit GuideListPage(GuideListController *controller, QWidget *parent = nullptr);
+    // `onLogout` signs out, for a session that has ended.
+    explicit GuideListPage(GuideListController *controller, std::function<void()> onLogout = {},
+                           QWidget *parent = nullptr);
     ~GuideListPage() override;
 
     GuideListController *controller() const { return _controller; }
@@ -50,6 +54,8 @@ public:
     GuideExportFlow *exportFlow() const { return _export; }
     // True while a detail opened from this page is on top.
     bool opening() const { return _opening; }
+    // The load button, or the cards once loaded.
+    QWidget *arrivalFocus() const override;
 
     // The detail route for a list bound to `profile`.
     static const QString &detailPathFor(std::optional<AuthorizedProfile> profile);
@@ -78,7 +84,6 @@ private:
     QPointer<StatesCatalogController> _states;
     SettingsListener _settingsListener;
     bool _opening = false;
-    bool _focusListOnReturn = false;
     // A page turned from the cards' keys lands on the new page's first card.
     bool _focusListAfterLoad = false;
     std::shared_ptr<GuideDetailSelection> _openSelection;
@@ -110,6 +115,7 @@ private:
     GuideExportFlow *_export = nullptr;
     BusyIndicator *_busy = nullptr;
     Text *_failure = nullptr;
+    TextButton *_backToLogin = nullptr;
     Text *_empty = nullptr;
     NeutralBadge *_pageBadge = nullptr;
     GuideListModel *_model = nullptr;
