@@ -35,7 +35,7 @@ bool KeyboardRules::eventFilter(QObject *watched, QEvent *event)
     }
     auto *button = qobject_cast<QAbstractButton *>(watched);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (button != nullptr && button->hasFocus() && isEnter(key)) {
+    if (button != nullptr && isEnter(key)) {
         // Space is what every kind of button already answers: a push button clicks, a
         // check box toggles, a tool button with a menu opens it.
         if (!button->isEnabled() || key->isAutoRepeat()) {

@@ -17,7 +17,6 @@
 #include "ui/widgets/text_button.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QHash>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -300,30 +299,17 @@ void AuthorizedContextPage::rebuildCards()
     }
     _profileCards.clear();
 
-    QHash<AuthorizedProfile, int> perProfile;
-    for (const auto &context : std::as_const(_cardContexts)) {
-        if (context->isSupportedOperational()) {
-            ++perProfile[context->profile()];
-        }
-    }
-    QHash<AuthorizedProfile, int> position;
     const bool dark = AppTheme::of(this).isDark();
     for (const auto &context : std::as_const(_cardContexts)) {
         if (!context->isSupportedOperational()) {
             continue;
         }
         const ProfileLook look = lookOf(context->profile());
-        const int option = ++position[context->profile()];
+        // The service's own name for the context (the site, the fleet), which it always sends,
+        // tells two contexts of one profile apart.
         ProfileMenuCard::Options options{look.description, profileAccent(context->profile(), dark), false,
-                                         std::nullopt};
-        // The service's own name for the context (the site, the fleet) tells two of one
-        // profile apart; the option number only where it sends none.
-        if (!context->profileDescription().trimmed().isEmpty()) {
-            options.detail = context->profileDescription();
-            options.detailIsData = true;
-        } else if (perProfile.value(context->profile()) >= 2) {
-            options.detail = QStringLiteral("Opção %1").arg(option);
-        }
+                                         context->profileDescription()};
+        options.detailIsData = true;
         auto *card = new ProfileMenuCard(
             authorizedProfileTitle(*context), look.icon, [this, context] { select(context); }, options,
             _cardBox);

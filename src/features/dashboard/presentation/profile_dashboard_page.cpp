@@ -306,6 +306,11 @@ void ProfileDashboardPage::logout()
     }
 }
 
+QWidget *ProfileDashboardPage::arrivalFocus() const
+{
+    return _guidesCard.data();
+}
+
 BackDecision ProfileDashboardPage::backRequested()
 {
     if (isDemonstration()) {
