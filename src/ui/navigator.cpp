@@ -3,7 +3,6 @@
 #include "ui/keyboard_rules.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
