@@ -278,7 +278,10 @@ QWidget *guideRoute(const RouteSettings &settings, const RouteServices &services
             }
             return std::nullopt;
         },
-        [controller] { return new GuideListPage(controller); }, anchor);
+        [controller, onLogout = logoutAction(anchor, services)] {
+            return new GuideListPage(controller, onLogout);
+        },
+        anchor);
     controller->setParent(guard);
     guard->setRelease([controller] { controller->dispose(); });
     guard->watch(store, &MemorySessionStore::changed);
@@ -306,7 +309,10 @@ QWidget *guideDetailRoute(const RouteServices &services, std::shared_ptr<GuideDe
                                                                      : RoutePaths::authorizedContexts,
                                   marker()};
         },
-        [controller] { return new GuideDetailPage(controller); }, anchor);
+        [controller, onLogout = logoutAction(anchor, services)] {
+            return new GuideDetailPage(controller, onLogout);
+        },
+        anchor);
     guard->setObjectName(QStringLiteral("guide_detail_route_host"));
     controller->setParent(guard);
     // Disposing releases the ticket, so the same guide can be opened again.

@@ -9,6 +9,7 @@
 #include "ui/route_paths.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/text.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -61,6 +62,7 @@ AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidge
             &AppRoutes::unknown, this);
         _scope = new AppSessionScope(_objects.sessions.get(), demoMode, _objects.validateCompany, _navigator);
         setCentralWidget(_navigator);
+        connect(_navigator, &Navigator::currentChanged, this, &AppShell::applyWindowTitle);
         _navigator->pushNamed(RoutePaths::root);
     }
     connect(&settings, &SettingsController::changed, this, &AppShell::applySettings);
@@ -102,7 +104,12 @@ void AppShell::applySettings()
     if (!blocked()) {
         applyLanguage();
     }
-    setWindowTitle(AppTranslations::text(QStringLiteral("Ventora"), _settings->languageCode));
+    applyWindowTitle();
+}
+
+void AppShell::applyWindowTitle()
+{
+    setWindowTitle(TitleBar::windowTitleOf(_navigator != nullptr ? _navigator->currentPage() : nullptr));
 }
 
 bool AppShell::event(QEvent *event)

@@ -62,6 +62,8 @@ private:
     void applySettings();
     void applyTheme();
     void applyLanguage();
+    // "<screen title> — Ventora", following the page on top and the language.
+    void applyWindowTitle();
 
     AppShellObjects _objects;
     QPointer<SettingsController> _settings;

@@ -57,6 +57,12 @@ BackDecision RouteGuard::backRequested()
     return BackDecision::pop;
 }
 
+bool RouteGuard::backSignsOut() const
+{
+    const auto *interceptor = dynamic_cast<const BackInterceptor *>(_screen.data());
+    return interceptor != nullptr && interceptor->backSignsOut();
+}
+
 void RouteGuard::show(QWidget *child)
 {
     layout()->addWidget(child);

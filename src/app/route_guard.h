@@ -50,6 +50,7 @@ public:
 
     // The screen decides about the back action; a redirect lets it close.
     BackDecision backRequested() override;
+    bool backSignsOut() const override;
 
 private:
     void show(QWidget *child);

@@ -1,6 +1,14 @@
 #include "ui/navigator.h"
 
+#include "ui/keyboard_rules.h"
+#include "ui/widgets/title_bar.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedLayout>
 #include <QTimer>
@@ -13,9 +21,11 @@ Navigator::Navigator(RouteGenerator generate, RouteGenerator unknown, QWidget *p
       _stack(new QStackedLayout(this))
 {
     setObjectName(QStringLiteral("navigator"));
+    KeyboardRules::install();
     _stack->setContentsMargins(0, 0, 0, 0);
-    for (const QKeySequence &key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back), QKeySequence(Qt::Key_Back)}) {
+    // Esc is not among them: it reaches the navigator only when nothing under the focus
+    // took it, and a popup, menu or dialog that is open takes it in its own window.
+    for (const QKeySequence &key : {QKeySequence(QKeySequence::Back), QKeySequence(Qt::Key_Back)}) {
         auto *shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &Navigator::maybePop);
@@ -144,6 +154,122 @@ void Navigator::maybePop()
     pop();
 }
 
+bool Navigator::backSignsOut() const
+{
+    const auto *interceptor = dynamic_cast<const BackInterceptor *>(currentPage());
+    return interceptor != nullptr && interceptor->backSignsOut();
+}
+
+void Navigator::escape()
+{
+    if (!backSignsOut()) {
+        maybePop();
+    }
+}
+
+void Navigator::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        escape();
+        return;
+    }
+    // The page keys that no control under the focus used scroll the page around it.
+    static const QHash<int, QAbstractSlider::SliderAction> pageKeys{
+        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}};
+    QWidget *page = currentPage();
+    if (pageKeys.contains(event->key()) && event->modifiers() == Qt::NoModifier && page != nullptr) {
+        QScrollArea *scroll = nullptr;
+        for (QWidget *ancestor = QApplication::focusWidget(); ancestor != nullptr && ancestor != page;
+             ancestor = ancestor->parentWidget()) {
+            if ((scroll = qobject_cast<QScrollArea *>(ancestor)) != nullptr) {
+                break;
+            }
+        }
+        if (scroll == nullptr) {
+            scroll = page->findChild<QScrollArea *>();
+        }
+        if (scroll != nullptr) {
+            scroll->verticalScrollBar()->triggerAction(pageKeys.value(event->key()));
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Navigator::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    const QWidget *focused = window()->focusWidget();
+    if (QWidget *page = currentPage();
+        page != nullptr && (focused == nullptr || !page->isAncestorOf(focused))) {
+        focusArrival();
+    }
+}
+
+bool Navigator::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on from a control the moment it is disabled. Ours are disabled
+    // only while the work they started runs: the focus stays, and comes back to life with
+    // the control, instead of falling on whatever comes next.
+    const QWidget *focused = QApplication::focusWidget();
+    if (!_movingFocus && focused != nullptr && !focused->isEnabled() && isCurrent(focused)) {
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void Navigator::moveFocus(bool next)
+{
+    _movingFocus = true;
+    QWidget::focusNextPrevChild(next);
+    _movingFocus = false;
+}
+
+QWidget *Navigator::arrivalTarget(QWidget *page) const
+{
+    for (const QWidget *holder = page; holder != nullptr; holder = holder->focusProxy()) {
+        if (const auto *own = dynamic_cast<const ArrivalFocus *>(holder)) {
+            if (QWidget *target = own->arrivalFocus(); target != nullptr && takesKeyboardFocus(target)) {
+                return target;
+            }
+            break;
+        }
+    }
+    QWidget *inTitleBar = nullptr;
+    for (QWidget *candidate = page->nextInFocusChain(); candidate != page;
+         candidate = candidate->nextInFocusChain()) {
+        if (!page->isAncestorOf(candidate) || !candidate->isVisibleTo(page) ||
+            !takesKeyboardFocus(candidate)) {
+            continue;
+        }
+        bool titled = false;
+        for (const QWidget *ancestor = candidate; ancestor != page && !titled;
+             ancestor = ancestor->parentWidget()) {
+            titled = qobject_cast<const TitleBar *>(ancestor) != nullptr;
+        }
+        if (!titled) {
+            return candidate;
+        }
+        if (inTitleBar == nullptr) {
+            inTitleBar = candidate;
+        }
+    }
+    return inTitleBar;
+}
+
+void Navigator::focusArrival()
+{
+    QWidget *page = currentPage();
+    if (page == nullptr) {
+        return;
+    }
+    QWidget *target = arrivalTarget(page);
+    (target != nullptr ? target : page)->setFocus(Qt::OtherFocusReason);
+}
+
 QWidget *Navigator::currentPage() const
 {
     return _entries.isEmpty() ? nullptr : _entries.last().page.data();
@@ -198,8 +324,18 @@ void Navigator::whenCurrent(QWidget *widget, std::function<void()> action)
     });
 }
 
+void Navigator::rememberFocus()
+{
+    if (_entries.isEmpty()) {
+        return;
+    }
+    QWidget *focused = window()->focusWidget();
+    _entries.last().focus = focused != nullptr && isCurrent(focused) ? focused : nullptr;
+}
+
 void Navigator::pushEntry(Entry entry)
 {
+    rememberFocus();
     _stack->addWidget(entry.page);
     _entries.append(std::move(entry));
     showTop();
@@ -223,14 +359,14 @@ void Navigator::showTop()
         return;
     }
     _stack->setCurrentWidget(page);
-    // Keyboard users land on the new page's first control, not on a hidden one.
+    // Back on a page, the focus is where it was left; on a new page, where its work starts.
     if (isVisible()) {
-        QWidget *first = page;
-        do {
-            first = first->nextInFocusChain();
-        } while (first != page && !(page->isAncestorOf(first) && first->isVisibleTo(page) &&
-                                    first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)));
-        (first != page ? first : page)->setFocus(Qt::OtherFocusReason);
+        const QPointer<QWidget> left = std::exchange(_entries.last().focus, nullptr);
+        if (left && page->isAncestorOf(left) && left->isVisibleTo(page) && takesKeyboardFocus(left)) {
+            left->setFocus(Qt::OtherFocusReason);
+        } else {
+            focusArrival();
+        }
     }
     Q_EMIT currentChanged(page);
 }
@@ -239,6 +375,24 @@ bool isMounted(const QWidget *widget)
 {
     const Navigator *navigator = Navigator::of(widget);
     return navigator == nullptr || navigator->pageOf(widget) != nullptr;
+}
+
+void focusResult(QWidget *result)
+{
+    const Navigator *navigator = Navigator::of(result);
+    if (result == nullptr || (navigator != nullptr && !navigator->isCurrent(result)) ||
+        !result->isVisible()) {
+        return;
+    }
+    if ((result->focusPolicy() & Qt::TabFocus) == 0) {
+        result->setFocusPolicy(Qt::StrongFocus);
+    }
+    result->setFocus(Qt::OtherFocusReason);
+}
+
+bool takesKeyboardFocus(const QWidget *widget)
+{
+    return widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 } // namespace ventora

@@ -23,6 +23,18 @@ class BackInterceptor {
 public:
     virtual ~BackInterceptor() = default;
     virtual BackDecision backRequested() = 0;
+    // Whether the back action would end the session. Esc is then left alone: a key
+    // pressed to close a popup, or pressed once too often, must not sign the user out.
+    virtual bool backSignsOut() const { return false; }
+};
+
+// Mixed into a page whose work starts elsewhere than at its first control: the
+// navigator puts the focus there when the page comes to the top.
+class ArrivalFocus {
+public:
+    virtual ~ArrivalFocus() = default;
+    // Null falls back to the first control of the page's body.
+    virtual QWidget *arrivalFocus() const = 0;
 };
 
 // The stack of pages inside the main window. Only the top page is shown. Named
@@ -55,6 +67,14 @@ public:
     bool pop();
     // The system back action: the page is asked first; pops when it agrees.
     void maybePop();
+    // Esc with nothing open: the back action, unless it would sign out.
+    void escape();
+    // Whether the top page's back action would end the session.
+    bool backSignsOut() const;
+    // Puts the focus where the top page's work starts.
+    void focusArrival();
+    // Tab from a control that is busy (disabled while it keeps the focus).
+    void moveFocus(bool next);
 
     bool canPop() const { return _entries.size() > 1; }
     // True once the navigator is being destroyed: pages must not build anything then.
@@ -77,16 +97,26 @@ Q_SIGNALS:
     // After a page was closed by pop(); it is deleted later.
     void popped(QWidget *page);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
     struct Entry {
         QPointer<QWidget> page;
         std::optional<RouteSettings> route;
+        // Where the focus was when another page covered this one.
+        QPointer<QWidget> focus = {};
     };
 
     QWidget *resolve(const RouteSettings &settings) const;
     void pushEntry(Entry entry);
     void discard(const Entry &entry);
     void showTop();
+    void rememberFocus();
+    // The page's own answer, else the first control of its body, else of its title bar.
+    QWidget *arrivalTarget(QWidget *page) const;
 
     RouteGenerator _generate;
     RouteGenerator _unknown;
@@ -95,10 +125,19 @@ private:
     // Taken off the stack and waiting for their deletion.
     QList<QPointer<QWidget>> _discarded;
     bool _closing = false;
+    bool _movingFocus = false;
 };
 
 // Whether `widget` still lies in a page of its navigator (or in none at all): a page
 // the navigator has let go of is only waiting to be deleted.
 bool isMounted(const QWidget *widget);
+
+// Whether `widget` can take the focus from the keyboard now.
+bool takesKeyboardFocus(const QWidget *widget);
+
+// Moves the focus to the result of an action, when `result` lies on the page shown
+// (or on no navigator's page). A message shown as the result, a label, becomes a
+// focus stop for it, so that typing and Tab go on from there.
+void focusResult(QWidget *result);
 
 } // namespace ventora

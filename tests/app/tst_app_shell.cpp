@@ -94,7 +94,8 @@ void TestAppShell::startsAtTheRootUnderTheSessionScope()
 {
     auto shell = makeShell();
     QVERIFY(!shell->blocked());
-    QCOMPARE(shell->windowTitle(), QStringLiteral("Ventora"));
+    // The window names the screen shown, then the product.
+    QCOMPARE(shell->windowTitle(), QStringLiteral("Acesso ao sistema — Ventora"));
     Navigator *navigator = shell->navigator();
     QCOMPARE(navigator->depth(), 1);
     QWidget *page = navigator->currentPage();
@@ -137,6 +138,7 @@ void TestAppShell::languageAndThemeApplyAtOnceKeepingTheStack()
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor::fromRgb(0x101D1B));
     QCOMPARE(navigator->depth(), 2);
     QCOMPARE(navigator->currentPage(), current);
+    QCOMPARE(shell->windowTitle(), QStringLiteral("Seite nicht gefunden — Ventora"));
 
     settings.languageCode = QStringLiteral("pt-PT");
     settings.themeMode = ThemeMode::light;
@@ -145,6 +147,9 @@ void TestAppShell::languageAndThemeApplyAtOnceKeepingTheStack()
     QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor::fromRgb(0xF3F8F6));
     QCOMPARE(navigator->currentPage(), current);
+    QCOMPARE(shell->windowTitle(), QStringLiteral("Página não encontrada — Ventora"));
+    navigator->pop();
+    QCOMPARE(shell->windowTitle(), QStringLiteral("Acesso ao sistema — Ventora"));
 }
 
 void TestAppShell::rootRouteDropsTheOperationalContext()

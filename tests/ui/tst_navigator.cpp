@@ -229,7 +229,7 @@ void TestNavigator::backKeysPopTheTopPage()
 void TestNavigator::backOnTheOnlyPageDoesNothing()
 {
     QWidget *only = _navigator->currentPage();
-    QTest::keyClick(_window.get(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(_navigator->currentPage(), only);
     QVERIFY(!_navigator->pop());
     auto *back = only->findChild<QToolButton *>(QStringLiteral("title_bar_back"));
@@ -250,7 +250,7 @@ void TestNavigator::titleBarBackArrowAsksThePageToo()
 void TestNavigator::pageCanRefuseBack()
 {
     _navigator->pushNamed(QStringLiteral("/refuse"));
-    QTest::keyClick(_window.get(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::keyClick(_window.get(), Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(_guarded->asked, 2);
     QCOMPARE(routeNames(), (QStringList{"/", "/refuse"}));
@@ -263,7 +263,7 @@ void TestNavigator::pageCanRedirectBack()
 {
     _navigator->pushNamed(QStringLiteral("/a"));
     _navigator->pushNamed(QStringLiteral("/redirect-back"));
-    QTest::keyClick(_window.get(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(routeNames(), (QStringList{"/", "/a", "/b"}));
 }
 

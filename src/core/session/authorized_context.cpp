@@ -1,5 +1,7 @@
 #include "core/session/authorized_context.h"
 
+#include "core/localization/app_translations.h"
+
 #include <array>
 
 namespace ventora {
@@ -43,6 +45,20 @@ std::optional<AuthorizedProfile> authorizedProfileFromCode(const QString &profil
         }
     }
     return std::nullopt;
+}
+
+QString authorizedProfileTitle(const AuthorizedContext &context)
+{
+    switch (context.profile()) {
+    case AuthorizedProfile::producer:
+        break;
+    case AuthorizedProfile::transporter:
+        return context.isTransporterManager() ? AppTranslations::mark("Transportador — Gestor")
+                                              : AppTranslations::mark("Transportador");
+    case AuthorizedProfile::recipient:
+        return AppTranslations::mark("Destinatário");
+    }
+    return AppTranslations::mark("Produtor");
 }
 
 AuthorizedContext::AuthorizedContext(qint64 sequence, QString contextId, AuthorizedProfile profile,

@@ -15,6 +15,12 @@ QString authorizedProfileRoleCode(AuthorizedProfile profile);
 // The profile whose code equals `profileCode` exactly, if any.
 std::optional<AuthorizedProfile> authorizedProfileFromCode(const QString &profileCode);
 
+class AuthorizedContext;
+
+// "Produtor", "Transportador — Gestor" or "Destinatário": the source text naming the
+// profile an operational context acts in.
+QString authorizedProfileTitle(const AuthorizedContext &context);
+
 // One profile in which the signed-in user may act for the selected company.
 // Immutable; shared as std::shared_ptr<const AuthorizedContext> and compared by identity.
 class AuthorizedContext {

@@ -26,12 +26,22 @@ std::optional<QString> PreferenceStore::text(const QString &key) const
 
 bool PreferenceStore::setText(const QString &key, const QString &value)
 {
+    return write([&](QSettings &settings) { settings.setValue(key, value); });
+}
+
+bool PreferenceStore::remove(const QString &key)
+{
+    return write([&](QSettings &settings) { settings.remove(key); });
+}
+
+bool PreferenceStore::write(const std::function<void(QSettings &)> &change)
+{
     // QSettings keeps reporting its first error for good; start afresh so that one
     // failed write does not doom every later one.
     if (_settings->status() != QSettings::NoError) {
         _settings = open();
     }
-    _settings->setValue(key, value);
+    change(*_settings);
     _settings->sync();
     return _settings->status() == QSettings::NoError;
 }

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,9 +20,12 @@ public:
     std::optional<QString> text(const QString &key) const;
     // Stores `value` and makes it durable; false when the store did not keep it.
     bool setText(const QString &key, const QString &value);
+    // Forgets `key` and makes it durable; false when the store did not keep the change.
+    bool remove(const QString &key);
 
 private:
     std::unique_ptr<QSettings> open() const;
+    bool write(const std::function<void(QSettings &)> &change);
 
     QString _filePath; // empty for the user's own store
     std::unique_ptr<QSettings> _settings;

@@ -73,6 +73,18 @@ SettingsController::SettingsController(StoreFactory openStore, QObject *parent)
 
 SettingsController::~SettingsController() = default;
 
+std::optional<QString> SettingsController::rememberedUserName()
+{
+    std::optional<QString> name = store()->text(QString::fromLatin1(rememberedUserKey));
+    return name && !name->trimmed().isEmpty() ? name : std::nullopt;
+}
+
+bool SettingsController::setRememberedUserName(const std::optional<QString> &name)
+{
+    const QString key = QString::fromLatin1(rememberedUserKey);
+    return name && !name->trimmed().isEmpty() ? store()->setText(key, *name) : store()->remove(key);
+}
+
 std::shared_ptr<PreferenceStore> SettingsController::store()
 {
     if (!_store) {

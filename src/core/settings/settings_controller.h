@@ -27,6 +27,9 @@ class SettingsController : public QObject {
 
 public:
     static constexpr const char *storeKey = "ventora.preferences.v1";
+    // The user name "Lembrar utilizador" keeps, in an entry of its own beside the JSON
+    // one; never a password.
+    static constexpr const char *rememberedUserKey = "ventora.login.rememberedUser.v1";
 
     using StoreFactory = std::function<std::unique_ptr<PreferenceStore>()>;
 
@@ -58,6 +61,11 @@ public:
 
     // The persisted form of the current values.
     QString toJson() const;
+
+    // The remembered user name; none when there is none or it is blank.
+    std::optional<QString> rememberedUserName();
+    // Keeps `name`, or forgets it when none; false when the store did not keep the change.
+    bool setRememberedUserName(const std::optional<QString> &name);
 
 Q_SIGNALS:
     void changed();

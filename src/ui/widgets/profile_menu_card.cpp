@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -60,7 +59,12 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
         column->addWidget(_title);
         column->addWidget(_subtitle);
         if (_options.detail) {
-            _detail = new Text(*_options.detail, this);
+            _detail = new Text(QString(), this);
+            if (_options.detailIsData) {
+                _detail->setVerbatim(*_options.detail);
+            } else {
+                _detail->setSource(*_options.detail);
+            }
             _detail->setObjectName(QStringLiteral("profile_menu_card_detail"));
             _detail->setWordWrap(true);
             QFont detailFont = _detail->font();
@@ -163,15 +167,6 @@ void ProfileMenuCard::paintEvent(QPaintEvent *)
         painter.setPen(QPen(theme.scheme().primary, 2));
         painter.drawRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
     }
-}
-
-void ProfileMenuCard::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 void ProfileMenuCard::changeEvent(QEvent *event)

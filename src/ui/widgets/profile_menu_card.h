@@ -21,6 +21,8 @@ struct ProfileMenuCardOptions {
     bool highlighted = false;
     // A short third line under the subtitle (subtitle variant only).
     std::optional<QString> detail = std::nullopt;
+    // The detail is data from the service (a context's description), shown as sent.
+    bool detailIsData = false;
     // The title is data from the service (a company name), shown as it is, untranslated.
     bool titleIsData = false;
     // In place of the chevron or arrow at the end.
@@ -53,7 +55,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -14,6 +14,8 @@ ScreenColumn::ScreenColumn(int maximumWidth, QWidget *parent)
     // The area itself is no stop: a screen reader would find an unnamed focusable filler.
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own: the page keys scroll it from any control on it.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *centre = new QHBoxLayout(content);

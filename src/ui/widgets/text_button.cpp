@@ -3,8 +3,6 @@
 #include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 
-#include <QKeyEvent>
-
 namespace ventora {
 
 TextButton::TextButton(const QString &source, QWidget *parent)
@@ -23,17 +21,6 @@ void TextButton::setSource(const QString &source)
 {
     _source = source;
     retranslate();
-}
-
-void TextButton::keyPressEvent(QKeyEvent *event)
-{
-    // Enter presses a focused button, as users of the other desktop toolkits expect.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        animateClick();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 void TextButton::retranslate()

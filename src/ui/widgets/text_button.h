@@ -19,9 +19,6 @@ public:
     const QString &source() const { return _source; }
     void setSource(const QString &source);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void retranslate();
 

@@ -1,7 +1,9 @@
 #include "ui/widgets/title_bar.h"
 
 #include "core/localization/app_translations.h"
+#include "core/session/memory_session_store.h"
 #include "core/settings/settings_controller.h"
+#include "ui/app_session_scope.h"
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
@@ -10,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ventora {
 
@@ -24,7 +27,7 @@ QString backLabel()
 
 TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
     : QWidget(parent), _back(new QToolButton(this)), _title(new Text(titleSource, this)),
-      _actions(new QHBoxLayout)
+      _place(new Text(QString(), this)), _actions(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("title_bar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -43,12 +46,23 @@ TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
     _title->setFont(font);
     _title->setMinimumWidth(0);
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _place->setObjectName(QStringLiteral("title_bar_place"));
+    _place->setProperty("role", QStringLiteral("subdued"));
+    _place->setWordWrap(true);
+    _place->setMinimumWidth(0);
+    _place->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _place->hide();
 
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(0);
+    texts->addWidget(_title);
+    texts->addWidget(_place);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 8, 8);
     row->setSpacing(8);
     row->addWidget(_back);
-    row->addWidget(_title, 1);
+    row->addLayout(texts, 1);
     _actions->setSpacing(4);
     row->addLayout(_actions);
     connect(&SettingsController::instance(), &SettingsController::changed, this, &TitleBar::refresh);
@@ -60,9 +74,61 @@ void TitleBar::addAction(QWidget *action)
     _actions->addWidget(action);
 }
 
+void TitleBar::hidePlace()
+{
+    _placeShown = false;
+    refreshPlace();
+}
+
+QString TitleBar::screenTitle() const
+{
+    // From the source, not the label: the label may not have followed a change of
+    // language yet when the window asks.
+    if (_screenTitle.isEmpty() && _title->verbatim()) {
+        return _title->source();
+    }
+    return AppTranslations::text(_screenTitle.isEmpty() ? _title->source() : _screenTitle);
+}
+
+QString TitleBar::windowTitleOf(const QWidget *page)
+{
+    const QString product = AppTranslations::text(AppTranslations::mark("Ventora"));
+    const auto *bar = page != nullptr ? page->findChild<const TitleBar *>() : nullptr;
+    const QString screen = bar != nullptr ? bar->screenTitle() : QString();
+    return screen.isEmpty() || screen == product ? product : screen + QStringLiteral(" — ") + product;
+}
+
+void TitleBar::refreshPlace()
+{
+    const AppSessionScope *scope = AppSessionScope::maybeOf(this);
+    const MemorySessionStore *sessions = scope != nullptr ? scope->sessions() : nullptr;
+    const auto company = sessions != nullptr ? sessions->selectedCompany() : nullptr;
+    if (!_placeShown || !company) {
+        _place->hide();
+        return;
+    }
+    // Names from the service are shown as sent; only the profile is interface text.
+    QStringList parts{company->companyName()};
+    if (const auto &context = sessions->activeOperationalContext()) {
+        parts << AppTranslations::text(authorizedProfileTitle(*context));
+        if (!context->profileDescription().trimmed().isEmpty()) {
+            parts << context->profileDescription();
+        }
+    }
+    _place->setVerbatim(parts.join(QStringLiteral(" · ")));
+    _place->show();
+}
+
 void TitleBar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (_placeWatch == nullptr) {
+        if (AppSessionScope *scope = AppSessionScope::maybeOf(this); scope != nullptr && scope->sessions()) {
+            _placeWatch = scope->sessions();
+            connect(scope->sessions(), &MemorySessionStore::changed, this, &TitleBar::refreshPlace);
+        }
+    }
+    refreshPlace();
     const Navigator *navigator = Navigator::of(this);
     _back->setVisible(navigator != nullptr && navigator->canPop() && navigator->isCurrent(this));
 }
@@ -81,6 +147,7 @@ void TitleBar::refresh()
     const QString label = backLabel();
     _back->setToolTip(label);
     _back->setAccessibleName(label);
+    refreshPlace();
 }
 
 } // namespace ventora

@@ -117,11 +117,11 @@ void TestAuthorizedContextController::reportsEveryFailureWithItsMessage_data()
     using K = MobFailureKind;
     const QString other = u"INTERNAL_ERROR"_s;
     QTest::newRow("session expired") << Scenario::business << u"SESSION_EXPIRED"_s << true << K::business
-                                     << u"A sessão não está válida. Entre novamente."_s << Code::mobDatasetOk
-                                     << 1;
+                                     << u"A sessão não está válida. Entre novamente."_s
+                                     << Code::mobBusinessFailure << 1;
     QTest::newRow("session not found")
         << Scenario::business << u"SESSION_NOT_FOUND"_s << true << K::business
-        << u"A sessão não está válida. Entre novamente."_s << Code::mobDatasetOk << 1;
+        << u"A sessão não está válida. Entre novamente."_s << Code::mobBusinessFailure << 1;
     QTest::newRow("demonstration") << Scenario::disabled << other << false << K::unexpected
                                    << u"A consulta não está disponível nesta configuração."_s
                                    << Code::mobUnexpected << 0;
@@ -135,7 +135,7 @@ void TestAuthorizedContextController::reportsEveryFailureWithItsMessage_data()
                                 << u"É necessário entrar novamente."_s << Code::mobContextMissing << 0;
     QTest::newRow("business") << Scenario::business << u"COMPANY_INACTIVE"_s << true << K::business
                               << u"Não foi possível consultar os contextos autorizados."_s
-                              << Code::mobDatasetOk << 1;
+                              << Code::mobBusinessFailure << 1;
     QTest::newRow("http") << Scenario::http << other << true << K::http
                           << u"O serviço não respondeu com sucesso."_s << Code::mobHttp << 1;
     QTest::newRow("fault") << Scenario::soapFault << other << true << K::soapFault

@@ -1,4 +1,5 @@
 #include "ui/theme/app_theme.h"
+#include "ui/keyboard_rules.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/profile_menu_card.h"
@@ -58,6 +59,8 @@ void TestSharedWidgets::profileMenuCardActsOnClickAndKeys_data()
 void TestSharedWidgets::profileMenuCardActsOnClickAndKeys()
 {
     QFETCH(int, key);
+    // Enter is the application's rule for every button, cards among them.
+    KeyboardRules::install();
     int taps = 0;
     ProfileMenuCard card(QStringLiteral("Guias"), 0xE871, [&taps] { ++taps; },
                          {QStringLiteral("Consulte as guias."), std::nullopt, false});

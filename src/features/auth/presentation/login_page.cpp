@@ -1,6 +1,7 @@
 #include "features/auth/presentation/login_page.h"
 
 #include "core/localization/app_translations.h"
+#include "core/settings/settings_controller.h"
 #include "features/auth/presentation/login_controller.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "features/settings/presentation/language_menu_button.h"
@@ -90,6 +91,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     setAttribute(Qt::WA_StyledBackground);
 
     auto *title = new TitleBar(QString(), this);
+    title->setScreenTitle(AppTranslations::mark("Acesso ao sistema"));
     auto *language = new LanguageMenuButton;
     title->addAction(language);
     _settingsButton = new QToolButton;
@@ -112,6 +114,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
     // Given while still empty: the scroll area measures the widget it is given at once, and
     // a measure of the whole form here would be thrown away when the page is laid out.
@@ -158,6 +161,10 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     setTabOrder(_submit, language);
     setTabOrder(language, _settingsButton);
 
+    if (const std::optional<QString> name = SettingsController::instance().rememberedUserName()) {
+        _username->setText(*name);
+        _controller->setRememberUsername(true);
+    }
     connect(_controller, &LoginController::changed, this, &LoginPage::refresh);
     _settingsListener.start(this, [this] { refresh(); });
     applyTheme();
@@ -235,7 +242,7 @@ QWidget *LoginPage::buildCard()
 
     _remember = new QCheckBox(_card);
     _remember->setObjectName(QStringLiteral("login_remember"));
-    connect(_remember, &QCheckBox::toggled, _controller, &LoginController::setRememberUsername);
+    connect(_remember, &QCheckBox::toggled, this, &LoginPage::remember);
     column->addWidget(_remember);
 
     _message = errorLabel(QStringLiteral("login_message"), _card);
@@ -373,11 +380,28 @@ bool LoginPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget *LoginPage::arrivalFocus() const
+{
+    return _controller->rememberUsername() && !_username->text().isEmpty() ? _password : _username;
+}
+
+void LoginPage::remember(bool value)
+{
+    _controller->setRememberUsername(value);
+    // Unticked, the name is forgotten at once, not at the next sign-in.
+    if (!value) {
+        SettingsController::instance().setRememberedUserName(std::nullopt);
+    }
+}
+
+void LoginPage::focusAfterAttempt()
+{
+    focusResult(_controller->usernameError() ? _username : _password);
+}
+
 void LoginPage::submit()
 {
-    if (QWidget *focused = window()->focusWidget(); focused != nullptr && isAncestorOf(focused)) {
-        focused->clearFocus();
-    }
+    // The focus stays where the attempt started: the fields wait, disabled, while it runs.
     submitForm(this, _username->text(), _password->text());
 }
 
@@ -386,16 +410,22 @@ QCoro::Task<void> LoginPage::submitForm(QPointer<LoginPage> self, QString userna
     QCoro::Task<std::optional<AuthResult>> attempt =
         self->_controller->submit(std::move(username), std::move(password));
     const std::optional<AuthResult> result = co_await std::move(attempt);
-    if (!self || !isMounted(self) || !result) {
+    if (!self || !isMounted(self)) {
         co_return;
     }
-    if (result->success || result->failureKind) {
+    if (result && (result->success || result->failureKind)) {
         self->_password->clear();
     }
-    if (!result->success) {
+    if (!result || !result->success) {
+        if (!self->_controller->busy()) {
+            self->focusAfterAttempt();
+        }
         co_return;
     }
-    if (!self->_controller->rememberUsername()) {
+    const bool remembered = self->_controller->rememberUsername();
+    SettingsController::instance().setRememberedUserName(
+        remembered ? std::optional(self->_username->text().trimmed()) : std::nullopt);
+    if (!remembered) {
         self->_username->clear();
     }
     Navigator *navigator = Navigator::of(self);

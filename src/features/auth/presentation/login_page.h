@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/access/auth_failure_kind.h"
+#include "ui/navigator.h"
 #include "ui/settings_listener.h"
 
 #include <QCoroTask>
@@ -28,7 +29,7 @@ class TextButton;
 // language menu and the way to the settings. On success it replaces itself with the
 // company choice when several companies were offered, otherwise with the context
 // choice (the demonstration start page in the demonstration mode).
-class LoginPage : public QWidget {
+class LoginPage : public QWidget, public ArrivalFocus {
     Q_OBJECT
 
 public:
@@ -42,6 +43,8 @@ public:
     LoginController *controller() const { return _controller; }
     bool demoMode() const { return _demoMode; }
     bool passwordHidden() const { return _passwordHidden; }
+    // The user name, or the password when the user name is remembered.
+    QWidget *arrivalFocus() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -54,6 +57,9 @@ private:
     void setPasswordHidden(bool hidden);
     void placeVisibilityButton();
     void submit();
+    void remember(bool value);
+    // After an attempt: the field in error, else the password to type again.
+    void focusAfterAttempt();
 
     static QCoro::Task<void> submitForm(QPointer<LoginPage> self, QString username, QString password);
 

@@ -148,6 +148,8 @@ QCoro::Task<void> AuthorizedContextController::runLoad(std::shared_ptr<MemorySes
             co_return;
         }
         if (!dataset.result().success()) {
+            // The dataset itself was fine; the record must tell the refusal the user sees.
+            diagnostic->record(Stage::datasetParser, Category::business, Code::mobBusinessFailure);
             _sessionInvalid = isSessionCode(dataset.result().code());
             fail(MobFailureKind::business);
             co_return;

@@ -16,7 +16,6 @@
 #include "ui/widgets/text_button.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QHash>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,7 +25,6 @@ namespace {
 
 struct ProfileLook {
     char32_t icon;
-    QString title;
     QString description;
 };
 
@@ -34,16 +32,13 @@ ProfileLook lookOf(AuthorizedProfile profile)
 {
     switch (profile) {
     case AuthorizedProfile::transporter:
-        return {icons::localShipping, AppTranslations::mark("Transportador — Gestor"),
-                AppTranslations::mark("Acompanhe as guias vinculadas ao transporte.")};
+        return {icons::localShipping, AppTranslations::mark("Acompanhe as guias vinculadas ao transporte.")};
     case AuthorizedProfile::recipient:
-        return {icons::inbox, AppTranslations::mark("Destinatário"),
-                AppTranslations::mark("Consulte as guias destinadas à entidade.")};
+        return {icons::inbox, AppTranslations::mark("Consulte as guias destinadas à entidade.")};
     case AuthorizedProfile::producer:
         break;
     }
-    return {icons::factory, AppTranslations::mark("Produtor"),
-            AppTranslations::mark("Consulte as guias relacionadas à produção.")};
+    return {icons::factory, AppTranslations::mark("Consulte as guias relacionadas à produção.")};
 }
 
 const QString &startRouteOf(const AuthorizedContext &context)
@@ -66,6 +61,8 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     setObjectName(QStringLiteral("authorized_context_page"));
 
     auto *title = new TitleBar(AppTranslations::mark("Ventora"), this);
+    title->setScreenTitle(AppTranslations::mark("Perfis autorizados"));
+    title->hidePlace();
     title->addAction(new AppMenuButton);
     auto *logoutButton = new TextButton(AppTranslations::mark("Sair"));
     logoutButton->setObjectName(QStringLiteral("logout"));
@@ -83,7 +80,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     lead->setProperty("role", QStringLiteral("subdued"));
     column->addWidget(lead);
 
-    auto *fixedTables = new ProfileMenuCard(
+    _fixedTables = new ProfileMenuCard(
         AppTranslations::mark("Tabelas fixas"), icons::tableChart,
         [this] {
             if (Navigator *navigator = Navigator::of(this)) {
@@ -93,8 +90,8 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
         {AppTranslations::mark("Consulte os catálogos utilizados nas guias de reciclagem."), std::nullopt,
          true},
         content);
-    fixedTables->setObjectName(QStringLiteral("fixed_tables"));
-    column->addWidget(fixedTables);
+    _fixedTables->setObjectName(QStringLiteral("fixed_tables"));
+    column->addWidget(_fixedTables);
 
     column->addSpacing(8);
     auto *heading = paragraphText(AppTranslations::mark("Perfis autorizados"),
@@ -174,6 +171,11 @@ BackDecision AuthorizedContextPage::backRequested()
     return BackDecision::handled;
 }
 
+QWidget *AuthorizedContextPage::arrivalFocus() const
+{
+    return _profileCards.isEmpty() ? nullptr : _profileCards.first();
+}
+
 void AuthorizedContextPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -241,6 +243,7 @@ void AuthorizedContextPage::refresh()
     const QString failure = failed ? controller.message() : QString();
     _failure->setSource(failure);
     _failure->setVisible(failed);
+    const QString previousFailure = _shownFailure;
     if (failure != _shownFailure) {
         _shownFailure = failure;
         announce(_failure, _failure->text());
@@ -266,13 +269,24 @@ void AuthorizedContextPage::refresh()
         }
     }
     _count->setVisible(success);
-    if ((success ? contexts : AuthorizedContextController::Contexts{}) != _cardContexts) {
+    const bool rebuilt = (success ? contexts : AuthorizedContextController::Contexts{}) != _cardContexts;
+    if (rebuilt) {
         _cardContexts = success ? contexts : AuthorizedContextController::Contexts{};
         rebuildCards();
     }
     _cardBox->setVisible(success && !_profileCards.isEmpty());
     for (ProfileMenuCard *card : std::as_const(_profileCards)) {
         card->setEnabled(!busy);
+    }
+    if (failed && failure != previousFailure) {
+        focusResult(_failure);
+    } else if (rebuilt && !_profileCards.isEmpty()) {
+        // The cards are what the page was waiting for; a control the user went to meanwhile keeps the focus.
+        const QWidget *focused = window()->focusWidget();
+        if (focused == nullptr || !isAncestorOf(focused) || focused == _fixedTables || focused == _load ||
+            focused == _failure || !focused->isVisible()) {
+            focusResult(_profileCards.first());
+        }
     }
 }
 
@@ -285,25 +299,19 @@ void AuthorizedContextPage::rebuildCards()
     }
     _profileCards.clear();
 
-    QHash<AuthorizedProfile, int> perProfile;
-    for (const auto &context : std::as_const(_cardContexts)) {
-        if (context->isSupportedOperational()) {
-            ++perProfile[context->profile()];
-        }
-    }
-    QHash<AuthorizedProfile, int> position;
     for (const auto &context : std::as_const(_cardContexts)) {
         if (!context->isSupportedOperational()) {
             continue;
         }
         const ProfileLook look = lookOf(context->profile());
-        const int option = ++position[context->profile()];
-        ProfileMenuCard::Options options{look.description, context->profile(), false, std::nullopt};
-        if (perProfile.value(context->profile()) >= 2) {
-            options.detail = QStringLiteral("Opção %1").arg(option);
-        }
+        // The service's own name for the context (the site, the fleet), which it always sends,
+        // tells two contexts of one profile apart.
+        ProfileMenuCard::Options options{look.description, context->profile(), false,
+                                         context->profileDescription()};
+        options.detailIsData = true;
         auto *card = new ProfileMenuCard(
-            look.title, look.icon, [this, context] { select(context); }, options, _cardBox);
+            authorizedProfileTitle(*context), look.icon, [this, context] { select(context); }, options,
+            _cardBox);
         card->setObjectName(QStringLiteral("select_authorized_%1").arg(context->sequence()));
         _cards->addWidget(card);
         _profileCards.append(card);

@@ -25,7 +25,7 @@ class TextButton;
 // "/authorization/contexts": the fixed tables, and the operational profiles the service
 // authorizes for the selected company, one card each, to choose the one to work in.
 // Owns its controller and disposes it when it goes.
-class AuthorizedContextPage : public QWidget, public BackInterceptor {
+class AuthorizedContextPage : public QWidget, public BackInterceptor, public ArrivalFocus {
     Q_OBJECT
 
 public:
@@ -38,6 +38,10 @@ public:
     bool autoLoad() const { return _autoLoad; }
 
     BackDecision backRequested() override;
+    // The signed-in start of a company: its back action is "Sair".
+    bool backSignsOut() const override { return _autoLoad; }
+    // The first context card once loaded.
+    QWidget *arrivalFocus() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -58,6 +62,7 @@ private:
     SettingsListener _settingsListener;
     QString _shownFailure;
 
+    ProfileMenuCard *_fixedTables = nullptr;
     TextButton *_load = nullptr;
     BusyIndicator *_busy = nullptr;
     Text *_selectionFailed = nullptr;

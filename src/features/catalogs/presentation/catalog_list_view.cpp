@@ -157,6 +157,10 @@ QVariant CatalogListModel::data(const QModelIndex &index, int role) const
 
 void CatalogListModel::setEntries(QList<CatalogEntry> entries)
 {
+    // The same items (a search refused, the screen shown again) keep the selection.
+    if (entries == _entries) {
+        return;
+    }
     beginResetModel();
     _entries = std::move(entries);
     endResetModel();

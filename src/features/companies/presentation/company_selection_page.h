@@ -34,6 +34,7 @@ public:
 
     // The back action never pops this page: it cancels.
     BackDecision backRequested() override;
+    bool backSignsOut() const override { return true; }
 
 private:
     void choose(const std::shared_ptr<const AccessContext> &company);

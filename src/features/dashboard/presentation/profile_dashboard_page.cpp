@@ -305,6 +305,11 @@ void ProfileDashboardPage::logout()
     }
 }
 
+QWidget *ProfileDashboardPage::arrivalFocus() const
+{
+    return _guidesCard.data();
+}
+
 BackDecision ProfileDashboardPage::backRequested()
 {
     if (isDemonstration()) {

@@ -28,7 +28,7 @@ struct ProfileDashboardOptions {
 // The home screen of a profile. The demonstration form shows the panel's sample menu (and, for the central
 // panel, the fixed tables); the real form leads to the guides of the selected operational context and never
 // lets the back action leave it. `panel` must outlive the page; the routes pass one of the fixed panels.
-class ProfileDashboardPage : public QWidget, public BackInterceptor {
+class ProfileDashboardPage : public QWidget, public BackInterceptor, public ArrivalFocus {
     Q_OBJECT
 
 public:
@@ -41,6 +41,8 @@ public:
     QString guidesPath() const;
 
     BackDecision backRequested() override;
+    // "Ver guias" on the real dashboard; the first entry on the demonstration's.
+    QWidget *arrivalFocus() const override;
 
 protected:
     void changeEvent(QEvent *event) override;

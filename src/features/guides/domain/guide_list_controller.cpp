@@ -58,18 +58,7 @@ std::optional<AuthorizedProfile> GuideListController::boundProfile() const
 
 QString GuideListController::profileLabel() const
 {
-    if (!valid()) {
-        return {};
-    }
-    switch (_boundContext->profile()) {
-    case AuthorizedProfile::producer:
-        break;
-    case AuthorizedProfile::transporter:
-        return AppTranslations::mark("Transportador — Gestor");
-    case AuthorizedProfile::recipient:
-        return AppTranslations::mark("Destinatário");
-    }
-    return AppTranslations::mark("Produtor");
+    return valid() ? authorizedProfileTitle(*_boundContext) : QString();
 }
 
 bool GuideListController::hasNext() const

@@ -9,6 +9,7 @@
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/back_to_login.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/reading_group.h"
@@ -111,7 +112,8 @@ QList<GuideDetailSection> guideDetailSections(const GuideDetail &detail)
     return sections;
 }
 
-GuideDetailPage::GuideDetailPage(GuideDetailController *controller, QWidget *parent)
+GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::function<void()> onLogout,
+                                 QWidget *parent)
     : QWidget(parent), _controller(controller)
 {
     setObjectName(QStringLiteral("guide_detail_page"));
@@ -146,9 +148,13 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, QWidget *par
     _retry->setObjectName(QStringLiteral("retry_guide_detail"));
     connect(_retry, &QPushButton::clicked, this, [this] { _controller->load(); });
     column->addWidget(_retry, 0, Qt::AlignLeft);
+    _backToLogin = backToLoginButton(QStringLiteral("guide_detail_login"), std::move(onLogout), content);
+    column->addWidget(_backToLogin, 0, Qt::AlignLeft);
 
     _sectionBox = new QWidget(content);
     _sectionBox->setObjectName(QStringLiteral("guide_detail_sections"));
+    // The content is where reading starts: one stop for it, the page keys scroll it.
+    _sectionBox->setFocusPolicy(Qt::StrongFocus);
     _sections = new QVBoxLayout(_sectionBox);
     _sections->setContentsMargins(0, 0, 0, 0);
     _sections->setSpacing(12);
@@ -180,6 +186,11 @@ GuideDetailPage::~GuideDetailPage()
     _settingsListener.end();
 }
 
+QWidget *GuideDetailPage::arrivalFocus() const
+{
+    return _sectionBox->isVisibleTo(this) ? _sectionBox : nullptr;
+}
+
 void GuideDetailPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -209,19 +220,32 @@ void GuideDetailPage::refresh()
     const QString failure = failed ? controller.message() : QString();
     _failure->setSource(failure);
     _failure->setVisible(failed);
+    const QString previousFailure = _shownFailure;
     _retry->setVisible(failed);
+    _backToLogin->setVisible(failed && controller.sessionInvalid());
     _retry->setEnabled(!loading && controller.valid());
     if (failure != _shownFailure) {
         _shownFailure = failure;
         announce(_failure, _failure->text());
     }
 
-    if (controller.detail() != _shownDetail) {
+    const bool arrived = controller.detail() != _shownDetail;
+    if (arrived) {
         _shownDetail = controller.detail();
         rebuildSections();
     }
     _sectionBox->setVisible(_shownDetail != nullptr);
+    _sectionBox->setAccessibleName(AppTranslations::text(AppTranslations::mark("Detalhes da guia")));
     _closing->setVisible(_shownDetail != nullptr);
+    // What the page waited for takes the focus, unless the user went to a control of its own.
+    const QWidget *focused = window()->focusWidget();
+    const bool focusFree =
+        focused == nullptr || !_sectionBox->parentWidget()->isAncestorOf(focused) || !focused->isVisible();
+    if (failed && failure != previousFailure && focusFree) {
+        focusResult(_failure);
+    } else if (arrived && _shownDetail && focusFree) {
+        focusResult(_sectionBox);
+    }
 }
 
 void GuideDetailPage::rebuildSections()

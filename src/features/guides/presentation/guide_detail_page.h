@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/models/local_date_time.h"
+#include "ui/navigator.h"
 #include "ui/settings_listener.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QVBoxLayout;
@@ -43,11 +45,13 @@ QString guideDetailTimeText(const LocalDateTime &time);
 // "/…/guides/detail": one guide's detail, read-only. It starts loading right after its
 // first frame and keeps no state of its own; the route host owns and disposes the
 // controller. Ctrl+C and the context menu copy the detail as plain text.
-class GuideDetailPage : public QWidget {
+class GuideDetailPage : public QWidget, public ArrivalFocus {
     Q_OBJECT
 
 public:
-    explicit GuideDetailPage(GuideDetailController *controller, QWidget *parent = nullptr);
+    // `onLogout` signs out, for a session that has ended.
+    explicit GuideDetailPage(GuideDetailController *controller, std::function<void()> onLogout = {},
+                             QWidget *parent = nullptr);
     ~GuideDetailPage() override;
 
     GuideDetailController *controller() const { return _controller; }
@@ -56,6 +60,8 @@ public:
     QString copyText() const;
     // Puts copyText() on the clipboard, when there is a detail.
     void copyToClipboard() const;
+    // The detail's content once it is there.
+    QWidget *arrivalFocus() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,6 +81,7 @@ private:
     BusyIndicator *_busy = nullptr;
     Text *_failure = nullptr;
     TextButton *_retry = nullptr;
+    TextButton *_backToLogin = nullptr;
     QWidget *_sectionBox = nullptr;
     QVBoxLayout *_sections = nullptr;
     Text *_closing = nullptr;

@@ -60,6 +60,10 @@ GuideListModel::GuideListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void GuideListModel::setGuides(QList<std::shared_ptr<const GuideSummary>> guides)
 {
+    // The same guides keep the view's current card and scroll position.
+    if (guides == _guides) {
+        return;
+    }
     beginResetModel();
     _guides = std::move(guides);
     endResetModel();

@@ -16,6 +16,7 @@
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/back_to_login.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/disclosure_button.h"
 #include "ui/widgets/glyph.h"
@@ -31,7 +32,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -169,15 +169,6 @@ protected:
             painter.setPen(QPen(scheme.primary, 2));
             painter.drawRoundedRect(frame, 12, 12);
         }
-    }
-
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            animateClick();
-            return;
-        }
-        DisclosureButton::keyPressEvent(event);
     }
 
 private:
@@ -427,7 +418,7 @@ void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate 
 
 } // namespace
 
-GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
+GuideListPage::GuideListPage(GuideListController *controller, std::function<void()> onLogout, QWidget *parent)
     : QWidget(parent), _controller(controller),
       _states(dynamic_cast<StatesCatalogController *>(controller->statesCatalog().get()))
 {
@@ -540,7 +531,10 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     _load = new PanelButton(QString(), PanelButton::Kind::filled, std::nullopt,
                             PanelButton::IconPlacement::leading, content);
     _load->setObjectName(QStringLiteral("load_guides"));
-    connect(_load, &QPushButton::clicked, this, [this] { _controller->load(); });
+    connect(_load, &QPushButton::clicked, this, [this] {
+        _focusListAfterLoad = true;
+        _controller->load();
+    });
     _export = new GuideExportFlow(this, _controller);
     connect(_export, &GuideExportFlow::runningChanged, this, &GuideListPage::refresh);
     auto *actions = new ButtonRowLayout;
@@ -555,6 +549,8 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     _failure = paragraphText(QString(), QStringLiteral("guides_failure"), content);
     _failure->setProperty("role", QStringLiteral("error"));
     column->addWidget(_failure);
+    _backToLogin = backToLoginButton(QStringLiteral("guides_login"), std::move(onLogout), content);
+    column->addWidget(_backToLogin, 0, Qt::AlignLeft);
 
     _empty = paragraphText(AppTranslations::mark("Não existem guias locais nesta página."),
                            QStringLiteral("guides_empty"), content);
@@ -582,11 +578,11 @@ GuideListPage::GuideListPage(GuideListController *controller, QWidget *parent)
     _previous = new PanelButton(AppTranslations::mark("Anterior"), PanelButton::Kind::outlined,
                                 chevronLeftIcon, PanelButton::IconPlacement::leading, content);
     _previous->setObjectName(QStringLiteral("previous_guides"));
-    connect(_previous, &QPushButton::clicked, this, [this] { _controller->previous(); });
+    connect(_previous, &QPushButton::clicked, this, [this] { turnPage(false); });
     _next = new PanelButton(AppTranslations::mark("Próxima"), PanelButton::Kind::outlined,
                             icons::chevronRight, PanelButton::IconPlacement::trailing, content);
     _next->setObjectName(QStringLiteral("next_guides"));
-    connect(_next, &QPushButton::clicked, this, [this] { _controller->next(); });
+    connect(_next, &QPushButton::clicked, this, [this] { turnPage(true); });
     paging->addWidget(_previous);
     paging->addWidget(_next);
     column->addLayout(paging);
@@ -622,6 +618,11 @@ GuideListPage::~GuideListPage()
     disconnect(_routeGone);
     _openSelection.reset();
     _controller->dispose();
+}
+
+QWidget *GuideListPage::arrivalFocus() const
+{
+    return _view->isVisibleTo(this) ? static_cast<QWidget *>(_view) : _load;
 }
 
 const QString &GuideListPage::detailPathFor(std::optional<AuthorizedProfile> profile)
@@ -685,6 +686,7 @@ void GuideListPage::refresh()
     const QString failure = failed ? controller.message() : QString();
     _failure->setSource(failure);
     _failure->setVisible(failed);
+    _backToLogin->setVisible(failed && controller.sessionInvalid());
     if (failure != _shownFailure) {
         _shownFailure = failure;
         announce(_failure, _failure->text());
@@ -701,7 +703,6 @@ void GuideListPage::refresh()
     _pageBadge->setVisible(success);
     _loaded.follow(this, loading, success, empty ? _empty->text() : _pageBadge->text()->text());
     _view->setVisible(success && !empty);
-    _view->setEnabled(!_opening);
     _previous->setVisible(success);
     _next->setVisible(success);
     _export->refresh(success && controller.valid(), loading || _opening);
@@ -709,12 +710,17 @@ void GuideListPage::refresh()
     _next->setEnabled(controller.hasNext());
 
     if (_focusListAfterLoad && !loading) {
+        // A page asked for lands on its first card; a failure or an empty page on what says so.
         _focusListAfterLoad = false;
         if (_view->isVisibleTo(this)) {
-            _view->setFocus(Qt::OtherFocusReason);
+            focusResult(_view);
             _view->setCurrentIndex(_model->index(0, 0));
         } else {
-            _load->setFocus(Qt::OtherFocusReason);
+            QWidget *result = _load;
+            if (failed || _empty->isVisibleTo(this)) {
+                result = failed ? _failure : _empty;
+            }
+            focusResult(result);
         }
     }
 }
@@ -724,7 +730,7 @@ void GuideListPage::turnPage(bool forward)
     if (!(forward ? _controller->hasNext() : _controller->hasPrevious())) {
         return;
     }
-    // The cards go while the page loads, and the focus with them.
+    // The cards go while the page loads; the focus goes to the new page's first card.
     _focusListAfterLoad = true;
     if (forward) {
         _controller->next();
@@ -910,10 +916,10 @@ void GuideListPage::open(const QModelIndex &index)
     if (!selection) {
         return;
     }
+    // The view stays enabled, and so keeps the focus for the way back: _opening refuses a
+    // second guide meanwhile.
     _opening = true;
     _openSelection = selection;
-    _focusListOnReturn = _view->hasFocus();
-    _view->setEnabled(false);
     QWidget *shown = navigator->currentPage();
     try {
         navigator->pushNamed(detailPathFor(_controller->boundProfile()), std::move(selection));
@@ -954,13 +960,8 @@ void GuideListPage::detailClosed()
     }
     _opening = false;
     refresh();
-    const Navigator *navigator = Navigator::of(this);
-    if (_focusListOnReturn && _view->isVisibleTo(this) &&
-        (navigator == nullptr || navigator->isCurrent(this))) {
-        // Back on the card that was opened.
-        _view->setFocus(Qt::OtherFocusReason);
-    }
-    _focusListOnReturn = false;
+    // Back on the card that was opened, in view; the navigator gives the focus back.
+    revealCurrentCard();
 }
 
 void GuideListPage::revealCurrentCard()

@@ -2,6 +2,7 @@
 
 #include "core/session/authorized_context.h"
 #include "ui/accessibility.h"
+#include "ui/navigator.h"
 #include "ui/settings_listener.h"
 
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,11 +41,13 @@ class TextButton;
 // the active operational context, one page at a time, with the state and date filters,
 // and the way into one guide's detail. The route owns the controller's memory; the page
 // disposes it when it goes. Loads only when asked to.
-class GuideListPage : public QWidget {
+class GuideListPage : public QWidget, public ArrivalFocus {
     Q_OBJECT
 
 public:
-    explicit GuideListPage(GuideListController *controller, QWidget *parent = nullptr);
+    // `onLogout` signs out, for a session that has ended.
+    explicit GuideListPage(GuideListController *controller, std::function<void()> onLogout = {},
+                           QWidget *parent = nullptr);
     ~GuideListPage() override;
 
     GuideListController *controller() const { return _controller; }
@@ -51,6 +55,8 @@ public:
     GuideExportFlow *exportFlow() const { return _export; }
     // True while a detail opened from this page is on top.
     bool opening() const { return _opening; }
+    // The load button, or the cards once loaded.
+    QWidget *arrivalFocus() const override;
 
     // The detail route for a list bound to `profile`.
     static const QString &detailPathFor(std::optional<AuthorizedProfile> profile);
@@ -80,7 +86,6 @@ private:
     QPointer<StatesCatalogController> _states;
     SettingsListener _settingsListener;
     bool _opening = false;
-    bool _focusListOnReturn = false;
     // A page turned from the cards' keys lands on the new page's first card.
     bool _focusListAfterLoad = false;
     LoadAnnouncement _loaded;
@@ -114,6 +119,7 @@ private:
     GuideExportFlow *_export = nullptr;
     BusyIndicator *_busy = nullptr;
     Text *_failure = nullptr;
+    TextButton *_backToLogin = nullptr;
     Text *_empty = nullptr;
     NeutralBadge *_pageBadge = nullptr;
     GuideListModel *_model = nullptr;

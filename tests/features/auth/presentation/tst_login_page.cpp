@@ -138,6 +138,7 @@ void TestLoginPage::init()
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = u"pt-PT"_s;
     Q_EMIT settings.changed();
+    settings.setRememberedUserName(std::nullopt);
 }
 
 void TestLoginPage::blankFieldsShowTheirErrors_data()

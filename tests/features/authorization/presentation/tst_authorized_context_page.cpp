@@ -1,4 +1,5 @@
 #include "core/session/memory_session_store.h"
+#include "core/settings/settings_controller.h"
 #include "features/authorization/domain/authorized_context_controller.h"
 #include "features/authorization/presentation/authorized_context_page.h"
 #include "features/catalogs/mob_controller_fixture.h"
@@ -25,6 +26,8 @@ struct ContextRow {
     QString profileCode;
     QString roleCode;
     QString functionCode;
+    // The service's name for the context, shown as sent.
+    QString description = u"Unidade de Matosinhos"_s;
 };
 
 QString contextsReply(const QList<ContextRow> &rows)
@@ -33,7 +36,7 @@ QString contextsReply(const QList<ContextRow> &rows)
     for (const ContextRow &row : rows) {
         QList<std::pair<QString, QString>> fields{{u"ContextId"_s, row.id},
                                                   {u"ProfileCode"_s, row.profileCode},
-                                                  {u"ProfileDescription"_s, u"Perfil"_s},
+                                                  {u"ProfileDescription"_s, row.description},
                                                   {u"RoleCode"_s, row.roleCode},
                                                   {u"RequiresEntity"_s, u"true"_s}};
         if (!row.functionCode.isEmpty()) {
@@ -46,8 +49,9 @@ QString contextsReply(const QList<ContextRow> &rows)
 
 const ContextRow producer1{1, u"0b9d6f3e-1c2a-4e5b-8f7a-112233445566"_s, u"PRODUCER"_s, u"P"_s, {}};
 const ContextRow manager2{2, u"5a2c7e10-93b4-4d6f-a1e2-aabbccddeeff"_s, u"TRANSPORTER"_s, u"T"_s,
-                          u"MANAGER"_s};
-const ContextRow producer3{3, u"6c3d8f21-a4c5-4e70-b2f3-bbccddeeff00"_s, u"PRODUCER"_s, u"P"_s, {}};
+                          u"MANAGER"_s, u"Transporte"_s};
+const ContextRow producer3{3, u"6c3d8f21-a4c5-4e70-b2f3-bbccddeeff00"_s, u"PRODUCER"_s, u"P"_s, {},
+                           u"Oficina de Valongo"_s};
 
 // The page on top of a navigator whose routes are plain labels named after their path.
 struct Screen {
@@ -195,16 +199,17 @@ void TestAuthorizedContextPage::listsSupportedContextsInTheirOrder_data()
     QTest::newRow("producer and manager")
         << QList<ContextRow>{producer1, manager2} << true << u"Acessos disponíveis: 2"_s
         << QStringList{"select_authorized_1", "select_authorized_2"}
-        << QStringList{"Produtor", "Transportador — Gestor"} << QStringList{"", ""};
+        << QStringList{"Produtor", "Transportador — Gestor"}
+        << QStringList{"Unidade de Matosinhos", "Transporte"};
     QTest::newRow("two producers") << QList<ContextRow>{producer1, manager2, producer3} << true
                                    << u"Acessos disponíveis: 3"_s
                                    << QStringList{"select_authorized_1", "select_authorized_2",
                                                   "select_authorized_3"}
                                    << QStringList{"Produtor", "Transportador — Gestor", "Produtor"}
-                                   << QStringList{"Opção 1", "", "Opção 2"};
+                                   << QStringList{"Unidade de Matosinhos", "Transporte", "Oficina de Valongo"};
     QTest::newRow("recovering") << QList<ContextRow>{producer1} << false << u"Contextos disponíveis: 1"_s
                                 << QStringList{"select_authorized_1"} << QStringList{"Produtor"}
-                                << QStringList{""};
+                                << QStringList{"Unidade de Matosinhos"};
     QTest::newRow("none") << QList<ContextRow>{} << true << u"Não existem perfis autorizados."_s
                           << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("none when recovering")
@@ -231,18 +236,32 @@ void TestAuthorizedContextPage::listsSupportedContextsInTheirOrder()
     QTRY_COMPARE(screen.controller->status(), AuthorizedContextStatus::success);
     QCOMPARE(screen.text(u"authorized_count"_s), count);
     QCOMPARE(screen.shown(u"load_authorized_contexts"_s), !autoLoad);
+    const auto shownOptions = [&screen] {
+        QStringList shown;
+        for (ProfileMenuCard *card : screen.cards()) {
+            auto *option = card->findChild<Text *>(u"profile_menu_card_detail"_s);
+            shown << (option != nullptr ? option->text() : QString());
+        }
+        return shown;
+    };
     QStringList shownCards;
     QStringList shownTitles;
-    QStringList shownOptions;
     for (ProfileMenuCard *card : screen.cards()) {
         shownCards << card->objectName();
         shownTitles << card->accessibleName();
-        auto *option = card->findChild<Text *>(u"profile_menu_card_detail"_s);
-        shownOptions << (option != nullptr ? option->text() : QString());
     }
     QCOMPARE(shownCards, cards);
     QCOMPARE(shownTitles, titles);
-    QCOMPARE(shownOptions, options);
+    QCOMPARE(shownOptions(), options);
+    // The descriptions are the service's data, even one that reads like an interface word
+    // ("Transporte"): no language changes them.
+    SettingsController &settings = SettingsController::instance();
+    settings.languageCode = u"de"_s;
+    Q_EMIT settings.changed();
+    const QStringList inGerman = shownOptions();
+    settings.languageCode = u"pt-PT"_s;
+    Q_EMIT settings.changed();
+    QCOMPARE(inGerman, options);
 }
 
 void TestAuthorizedContextPage::failuresShowTheirWayOut_data()

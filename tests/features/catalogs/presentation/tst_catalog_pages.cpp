@@ -554,11 +554,15 @@ void TestCatalogPages::refusedSearchSendsNothingAndKeepsThePage()
     QVERIFY(!field->property("invalid").toBool());
     QCOMPARE(codesOf(screen.list(u"ler_list"_s)).size(), 25);
 
-    // Refused over a page on screen: the page stays as it was.
+    // Refused over a page on screen: the page stays as it was, its selection too.
+    QAbstractItemView *codes = screen.list(u"ler_list"_s);
+    codes->setCurrentIndex(codes->model()->index(3, 0));
     field->setText(overLimit);
     searchNow();
     QTRY_COMPARE(screen.source(u"catalog_search_error"_s), refused);
     QTest::qWait(20);
+    QCOMPARE(codes->currentIndex().row(), 3);
+    QVERIFY(codes->selectionModel()->isSelected(codes->model()->index(3, 0)));
     QCOMPARE(fixture.service.requests().size(), 1);
     QCOMPARE(screen.manual->status(), ManualCatalogStatus::success);
     QCOMPARE(codesOf(screen.list(u"ler_list"_s)).first(), lerCode(1));

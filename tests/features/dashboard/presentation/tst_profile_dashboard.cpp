@@ -5,6 +5,7 @@
 #include "ui/widgets/profile_menu_card.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -259,7 +260,7 @@ void TestProfileDashboard::demonstrationBackLeavesAndSignOutRuns()
     QTest::mouseClick(logout, Qt::LeftButton);
     QCOMPARE(screen.logouts, 1);
 
-    QTest::keyClick(screen.window.get(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(screen.history(), QStringList{RoutePaths::profiles});
 }
 
@@ -335,7 +336,7 @@ void TestProfileDashboard::realDashboardBackSwitchesContext()
     screen.navigator->pushNamed(RoutePaths::producer);
     QWidget *dashboard = screen.page();
     if (action == QLatin1String("escape")) {
-        QTest::keyClick(screen.window.get(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else if (action == QLatin1String("alt-left")) {
         QTest::keyClick(screen.window.get(), Qt::Key_Left, Qt::AltModifier);
     } else if (action == QLatin1String("arrow")) {

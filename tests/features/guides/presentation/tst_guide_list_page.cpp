@@ -513,7 +513,8 @@ void TestGuideListPage::twoQuickActivationsOpenOneDetail()
     QVERIFY(ticket);
     QCOMPARE(ticket->summary(), screen.controller->guides().at(0));
     QVERIFY(screen.page->opening());
-    QVERIFY(!view->isEnabled());
+    // The cards stay enabled, so that the focus they hold waits for the way back.
+    QVERIFY(view->isEnabled());
 }
 
 void TestGuideListPage::returningReenablesTheCardsForTheSameGuide_data()
