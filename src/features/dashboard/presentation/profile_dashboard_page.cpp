@@ -232,7 +232,8 @@ QWidget *ProfileDashboardPage::buildReal()
         pending, content);
     createGuide->setObjectName(QStringLiteral("create_guide"));
     column->addWidget(createGuide);
-    column->addWidget(buildGuidesCard(realLook(*_real).profile, content));
+    _guidesCard = buildGuidesCard(realLook(*_real).profile, content);
+    column->addWidget(_guidesCard);
     column->addSpacing(8);
     column->addWidget(environmentNote(content));
     column->addStretch();
@@ -307,7 +308,7 @@ void ProfileDashboardPage::logout()
 
 QWidget *ProfileDashboardPage::arrivalFocus() const
 {
-    return _guidesCard.data();
+    return _guidesCard;
 }
 
 BackDecision ProfileDashboardPage::backRequested()

@@ -63,6 +63,7 @@ private:
     std::optional<AuthorizedProfile> _real;
     bool _applying = false;
     QLabel *_realIcon = nullptr;
+    ProfileMenuCard *_guidesCard = nullptr;
 };
 
 } // namespace ventora
