@@ -64,6 +64,9 @@ void NeutralScaffold::applyTheme()
     const AppTheme &theme = AppTheme::of(this);
     const ColorScheme &scheme = theme.scheme();
     const NeutralColors neutral = NeutralColors::forDark(theme.isDark());
+    // A widget's own style sheet wins over the application's even where the application's
+    // rule is the more specific, so the focus rules are repeated here for every control
+    // whose border this sheet sets.
     setStyleSheet(QStringLiteral(R"(
 QWidget#neutral_scaffold, QWidget#neutral_scaffold QWidget#title_bar { background: %1; }
 QFrame[card="true"] { background: %2; border: 1px solid %3; border-radius: 16px; }
@@ -74,12 +77,16 @@ QPushButton:disabled, QPushButton[variant="outlined"]:disabled { background: %8;
 QPushButton[variant="text"] { background: transparent; color: %5; border: none; }
 QPushButton[variant="text"]:disabled { background: transparent; color: %9; }
 QLabel[role="subdued"] { color: %10; }
+QPushButton:focus { border: 2px solid %11; }
+QPushButton[variant="outlined"]:focus { border: 2px solid %5; padding: 0 20px; }
+QPushButton[variant="text"]:focus { border: 2px solid %5; }
+QLineEdit:focus, QComboBox:focus, QDateEdit:focus { border: 2px solid %5; }
 )")
                       .arg(colorName(neutral.background), colorName(neutral.card), colorName(neutral.border),
                            colorName(neutral.inputFill), colorName(scheme.primary),
                            colorName(scheme.onPrimary), colorWithOpacity(scheme.primary, 0.35),
                            colorWithOpacity(scheme.onSurface, 0.12), colorWithOpacity(scheme.onSurface, 0.38))
-                      .arg(colorName(neutral.subdued)));
+                      .arg(colorName(neutral.subdued), colorName(scheme.onSurface)));
     _applying = false;
 }
 

@@ -1,5 +1,5 @@
-#include "ui/theme/app_theme.h"
 #include "ui/keyboard_rules.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/profile_menu_card.h"
@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 using namespace ventora;
 
@@ -24,7 +26,29 @@ private Q_SLOTS:
     void tonalSchemeKeepsTheBrandColours();
     void buttonsOfEveryKindShareOneHeight_data();
     void buttonsOfEveryKindShareOneHeight();
+    void focusIsVisibleOnEveryKindOfControl_data();
+    void focusIsVisibleOnEveryKindOfControl();
 };
+
+namespace {
+
+double luminance(const QColor &color)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.03928F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// WCAG's contrast ratio, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
 
 void TestSharedWidgets::messageBarShowsOneMessageForItsTime()
 {
@@ -184,6 +208,93 @@ void TestSharedWidgets::buttonsOfEveryKindShareOneHeight()
         QTRY_VERIFY(button->hasFocus());
         QCOMPARE(button->sizeHint().height(), before);
     }
+    qApp->setStyleSheet(QString());
+}
+
+void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("neutral");
+    QTest::addColumn<bool>("dark");
+    for (const char *kind : {"filled", "outlined", "text", "field"}) {
+        for (const bool neutral : {false, true}) {
+            for (const bool dark : {false, true}) {
+                QTest::addRow("%s, %s, %s", kind, neutral ? "neutral screen" : "screen",
+                              dark ? "dark" : "light")
+                    << QString::fromLatin1(kind) << neutral << dark;
+            }
+        }
+    }
+}
+
+void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, neutral);
+    QFETCH(bool, dark);
+    const AppTheme &theme = dark ? AppTheme::dark() : AppTheme::light();
+    QApplication::setPalette(theme.palette());
+    qApp->setStyleSheet(theme.styleSheet());
+    QWidget *control = nullptr;
+    if (kind == u"field") {
+        control = new QLineEdit;
+    } else {
+        auto *button = new QPushButton(QStringLiteral("Próxima"));
+        if (kind != u"filled") {
+            button->setProperty("variant", kind);
+        }
+        control = button;
+    }
+    auto *other = new QPushButton(QStringLiteral("Outro"));
+    auto *content = new QWidget;
+    auto *layout = new QHBoxLayout(content);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(control);
+    layout->addWidget(other);
+    std::unique_ptr<QWidget> window;
+    if (neutral) {
+        window = std::make_unique<NeutralScaffold>(nullptr, content);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setProperty("screen", true);
+        window->setAttribute(Qt::WA_StyledBackground);
+        (new QHBoxLayout(window.get()))->addWidget(content);
+    }
+    window->resize(360, 90);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // The control with what lies around it, as the screen shows it.
+    const QRect area(control->mapTo(window.get(), QPoint(-4, -4)), control->size() + QSize(8, 8));
+    other->setFocus();
+    const QImage unfocused = window->grab(area).toImage();
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    const QImage focused = window->grab(area).toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+
+    // The focus changes a ring of pixels, and they stand out from what they replaced
+    // by 3:1 at least (WCAG 2.1, 1.4.11 and 2.4.7).
+    int changed = 0;
+    int contrasting = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor before = unfocused.pixelColor(x, y);
+            const QColor after = focused.pixelColor(x, y);
+            if (before != after) {
+                ++changed;
+                contrasting += contrast(before, after) >= 3.0 ? 1 : 0;
+            }
+        }
+    }
+    // A whole ring around the control, less what the rounded corners blend.
+    const int perimeter = 2 * (control->width() + control->height()) * 85 / 100;
+    QVERIFY2(contrasting >= perimeter,
+             qPrintable(QStringLiteral("%1 of %2 changed pixels contrast 3:1, ring %3")
+                            .arg(contrasting)
+                            .arg(changed)
+                            .arg(perimeter)));
     qApp->setStyleSheet(QString());
 }
 
