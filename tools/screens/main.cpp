@@ -17,6 +17,7 @@
 #include "app/app_start.h"
 #include "app/authorization_redirect.h"
 #include "core/diagnostics/auth_diagnostic.h"
+#include "core/localization/app_translations.h"
 #include "core/session/memory_session_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/demo_auth_repository.h"
@@ -40,6 +41,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -218,16 +220,38 @@ void sharedComponents(Run &run)
     auto *button = new TextButton(QStringLiteral("Carregar estados"));
     auto *outlined = new TextButton(QStringLiteral("Limpar filtros"));
     outlined->setProperty("variant", QStringLiteral("outlined"));
+    auto *textVariant = new TextButton(QStringLiteral("Voltar"));
+    textVariant->setProperty("variant", QStringLiteral("text"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(button);
     buttons->addWidget(outlined);
+    buttons->addWidget(textVariant);
     column->addLayout(buttons);
+    auto *field = new QLineEdit;
+    field->setPlaceholderText(AppTranslations::text(QStringLiteral("Pesquisar")));
+    column->addWidget(field);
+    auto *check = new QCheckBox(AppTranslations::text(QStringLiteral("Lembrar utilizador")));
+    column->addWidget(check);
     column->addStretch();
     NeutralScaffold scaffold(new TitleBar(QStringLiteral("Componentes partilhados")), body);
-    scaffold.resize(600, 860);
+    scaffold.resize(600, 960);
     scaffold.show();
     MessageBar::showMessage(&scaffold, QStringLiteral("Pedido de impressão enviado."));
     shoot(run, &scaffold, QStringLiteral("shared_components"));
+
+    // The focus on each kind of control, as the keyboard leaves it.
+    scaffold.activateWindow();
+    auto *card = body->findChild<ProfileMenuCard *>();
+    const QList<std::pair<QWidget *, QString>> focusable{{button, QStringLiteral("filled")},
+                                                         {outlined, QStringLiteral("outlined")},
+                                                         {textVariant, QStringLiteral("text")},
+                                                         {field, QStringLiteral("field")},
+                                                         {check, QStringLiteral("check_box")},
+                                                         {card, QStringLiteral("card")}};
+    for (const auto &[control, kind] : focusable) {
+        control->setFocus(Qt::TabFocusReason);
+        shoot(run, &scaffold, QStringLiteral("shared_components_focus_") + kind);
+    }
 }
 
 struct Options {
