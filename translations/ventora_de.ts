@@ -1466,5 +1466,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Kein Terminal für die Passwortabfrage vorhanden. Bitte --password-stdin verwenden.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Beleg drucken</translation>
+    </message>
+    <message>
+        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
+        <translation>Zum Drucken des Belegs einen Netzwerkdrucker (IP) in den Einstellungen angeben.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Gedruckt am</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>begleitschein.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Begleitschein als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF gespeichert</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Begleitschein drucken</translation>
+    </message>
 </context>
 </TS>
