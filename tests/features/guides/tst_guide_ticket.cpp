@@ -2,6 +2,7 @@
 #include "core/settings/settings_controller.h"
 #include "features/guides/domain/guide_ticket.h"
 #include "features/settings/data/receipt_printer.h"
+#include "support/guide_detail_fields.h"
 #include "support/receipt_printer_peer.h"
 #include "support/task_wait.h"
 
@@ -12,32 +13,6 @@ using namespace ventora::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-GuideDetail::Fields completeFields(const QString &description)
-{
-    GuideDetail::Fields fields{.stateCode = u"EM"_s,
-                               .stateDescription = u"Emitida"_s,
-                               .stateAt = LocalDateTime(QDate(2024, 3, 5), 8, 7, 9, 0)};
-    fields.officialNumber = u"PT-2024-000123"_s;
-    fields.senderEstablishment = u"Recivale"_s;
-    fields.senderLocality = u"Paredes"_s;
-    fields.recipientEstablishment = u"Metalusa"_s;
-    fields.recipientLocality = u"Maia"_s;
-    fields.wasteCode = u"15 01 01"_s;
-    fields.wasteDescription = description;
-    fields.operationCode = u"R3"_s;
-    fields.groupCode = u"G1"_s;
-    fields.quantity = u"1250.500"_s;
-    fields.transportEndedAt = LocalDateTime(QDate(2024, 3, 6), 17, 45, 0, 0);
-    return fields;
-}
-
-GuideDetail::Fields minimalFields()
-{
-    return {.stateCode = u"RA"_s,
-            .stateDescription = u"Rascunho"_s,
-            .stateAt = LocalDateTime(QDate(2023, 12, 31), 23, 59, 58, 0)};
-}
 
 std::shared_ptr<const GuideDetail> guide(GuideDetail::Fields fields)
 {
@@ -88,18 +63,18 @@ void TestGuideTicket::printerReceivesTheTicket_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("ticket");
 
-    QTest::newRow("80 mm, ç ã €") << guide(completeFields(euroDescription)) << 80 << u"pt-PT"_s
+    QTest::newRow("80 mm, ç ã €") << guide(completeGuideFields(euroDescription)) << 80 << u"pt-PT"_s
                                   << start + "Guia\n" + large + "PT-2024-000123\n" + normalLeft +
                                          "Estado: EM - Emitida\n"
                                          "Data do estado: 05/03/2024 08:07:09\n"
                                          "LER: 15 01 01\n"
                                          "Descri\x87\xC6o: Cart\xC6o, a\x87\xC6o e 5 \xD5 por tonelada\n"
                                          "Quantidade: 1250.500\n"
-                                         "Remetente: Recivale\n"
+                                         "Remetente: Recivale - Reciclagem do Vale do\nSousa\n"
                                          "Destinat\xA0rio: Metalusa\n"
                                          "Fim do transporte: 06/03/2024 17:45:00\n" +
                                          feedAndCut;
-    QTest::newRow("58 mm, ç ã €") << guide(completeFields(euroDescription)) << 58 << u"pt-PT"_s
+    QTest::newRow("58 mm, ç ã €") << guide(completeGuideFields(euroDescription)) << 58 << u"pt-PT"_s
                                   << start + "Guia\n" + large + "PT-2024-000123\n" + normalLeft +
                                          "Estado: EM - Emitida\n"
                                          "Data do estado: 05/03/2024\n08:07:09\n"
@@ -107,12 +82,13 @@ void TestGuideTicket::printerReceivesTheTicket_data()
                                          "Descri\x87\xC6o: Cart\xC6o, a\x87\xC6o e 5 \xD5\n"
                                          "por tonelada\n"
                                          "Quantidade: 1250.500\n"
-                                         "Remetente: Recivale\n"
+                                         "Remetente: Recivale - Reciclagem\n"
+                                         "do Vale do Sousa\n"
                                          "Destinat\xA0rio: Metalusa\n"
                                          "Fim do transporte: 06/03/2024\n17:45:00\n" +
                                          feedAndCut;
     QTest::newRow("58 mm, description over three lines")
-        << guide(completeFields(longDescription)) << 58 << u"pt-PT"_s
+        << guide(completeGuideFields(longDescription)) << 58 << u"pt-PT"_s
         << start + "Guia\n" + large + "PT-2024-000123\n" + normalLeft +
                "Estado: EM - Emitida\n"
                "Data do estado: 05/03/2024\n08:07:09\n"
@@ -123,12 +99,14 @@ void TestGuideTicket::printerReceivesTheTicket_data()
                "embalagens, provenientes de\n"
                "recolha seletiva municipal\n"
                "Quantidade: 1250.500\n"
-               "Remetente: Recivale\n"
+               "Remetente: Recivale - Reciclagem\n"
+               "do Vale do Sousa\n"
                "Destinat\xA0rio: Metalusa\n"
                "Fim do transporte: 06/03/2024\n17:45:00\n" +
                feedAndCut;
     QTest::newRow("80 mm, description over three lines, German")
-        << guide(completeFields(longDescription + u" e ainda vidro, plástico e metal de origem doméstica"_s))
+        << guide(completeGuideFields(longDescription +
+                                     u" e ainda vidro, plástico e metal de origem doméstica"_s))
         << 80 << u"de"_s
         << start + "Begleitschein\n" + large + "PT-2024-000123\n" + normalLeft +
                "Status: EM - Emitida\n"
@@ -140,12 +118,12 @@ void TestGuideTicket::printerReceivesTheTicket_data()
                "de recolha seletiva municipal e ainda vidro,\n"
                "pl\xA0stico e metal de origem dom\x82stica\n"
                "Menge: 1250.500\n"
-               "Absender: Recivale\n"
+               "Absender: Recivale - Reciclagem do Vale do Sousa\n"
                "Empf\x84nger: Metalusa\n"
                "Transportende: 06/03/2024 17:45:00\n" +
                feedAndCut;
     // A number too long for a large line goes on at the next one, cut where it has no space.
-    GuideDetail::Fields longNumber = minimalFields();
+    GuideDetail::Fields longNumber = minimalGuideFields();
     longNumber.officialNumber = u"PT-2024-000000000123"_s;
     QTest::newRow("58 mm, long number")
         << guide(longNumber) << 58 << u"pt-PT"_s
@@ -153,7 +131,7 @@ void TestGuideTicket::printerReceivesTheTicket_data()
                "Estado: RA - Rascunho\n"
                "Data do estado: 31/12/2023\n23:59:58\n" +
                feedAndCut;
-    QTest::newRow("58 mm, mandatory fields only") << guide(minimalFields()) << 58 << u"pt-PT"_s
+    QTest::newRow("58 mm, mandatory fields only") << guide(minimalGuideFields()) << 58 << u"pt-PT"_s
                                                   << start + "Guia\n" + large + "Guia local\n" + normalLeft +
                                                          "Estado: RA - Rascunho\n"
                                                          "Data do estado: 31/12/2023\n23:59:58\n" +
@@ -211,7 +189,7 @@ void TestGuideTicket::failsAsThePrinterTest()
     }
 
     try {
-        wait(printGuideTicket(*settings, GuideDetail(completeFields(euroDescription))));
+        wait(printGuideTicket(*settings, GuideDetail(completeGuideFields(euroDescription))));
         QFAIL("the ticket was reported as sent");
     } catch (const PrinterError &error) {
         QCOMPARE(error.kind(), kind);
@@ -227,7 +205,7 @@ void TestGuideTicket::stalledPrinterTimesOutAsThePrinterTest()
     ReceiptPrinterPeer printer(ReceiptPrinterPeer::Mode::neverReads);
     const auto settings = printerSettings(80, u"pt-PT"_s, printer.serverPort());
     // Far more than a stalled printer's window and the kernel's buffers take.
-    const GuideDetail detail(completeFields(QString(4'000'000, u'x')));
+    const GuideDetail detail(completeGuideFields(QString(4'000'000, u'x')));
 
     try {
         wait(printGuideTicket(*settings, detail, std::chrono::milliseconds(300)));

@@ -13,10 +13,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace ventora {
 
@@ -33,6 +35,8 @@ QString languageCode()
 QFont documentFont(qreal points, QFont::Weight weight = QFont::Normal)
 {
     QFont font(QStringLiteral("Roboto"));
+    // Ligatures would reach the PDF's text as "ﬁ", which no search for "fi" finds.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(points);
     font.setWeight(weight);
     return font;
@@ -60,6 +64,26 @@ QString printedMomentText(const QDateTime &moment)
 {
     const QTime time = moment.time();
     return guideDetailTimeText(LocalDateTime(moment.date(), time.hour(), time.minute(), time.second(), 0));
+}
+
+// Draws the lines of `document` that begin within [top, top + height), moved up by `top`. The
+// layout has moved every line that would cross a page's end onto the next page; drawing line
+// by line, rather than whole paragraphs under a clip, keeps the lines of other pages out of
+// this page altogether, also out of its text as a reader extracts it.
+void drawPagePart(QPainter &painter, const QTextDocument &document, qreal top, qreal height)
+{
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        const QTextLayout *lines = block.layout();
+        for (int index = 0; index < lines->lineCount(); ++index) {
+            const QTextLine line = lines->lineAt(index);
+            const qreal lineTop = bounds.top() + line.y();
+            if (lineTop >= top && lineTop < top + height) {
+                line.draw(&painter, QPointF(bounds.left(), bounds.top() - top));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -142,13 +166,7 @@ int paintGuideDocument(QPagedPaintDevice &device, const GuideDocumentContent &co
         if (page > 0 && !device.newPage()) {
             return 0;
         }
-        painter.save();
-        painter.translate(0, -page * bodyHeight);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, page * bodyHeight, area.width(), bodyHeight);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document->documentLayout()->draw(&painter, context);
-        painter.restore();
+        drawPagePart(painter, *document, page * bodyHeight, bodyHeight);
 
         const qreal footerTop = area.height() - footerHeight;
         painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0));
