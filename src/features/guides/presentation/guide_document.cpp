@@ -42,12 +42,22 @@ QFont documentFont(qreal points, QFont::Weight weight = QFont::Normal)
     return font;
 }
 
-// Appends one paragraph; the first one fills the document's empty first block.
-void addParagraph(QTextCursor &cursor, const QString &text, const QFont &font, qreal spaceBefore,
-                  QColor color = Qt::black)
+enum class Wrapping { flush, hanging };
+
+// Appends one paragraph; the first one fills the document's empty first block. A hanging
+// paragraph sets its further lines in, so that a long value reads as one entry.
+// Spaces are in points. The layout scales vertical margins to the device itself, from the
+// screen's 96 dots per inch, but takes indents as the device's pixels.
+void addParagraph(QTextCursor &cursor, qreal pixelsPerPoint, const QString &text, const QFont &font,
+                  qreal spaceBefore, Wrapping wrapping = Wrapping::flush, QColor color = Qt::black)
 {
     QTextBlockFormat block;
-    block.setTopMargin(spaceBefore);
+    block.setTopMargin(spaceBefore * 96 / 72);
+    if (wrapping == Wrapping::hanging) {
+        const qreal indent = 12 * pixelsPerPoint;
+        block.setLeftMargin(indent);
+        block.setTextIndent(-indent);
+    }
     QTextCharFormat characters;
     characters.setFont(font);
     characters.setForeground(color);
@@ -86,6 +96,49 @@ void drawPagePart(QPainter &painter, const QTextDocument &document, qreal top, q
     }
 }
 
+// The flowing text of the document, without the page furniture; its spacing in points, turned
+// into the device's pixels by `pixelsPerPoint` (the fonts, in points, the layout turns itself).
+std::unique_ptr<QTextDocument> guideDocumentText(const GuideDocumentContent &content, qreal pixelsPerPoint)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0);
+    document->setDefaultFont(documentFont(bodyPoints));
+    const QString language = languageCode();
+    QTextCursor cursor(document.get());
+    addParagraph(cursor, pixelsPerPoint, guideDocumentTitle(*content.detail), documentFont(18, QFont::Bold),
+                 0);
+
+    QList<GuideDetailEntry> consulted;
+    if (!content.company.isEmpty()) {
+        consulted.append({AppTranslations::mark("Empresa"), content.company});
+    }
+    if (!content.context.isEmpty()) {
+        consulted.append({AppTranslations::mark("Contexto"), content.context, true});
+    }
+    consulted.append({AppTranslations::mark("Impresso em"), printedMomentText(content.printedAt)});
+    qreal spaceBefore = 6;
+    for (const GuideDetailEntry &entry : consulted) {
+        addParagraph(cursor, pixelsPerPoint, guideDetailLine(entry, language), documentFont(bodyPoints),
+                     spaceBefore, Wrapping::hanging);
+        spaceBefore = 1;
+    }
+
+    for (const GuideDetailSection &section : guideDetailSections(*content.detail)) {
+        addParagraph(cursor, pixelsPerPoint, AppTranslations::text(section.title),
+                     documentFont(13, QFont::DemiBold), 10);
+        spaceBefore = 3;
+        for (const GuideDetailEntry &entry : section.entries) {
+            addParagraph(cursor, pixelsPerPoint, guideDetailLine(entry, language), documentFont(bodyPoints),
+                         spaceBefore, Wrapping::hanging);
+            spaceBefore = 1.5;
+        }
+    }
+    addParagraph(cursor, pixelsPerPoint,
+                 AppTranslations::text(AppTranslations::mark("Datas locais recebidas; fuso não confirmado.")),
+                 documentFont(9), 12, Wrapping::flush, QColor(0x55, 0x55, 0x55));
+    return document;
+}
+
 } // namespace
 
 QString guideDocumentNumber(const GuideDetail &detail)
@@ -101,51 +154,13 @@ QString guideDocumentTitle(const GuideDetail &detail)
                                   : AppTranslations::text(number.label) + u' ' + number.value;
 }
 
-std::unique_ptr<QTextDocument> guideDocumentText(const GuideDocumentContent &content)
-{
-    auto document = std::make_unique<QTextDocument>();
-    document->setDocumentMargin(0);
-    document->setDefaultFont(documentFont(bodyPoints));
-    const QString language = languageCode();
-    QTextCursor cursor(document.get());
-    // Points, as the fonts: the layout turns both into the device's pixels.
-    addParagraph(cursor, guideDocumentTitle(*content.detail), documentFont(18, QFont::Bold), 0);
-
-    QList<GuideDetailEntry> consulted;
-    if (!content.company.isEmpty()) {
-        consulted.append({AppTranslations::mark("Empresa"), content.company});
-    }
-    if (!content.context.isEmpty()) {
-        consulted.append({AppTranslations::mark("Contexto"), content.context, true});
-    }
-    consulted.append({AppTranslations::mark("Impresso em"), printedMomentText(content.printedAt)});
-    qreal spaceBefore = 8;
-    for (const GuideDetailEntry &entry : consulted) {
-        addParagraph(cursor, guideDetailLine(entry, language), documentFont(bodyPoints), spaceBefore);
-        spaceBefore = 2;
-    }
-
-    for (const GuideDetailSection &section : guideDetailSections(*content.detail)) {
-        addParagraph(cursor, AppTranslations::text(section.title), documentFont(13, QFont::DemiBold), 14);
-        spaceBefore = 4;
-        for (const GuideDetailEntry &entry : section.entries) {
-            addParagraph(cursor, guideDetailLine(entry, language), documentFont(bodyPoints), spaceBefore);
-            spaceBefore = 2;
-        }
-    }
-    addParagraph(cursor,
-                 AppTranslations::text(AppTranslations::mark("Datas locais recebidas; fuso não confirmado.")),
-                 documentFont(9), 16, QColor(0x55, 0x55, 0x55));
-    return document;
-}
-
 int paintGuideDocument(QPagedPaintDevice &device, const GuideDocumentContent &content)
 {
     QPainter painter;
     if (!painter.begin(&device)) {
         return 0;
     }
-    const std::unique_ptr<QTextDocument> document = guideDocumentText(content);
+    const std::unique_ptr<QTextDocument> document = guideDocumentText(content, device.logicalDpiY() / 72.0);
     document->documentLayout()->setPaintDevice(&device);
 
     const QSizeF area(device.width(), device.height());

@@ -6,7 +6,6 @@
 #include <optional>
 
 class QPagedPaintDevice;
-class QTextDocument;
 
 namespace ventora {
 
@@ -28,14 +27,11 @@ QString guideDocumentNumber(const GuideDetail &detail);
 // language in force.
 QString guideDocumentTitle(const GuideDetail &detail);
 
-// The flowing text of the document in the language in force, without the page furniture:
-// the title, the company, the context, the printed moment, the screen's sections with its
-// labels, values and formats, and the screen's closing line.
-std::unique_ptr<QTextDocument> guideDocumentText(const GuideDocumentContent &content);
-
-// Lays the document out on the pages of `device` and paints it: no line is cut between two
-// pages, and every page carries "n / m" and the screen's line saying that the data is local
-// and read-only. Returns the number of pages painted; 0 when the device cannot be painted on.
+// Lays the document out on the pages of `device` and paints it, in the language in force: the
+// title, the company, the context, the printed moment, the screen's sections with its labels,
+// values and formats, and the screen's closing line. No line is cut between two pages, and
+// every page carries "n / m" and the screen's line saying that the data is local and
+// read-only. Returns the number of pages painted; 0 when the device cannot be painted on.
 int paintGuideDocument(QPagedPaintDevice &device, const GuideDocumentContent &content);
 
 // Writes the document as a PDF to `path`, which appears only once complete; its title is the
