@@ -147,6 +147,11 @@ QString guideDocumentNumber(const GuideDetail &detail)
     return number.translatedValue ? AppTranslations::text(number.value) : number.value;
 }
 
+QString guideDocumentCreator()
+{
+    return QStringLiteral("Ventora ") + QString::fromUtf8(build::appVersion);
+}
+
 QString guideDocumentTitle(const GuideDetail &detail)
 {
     const GuideDetailEntry number = guideDetailSections(detail).constFirst().entries.constFirst();
@@ -205,7 +210,7 @@ std::optional<QString> writeGuidePdf(const QString &path, const GuideDocumentCon
     {
         QPdfWriter writer(&file);
         writer.setTitle(guideDocumentNumber(*content.detail));
-        writer.setCreator(QStringLiteral("Ventora ") + QString::fromUtf8(build::appVersion));
+        writer.setCreator(guideDocumentCreator());
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(18, 16, 18, 14), QPageLayout::Millimeter));

@@ -23,6 +23,8 @@ struct GuideDocumentContent {
 // The guide's number as the screen shows it: the official number, or "Guia local" in the
 // language in force. The PDF's title.
 QString guideDocumentNumber(const GuideDetail &detail);
+// The application, as the creator of what it prints.
+QString guideDocumentCreator();
 // The title of the document: "Guia" and the official number, or "Guia local"; in the
 // language in force.
 QString guideDocumentTitle(const GuideDetail &detail);

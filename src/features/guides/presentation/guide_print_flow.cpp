@@ -118,7 +118,7 @@ void GuidePrintFlow::print()
     const GuideDocumentContent document = content();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(guideDocumentNumber(*document.detail));
-    printer.setCreator(QStringLiteral("Ventora"));
+    printer.setCreator(guideDocumentCreator());
     const QPointer<GuidePrintFlow> self(this);
     // The dialog runs its own loop: the page may have gone meanwhile.
     if (!_printDialog(printer, _page) || !self) {

@@ -186,6 +186,7 @@ private Q_SLOTS:
     void savesThePdfWhereChosen_data();
     void savesThePdfWhereChosen();
     void sendsTheTicketToTheSettingsPrinter();
+    void pageGoesWhileItsTicketIsOnItsWay();
 };
 
 void TestGuideDetailPage::cleanup()
@@ -519,6 +520,25 @@ void TestGuideDetailPage::sendsTheTicketToTheSettingsPrinter()
     QTest::mouseClick(ticket, Qt::LeftButton);
     QVERIFY(finished.wait());
     QCOMPARE(screen.message(), u"Drucken nicht möglich. Bitte Drucker und Berechtigungen prüfen."_s);
+}
+
+void TestGuideDetailPage::pageGoesWhileItsTicketIsOnItsWay()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    ReceiptPrinterPeer printer;
+    SettingsController &settings = SettingsController::instance();
+    settings.host = u"127.0.0.1"_s;
+    settings.port = printer.serverPort();
+    Q_EMIT settings.changed();
+    screen.showComplete();
+
+    QTest::mouseClick(screen.find<QAbstractButton>(u"print_guide_ticket"_s), Qt::LeftButton);
+    delete screen.page.data();
+
+    // The ticket still goes out whole; what follows it finds no page to tell.
+    QTRY_VERIFY(printer.ended());
+    QVERIFY(printer.received().endsWith(QByteArray("\n\n\n\x1D\x56\x00", 6)));
 }
 
 QTEST_MAIN(TestGuideDetailPage)
