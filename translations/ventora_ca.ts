@@ -1479,8 +1479,8 @@
         <translation>Imprimeix el tiquet</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Per imprimir el tiquet, indiqueu una impressora de xarxa (IP) a la configuració.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>El tiquet necessita una impressora de xarxa (IP) a la configuració.</translation>
     </message>
     <message>
         <source>Impresso em</source>

@@ -1479,8 +1479,8 @@
         <translation>Beleg drucken</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Zum Drucken des Belegs einen Netzwerkdrucker (IP) in den Einstellungen angeben.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt.</translation>
     </message>
     <message>
         <source>Impresso em</source>

@@ -1479,8 +1479,8 @@
         <translation>Print receipt</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>To print a receipt, set up a network (IP) printer in Settings.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>A receipt needs a network (IP) printer in Settings.</translation>
     </message>
     <message>
         <source>Impresso em</source>

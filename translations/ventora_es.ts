@@ -1479,8 +1479,8 @@
         <translation>Imprimir tique</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Para imprimir el tique, indique una impresora de red (IP) en la configuración.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>El tique necesita una impresora de red (IP) en la configuración.</translation>
     </message>
     <message>
         <source>Impresso em</source>

@@ -1479,8 +1479,8 @@
         <translation>Inprimatu tiketa</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Tiketa inprimatzeko, adierazi sareko inprimagailu bat (IP) ezarpenetan.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Tiketak sareko inprimagailu bat (IP) behar du ezarpenetan.</translation>
     </message>
     <message>
         <source>Impresso em</source>

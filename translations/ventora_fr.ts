@@ -1479,8 +1479,8 @@
         <translation>Imprimer le ticket</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Pour imprimer le ticket, indiquez une imprimante réseau (IP) dans les paramètres.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Le ticket nécessite une imprimante réseau (IP) dans les paramètres.</translation>
     </message>
     <message>
         <source>Impresso em</source>

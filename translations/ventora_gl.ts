@@ -1479,8 +1479,8 @@
         <translation>Imprimir tíquet</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Para imprimir o tíquet, indique unha impresora de rede (IP) na configuración.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>O tíquet precisa dunha impresora de rede (IP) na configuración.</translation>
     </message>
     <message>
         <source>Impresso em</source>

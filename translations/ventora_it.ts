@@ -1479,8 +1479,8 @@
         <translation>Stampa scontrino</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Per stampare lo scontrino, indica una stampante di rete (IP) nelle impostazioni.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Lo scontrino richiede una stampante di rete (IP) nelle impostazioni.</translation>
     </message>
     <message>
         <source>Impresso em</source>

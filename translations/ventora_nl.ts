@@ -1479,8 +1479,8 @@
         <translation>Bon afdrukken</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Stel in de instellingen een netwerkprinter (IP) in om de bon af te drukken.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Voor de bon is een netwerkprinter (IP) in de instellingen nodig.</translation>
     </message>
     <message>
         <source>Impresso em</source>

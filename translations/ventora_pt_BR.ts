@@ -1479,8 +1479,8 @@
         <translation>Imprimir cupom</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Para imprimir o cupom, indique uma impressora de rede (IP) nas configurações.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>O cupom precisa de uma impressora de rede (IP) nas configurações.</translation>
     </message>
     <message>
         <source>Impresso em</source>

@@ -1479,8 +1479,8 @@
         <translation>Imprimir talão</translation>
     </message>
     <message>
-        <source>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</source>
-        <translation>Para imprimir o talão, indique uma impressora de rede (IP) nas configurações.</translation>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>O talão precisa de uma impressora de rede (IP) nas configurações.</translation>
     </message>
     <message>
         <source>Impresso em</source>

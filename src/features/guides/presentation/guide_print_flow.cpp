@@ -47,6 +47,11 @@ QString printFailure()
     return AppTranslations::mark("Não foi possível imprimir. Verifique a impressora e as permissões.");
 }
 
+QString networkPrinterNeeded()
+{
+    return AppTranslations::mark("O talão precisa de uma impressora de rede (IP) nas configurações.");
+}
+
 } // namespace
 
 GuidePrintFlow::GuidePrintFlow(QWidget *page, GuideDetailController *controller)
@@ -90,10 +95,7 @@ void GuidePrintFlow::refresh()
     _pdf->setEnabled(shown);
     const bool printerNamed = !networkPrinterProblem(SettingsController::instance());
     _ticket->setEnabled(shown && printerNamed && !_ticketRunning);
-    const QString why =
-        printerNamed ? QString()
-                     : translated(AppTranslations::mark(
-                           "Para imprimir o talão, indique uma impressora de rede (IP) nas configurações."));
+    const QString why = printerNamed ? QString() : translated(networkPrinterNeeded());
     _ticket->setToolTip(why);
     _ticket->setAccessibleDescription(why);
 }

@@ -357,8 +357,7 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     for (const QString &action : actions) {
         QVERIFY2(!screen.find(action)->isEnabled(), qPrintable(action));
     }
-    const QString noPrinter =
-        u"Para imprimir o talão, indique uma impressora de rede (IP) nas configurações."_s;
+    const QString noPrinter = u"O talão precisa de uma impressora de rede (IP) nas configurações."_s;
     QCOMPARE(screen.find(u"print_guide_ticket"_s)->toolTip(), noPrinter);
 
     screen.showComplete();
@@ -380,7 +379,7 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     useLanguage(u"de"_s);
     QVERIFY(!ticket->isEnabled());
     QCOMPARE(ticket->toolTip(),
-             u"Zum Drucken des Belegs einen Netzwerkdrucker (IP) in den Einstellungen angeben."_s);
+             u"Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt."_s);
     settings.printer = PrinterConnection::network;
     Q_EMIT settings.changed();
     QVERIFY(ticket->isEnabled());
