@@ -1,6 +1,7 @@
 #include "features/guides/presentation/guide_print_flow.h"
 
 #include "core/localization/app_translations.h"
+#include "core/session/memory_session_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/guides/domain/guide_detail_controller.h"
 #include "features/guides/domain/guide_detail_issuer.h"
@@ -102,12 +103,15 @@ void GuidePrintFlow::refresh()
 
 GuideDocumentContent GuidePrintFlow::content() const
 {
-    GuideDocumentContent content{
-        _controller->detail(), {}, _controller->selection()->profileLabel(), QDateTime::currentDateTime()};
-    if (const GuideDetailIssuer *list = _controller->selection()->controller(); list != nullptr) {
-        if (const auto &company = list->store()->selectedCompany()) {
-            content.company = company->companyName();
-        }
+    GuideDocumentContent content{_controller->detail(), {}, {}, QDateTime::currentDateTime()};
+    const std::shared_ptr<GuideDetailSelection> &selection = _controller->selection();
+    if (!selection) {
+        return content;
+    }
+    content.context = selection->profileLabel();
+    const GuideDetailIssuer *list = selection->controller();
+    if (list != nullptr && list->store() != nullptr && list->store()->selectedCompany()) {
+        content.company = list->store()->selectedCompany()->companyName();
     }
     return content;
 }
