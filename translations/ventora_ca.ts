@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>No hi ha cap terminal per demanar la contrasenya. Feu servir --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimeix…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Desa en PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Imprimeix el tiquet</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>El tiquet necessita una impressora de xarxa (IP) a la configuració.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Imprès el</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Context</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>Fitxers PDF</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>guia.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Desa la guia en PDF</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF desat</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Imprimeix la guia</translation>
+    </message>
 </context>
 </TS>

@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Kein Terminal für die Passwortabfrage vorhanden. Bitte --password-stdin verwenden.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Beleg drucken</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Gedruckt am</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>begleitschein.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Begleitschein als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF gespeichert</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Begleitschein drucken</translation>
+    </message>
 </context>
 </TS>

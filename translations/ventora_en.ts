@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>There is no terminal to ask for the password. Use --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Print receipt</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>A receipt needs a network (IP) printer in Settings.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Printed on</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Context</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>PDF files</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>waste-transfer-note.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Save the waste transfer note as PDF</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF saved</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Print waste transfer note</translation>
+    </message>
 </context>
 </TS>

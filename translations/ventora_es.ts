@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>No hay un terminal para pedir la contraseña. Use --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Guardar PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Imprimir tique</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>El tique necesita una impresora de red (IP) en la configuración.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Impreso el</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Contexto</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>Archivos PDF</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>guia.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Guardar la guía en PDF</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF guardado</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Imprimir guía</translation>
+    </message>
 </context>
 </TS>

@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Ez dago terminalik pasahitza eskatzeko. Erabili --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Inprimatu…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Gorde PDFa…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Inprimatu tiketa</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Tiketak sareko inprimagailu bat (IP) behar du ezarpenetan.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Inprimatze-data</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Enpresa</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Testuingurua</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>PDF fitxategiak</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>gida.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Gorde gida PDF gisa</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDFa gordeta</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Inprimatu gida</translation>
+    </message>
 </context>
 </TS>

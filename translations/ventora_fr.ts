@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Aucun terminal pour demander le mot de passe. Utilisez --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Imprimer le ticket</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Le ticket nécessite une imprimante réseau (IP) dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Imprimé le</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>bordereau.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Enregistrer le bordereau en PDF</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF enregistré</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Imprimer le bordereau</translation>
+    </message>
 </context>
 </TS>

@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Non hai un terminal para pedir o contrasinal. Use --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Gardar PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Imprimir tíquet</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>O tíquet precisa dunha impresora de rede (IP) na configuración.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Impreso o</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Contexto</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>Ficheiros PDF</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>guia.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Gardar a guía en PDF</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF gardado</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Imprimir guía</translation>
+    </message>
 </context>
 </TS>

@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Non c&apos;è un terminale per chiedere la password. Usa --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Salva PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Stampa scontrino</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Lo scontrino richiede una stampante di rete (IP) nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Stampato il</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Contesto</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>File PDF</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>formulario.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Salva il formulario in PDF</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF salvato</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Stampa formulario</translation>
+    </message>
 </context>
 </TS>

@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Er is geen terminal om het wachtwoord te vragen. Gebruik --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Opslaan als pdf…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Bon afdrukken</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>Voor de bon is een netwerkprinter (IP) in de instellingen nodig.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Afgedrukt op</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Bedrijf</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Context</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>Pdf-bestanden</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>begeleidingsbrief.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Begeleidingsbrief opslaan als pdf</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>Pdf opgeslagen</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Begeleidingsbrief afdrukken</translation>
+    </message>
 </context>
 </TS>

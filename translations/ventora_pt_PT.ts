@@ -1474,5 +1474,53 @@
         <source>Não há um terminal para pedir a senha. Use --password-stdin.</source>
         <translation>Não há um terminal para pedir a palavra-passe. Use --password-stdin.</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation>Guardar PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir talão</source>
+        <translation>Imprimir talão</translation>
+    </message>
+    <message>
+        <source>O talão precisa de uma impressora de rede (IP) nas configurações.</source>
+        <translation>O talão precisa de uma impressora de rede (IP) nas configurações.</translation>
+    </message>
+    <message>
+        <source>Impresso em</source>
+        <translation>Impresso em</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Contexto</source>
+        <translation>Contexto</translation>
+    </message>
+    <message>
+        <source>Ficheiros PDF</source>
+        <translation>Ficheiros PDF</translation>
+    </message>
+    <message>
+        <source>guia.pdf</source>
+        <translation>guia.pdf</translation>
+    </message>
+    <message>
+        <source>Guardar a guia em PDF</source>
+        <translation>Guardar a guia em PDF</translation>
+    </message>
+    <message>
+        <source>PDF guardado</source>
+        <translation>PDF guardado</translation>
+    </message>
+    <message>
+        <source>Imprimir guia</source>
+        <translation>Imprimir guia</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,9 @@
 
 #include "core/localization/app_translations.h"
 #include "core/models/guide_detail.h"
+#include "core/settings/settings_controller.h"
 #include "features/guides/domain/guide_detail_controller.h"
+#include "features/guides/presentation/guide_print_flow.h"
 #include "features/guides/presentation/wrapped_text.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "ui/accessibility.h"
@@ -35,82 +37,12 @@ namespace {
 
 constexpr char32_t copyIcon = 0xE14D;
 
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-void addEntry(QList<GuideDetailEntry> &entries, const QString &label, const std::optional<QString> &value)
-{
-    if (value && !value->isEmpty()) {
-        entries.append({label, *value});
-    }
-}
-
 QString shownLine(const GuideDetailEntry &entry)
 {
-    return AppTranslations::text(entry.label) + QStringLiteral(": ") +
-           (entry.translatedValue ? AppTranslations::text(entry.value) : entry.value);
+    return guideDetailLine(entry, SettingsController::instance().languageCode);
 }
 
 } // namespace
-
-QString guideDetailTimeText(const LocalDateTime &time)
-{
-    const QDate date = time.date();
-    return QStringLiteral("%1/%2/%3 %4:%5:%6")
-        .arg(twoDigits(date.day()), twoDigits(date.month()), QString::number(date.year()),
-             twoDigits(time.hour()), twoDigits(time.minute()), twoDigits(time.second()));
-}
-
-QList<GuideDetailSection> guideDetailSections(const GuideDetail &detail)
-{
-    QList<GuideDetailSection> sections;
-    const auto add = [&sections](const QString &key, const QString &title, QList<GuideDetailEntry> entries) {
-        if (!entries.isEmpty()) {
-            sections.append({key, title, std::move(entries)});
-        }
-    };
-
-    const bool numbered = detail.officialNumber() && !detail.officialNumber()->isEmpty();
-    add(QStringLiteral("identification"), AppTranslations::mark("Identificação"),
-        {{AppTranslations::mark("Guia"),
-          numbered ? *detail.officialNumber() : AppTranslations::mark("Guia local"), !numbered}});
-
-    QList<GuideDetailEntry> state;
-    addEntry(state, AppTranslations::mark("Estado"),
-             detail.stateCode() + QStringLiteral(" — ") + detail.stateDescription());
-    addEntry(state, AppTranslations::mark("Data do estado"), guideDetailTimeText(detail.stateAt()));
-    add(QStringLiteral("state"), AppTranslations::mark("Estado"), state);
-
-    QList<GuideDetailEntry> sender;
-    addEntry(sender, AppTranslations::mark("Estabelecimento"), detail.senderEstablishment());
-    addEntry(sender, AppTranslations::mark("Localidade"), detail.senderLocality());
-    add(QStringLiteral("sender"), AppTranslations::mark("Remetente"), sender);
-
-    QList<GuideDetailEntry> recipient;
-    addEntry(recipient, AppTranslations::mark("Estabelecimento"), detail.recipientEstablishment());
-    addEntry(recipient, AppTranslations::mark("Localidade"), detail.recipientLocality());
-    add(QStringLiteral("recipient"), AppTranslations::mark("Destinatário"), recipient);
-
-    QList<GuideDetailEntry> waste;
-    addEntry(waste, AppTranslations::mark("LER"), detail.wasteCode());
-    addEntry(waste, AppTranslations::mark("Descrição"), detail.wasteDescription());
-    addEntry(waste, AppTranslations::mark("Operação"), detail.operationCode());
-    addEntry(waste, AppTranslations::mark("Descrição da operação"), detail.operationDescription());
-    addEntry(waste, AppTranslations::mark("Grupo"), detail.groupCode());
-    addEntry(waste, AppTranslations::mark("Descrição do grupo"), detail.groupDescription());
-    addEntry(waste, AppTranslations::mark("Quantidade"), detail.quantity());
-    add(QStringLiteral("waste"), AppTranslations::mark("Resíduo"), waste);
-
-    QList<GuideDetailEntry> transport;
-    if (detail.transportEndedAt()) {
-        addEntry(transport, AppTranslations::mark("Fim do transporte"),
-                 guideDetailTimeText(*detail.transportEndedAt()));
-    }
-    add(QStringLiteral("transport"), AppTranslations::mark("Transporte"), transport);
-    return sections;
-}
 
 GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::function<void()> onLogout,
                                  QWidget *parent)
@@ -135,6 +67,9 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
                       QStringLiteral("guide_detail_lead"), content);
     lead->setProperty("role", QStringLiteral("subdued"));
     column->addWidget(lead);
+
+    _printing = new GuidePrintFlow(this, _controller);
+    column->addWidget(_printing->buttons());
 
     _busy = new BusyIndicator(content, 28);
     _busy->setObjectName(QStringLiteral("guide_detail_progress"));
@@ -176,6 +111,7 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
     connect(_controller, &GuideDetailController::changed, this, &GuideDetailPage::refresh);
     _settingsListener.start(this, [this] {
         rebuildSections();
+        _printing->retranslate();
         refresh();
     });
     refresh();
@@ -246,6 +182,7 @@ void GuideDetailPage::refresh()
     } else if (arrived && _shownDetail && focusFree) {
         focusResult(_sectionBox);
     }
+    _printing->refresh();
 }
 
 void GuideDetailPage::rebuildSections()

@@ -2,6 +2,7 @@
 
 #include "core/models/local_date_time.h"
 #include "ui/navigator.h"
+#include "features/guides/domain/guide_detail_sections.h"
 #include "ui/settings_listener.h"
 
 #include <QList>
@@ -17,34 +18,13 @@ namespace ventora {
 class BusyIndicator;
 class GuideDetail;
 class GuideDetailController;
+class GuidePrintFlow;
 class Text;
 class TextButton;
 
-// One line of a guide's detail: a label (a European Portuguese source text) and the value
-// shown, which is the guide's data as sent unless `translatedValue` says it is one of the
-// interface's own texts.
-struct GuideDetailEntry {
-    QString label;
-    QString value;
-    bool translatedValue = false;
-};
-
-// A titled group of entries; only entries with a value are kept.
-struct GuideDetailSection {
-    QString key;
-    QString title;
-    QList<GuideDetailEntry> entries;
-};
-
-// The sections of `detail` in screen order, without the entries that have no value and
-// without the sections left with none.
-QList<GuideDetailSection> guideDetailSections(const GuideDetail &detail);
-// "05/03/2024 08:07:09": the wall-clock reading as received, no zone applied.
-QString guideDetailTimeText(const LocalDateTime &time);
-
 // "/…/guides/detail": one guide's detail, read-only. It starts loading right after its
 // first frame and keeps no state of its own; the route host owns and disposes the
-// controller. Ctrl+C and the context menu copy the detail as plain text.
+// controller. Ctrl+C and the context menu copy the detail as plain text; Ctrl+P prints it.
 class GuideDetailPage : public QWidget, public ArrivalFocus {
     Q_OBJECT
 
@@ -55,6 +35,8 @@ public:
     ~GuideDetailPage() override;
 
     GuideDetailController *controller() const { return _controller; }
+    // "Imprimir…", "Guardar PDF…" and "Imprimir talão".
+    GuidePrintFlow *printing() const { return _printing; }
     // One "label: value" line per entry shown, in the shown language; empty while no
     // detail is shown.
     QString copyText() const;
@@ -85,6 +67,7 @@ private:
     QWidget *_sectionBox = nullptr;
     QVBoxLayout *_sections = nullptr;
     Text *_closing = nullptr;
+    GuidePrintFlow *_printing = nullptr;
 };
 
 } // namespace ventora

@@ -1,140 +1,8 @@
 #include "features/settings/data/printer_test.h"
 
-#include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 
-#include <QCoroSignal>
-#include <QDeadlineTimer>
-#include <QPointer>
-#include <QTcpSocket>
-#include <QTimer>
-#include <memory>
-#include <optional>
-#include <sys/socket.h>
-
 namespace ventora {
-
-namespace {
-
-// One connection to the printer: connect, write the ticket, wait for it to be
-// flushed within the bound, then reset the connection. Emits `settled` once,
-// from the event loop, never from inside one of the socket's own signals.
-class TicketDelivery : public QObject {
-    Q_OBJECT
-
-public:
-    TicketDelivery(QByteArray ticket, std::chrono::milliseconds flushTimeout)
-        : _ticket(std::move(ticket)), _socket(new QTcpSocket(this))
-    {
-        _flushTimer.setSingleShot(true);
-        _flushTimer.setInterval(flushTimeout);
-        connect(&_flushTimer, &QTimer::timeout, this, &TicketDelivery::failFlush);
-        connect(_socket, &QTcpSocket::connected, this, &TicketDelivery::writeTicket);
-        connect(_socket, &QTcpSocket::bytesWritten, this, &TicketDelivery::checkFlushed);
-        connect(_socket, &QTcpSocket::errorOccurred, this,
-                [this] { fail(PrinterTestError::Kind::connection, _socket->errorString()); });
-    }
-
-    void start(const QString &host, quint16 port) { _socket->connectToHost(host, port); }
-
-    const std::optional<PrinterTestError> &error() const { return _error; }
-
-Q_SIGNALS:
-    void settled();
-
-private:
-    void writeTicket()
-    {
-        _flushTimer.start();
-        _flushDeadline.setRemainingTime(_flushTimer.intervalAsDuration());
-        if (_socket->write(_ticket) != _ticket.size()) {
-            fail(PrinterTestError::Kind::connection, _socket->errorString());
-            return;
-        }
-        checkFlushed();
-    }
-
-    void checkFlushed()
-    {
-        if (_socket->state() != QAbstractSocket::ConnectedState || _socket->bytesToWrite() != 0) {
-            return;
-        }
-        // A flush that completes after the bound is still a printer that did not drain in time.
-        if (_flushDeadline.hasExpired()) {
-            failFlush();
-        } else {
-            settle();
-        }
-    }
-
-    void failFlush()
-    {
-        fail(PrinterTestError::Kind::timeout,
-             AppTranslations::mark("A impressora não recebeu o talão de teste no tempo previsto."));
-    }
-
-    void fail(PrinterTestError::Kind kind, const QString &message)
-    {
-        if (_settling) {
-            return;
-        }
-        _error.emplace(kind, message);
-        settle();
-    }
-
-    void settle()
-    {
-        if (_settling) {
-            return;
-        }
-        _settling = true;
-        _flushTimer.stop();
-        resetConnection();
-        QMetaObject::invokeMethod(this, &TicketDelivery::settled, Qt::QueuedConnection);
-    }
-
-    // Abortive close: with a zero linger time the kernel drops whatever is unsent and
-    // answers with a reset, so no socket is left lingering behind a printer that hangs.
-    void resetConnection()
-    {
-        _socket->disconnect(this);
-        const qintptr descriptor = _socket->socketDescriptor();
-        if (descriptor != -1) {
-            const linger abortive{1, 0};
-            ::setsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-        }
-        _socket->abort();
-    }
-
-    QByteArray _ticket;
-    QTcpSocket *_socket;
-    QTimer _flushTimer;
-    QDeadlineTimer _flushDeadline;
-    std::optional<PrinterTestError> _error;
-    bool _settling = false;
-};
-
-struct DeferredDelete {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-QCoro::Task<void> deliver(QString host, quint16 port, QByteArray ticket,
-                          std::chrono::milliseconds flushTimeout)
-{
-    const std::unique_ptr<TicketDelivery, DeferredDelete> delivery(
-        new TicketDelivery(std::move(ticket), flushTimeout));
-    delivery->start(host, port);
-    co_await qCoro(delivery.get(), &TicketDelivery::settled);
-    if (delivery->error()) {
-        throw *delivery->error();
-    }
-}
-
-} // namespace
-
-PrinterTestError::PrinterTestError(Kind kind, const QString &message)
-    : std::runtime_error(message.toStdString()), _kind(kind)
-{}
 
 QByteArray printerTestTicket(int paperWidth)
 {
@@ -152,29 +20,8 @@ QCoro::Task<void> printTest(const SettingsController &settings, std::chrono::mil
 {
     // Everything is read before the first suspension: the settings may change meanwhile.
     QByteArray ticket = printerTestTicket(settings.paperWidth);
-    switch (settings.printer) {
-    case PrinterConnection::bluetooth:
-        throw PrinterTestError(PrinterTestError::Kind::state,
-                               AppTranslations::mark("Selecione uma impressora Bluetooth."));
-    case PrinterConnection::system:
-        throw PrinterTestError(
-            PrinterTestError::Kind::unsupported,
-            AppTranslations::mark("Selecione Rede ou Bluetooth para imprimir nesta plataforma."));
-    case PrinterConnection::network:
-        break;
-    }
-    const QString host = settings.host.trimmed();
-    if (host.isEmpty()) {
-        throw PrinterTestError(PrinterTestError::Kind::state,
-                               AppTranslations::mark("Indique o endereço da impressora."));
-    }
-    if (settings.port < 1 || settings.port > 65535) {
-        throw PrinterTestError(PrinterTestError::Kind::state,
-                               AppTranslations::mark("Indique uma porta válida."));
-    }
-    co_await deliver(host, static_cast<quint16>(settings.port), std::move(ticket), flushTimeout);
+    NetworkPrinterAddress address = networkPrinterAddress(settings);
+    co_await sendTicket(std::move(address), std::move(ticket), flushTimeout);
 }
 
 } // namespace ventora
-
-#include "printer_test.moc"

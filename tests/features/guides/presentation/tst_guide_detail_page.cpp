@@ -2,8 +2,12 @@
 #include "features/guides/domain/guide_detail_controller.h"
 #include "features/guides/guide_controller_fixture.h"
 #include "features/guides/presentation/guide_detail_page.h"
+#include "features/guides/presentation/guide_print_flow.h"
+#include "support/pdf_text.h"
+#include "support/receipt_printer_peer.h"
 #include "support/task_wait.h"
 #include "ui/navigator.h"
+#include "ui/widgets/message_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +18,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPrinter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -123,6 +129,19 @@ struct DetailScreen {
         QWidget *widget = find(name);
         return widget != nullptr && widget->isVisibleTo(page);
     }
+    QString message() const
+    {
+        const MessageBar *bar = page ? MessageBar::of(page) : nullptr;
+        return bar != nullptr ? bar->text() : QString();
+    }
+    // Shows the page with the complete detail loaded.
+    void showComplete()
+    {
+        fixture.answer(detailReplyWith(completeGuide));
+        navigator.show();
+        QVERIFY(QTest::qWaitForWindowActive(&navigator));
+        QTRY_COMPARE(controller->status(), GuideDetailStatus::success);
+    }
     QString text(const QString &name) const
     {
         auto *label = find<QLabel>(name);
@@ -164,10 +183,22 @@ private Q_SLOTS:
     void readsSectionBySectionWithTheKeyboard();
     void goneWhileTheDetailLoads();
     void withoutATicketAsksNothing();
+    void printActionsNeedADetailAndTheTicketAPrinter();
+    void printOpensTheDialogAndPrintsTheDocument_data();
+    void printOpensTheDialogAndPrintsTheDocument();
+    void savesThePdfWhereChosen_data();
+    void savesThePdfWhereChosen();
+    void sendsTheTicketToTheSettingsPrinter();
+    void pageGoesWhileItsTicketIsOnItsWay();
 };
 
 void TestGuideDetailPage::cleanup()
 {
+    SettingsController &settings = SettingsController::instance();
+    settings.printer = PrinterConnection::network;
+    settings.host.clear();
+    settings.port = 9100;
+    settings.paperWidth = 80;
     useLanguage(u"pt-PT"_s);
 }
 
@@ -371,6 +402,195 @@ void TestGuideDetailPage::withoutATicketAsksNothing()
     QVERIFY(retry != nullptr && !retry->isEnabled());
     delete page;
     controller.dispose();
+void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    const QStringList actions{u"print_guide"_s, u"save_guide_pdf"_s, u"print_guide_ticket"_s};
+    for (const QString &action : actions) {
+        QVERIFY2(!screen.find(action)->isEnabled(), qPrintable(action));
+    }
+    const QString noPrinter = u"O talão precisa de uma impressora de rede (IP) nas configurações."_s;
+    QCOMPARE(screen.find(u"print_guide_ticket"_s)->toolTip(), noPrinter);
+
+    screen.showComplete();
+    QVERIFY(screen.find(u"print_guide"_s)->isEnabled());
+    QVERIFY(screen.find(u"save_guide_pdf"_s)->isEnabled());
+    // The settings name a network printer without its address.
+    auto *ticket = screen.find(u"print_guide_ticket"_s);
+    QVERIFY(!ticket->isEnabled());
+    QCOMPARE(ticket->toolTip(), noPrinter);
+    QCOMPARE(ticket->accessibleDescription(), noPrinter);
+
+    SettingsController &settings = SettingsController::instance();
+    settings.host = u"192.0.2.10"_s;
+    Q_EMIT settings.changed();
+    QVERIFY(ticket->isEnabled());
+    QVERIFY(ticket->toolTip().isEmpty());
+
+    settings.printer = PrinterConnection::bluetooth;
+    useLanguage(u"de"_s);
+    QVERIFY(!ticket->isEnabled());
+    QCOMPARE(ticket->toolTip(),
+             u"Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt."_s);
+    settings.printer = PrinterConnection::network;
+    Q_EMIT settings.changed();
+    QVERIFY(ticket->isEnabled());
+
+    // The list loads again: the ticket is no longer valid and the detail is forgotten.
+    screen.fixture.answer(listPageReply(1, 25, 70));
+    wait(screen.list->load());
+    QTRY_COMPARE(screen.controller->detail(), nullptr);
+    for (const QString &action : actions) {
+        QVERIFY2(!screen.find(action)->isEnabled(), qPrintable(action));
+    }
+}
+
+void TestGuideDetailPage::printOpensTheDialogAndPrintsTheDocument_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("printed") << true;
+    QTest::newRow("dialog cancelled") << false;
+}
+
+void TestGuideDetailPage::printOpensTheDialogAndPrintsTheDocument()
+{
+    QFETCH(bool, accepted);
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"impresso.pdf"_s);
+    int dialogs = 0;
+    QString documentName;
+    screen.page->printing()->setPrintDialog([&](QPrinter &printer, QWidget *parent) {
+        ++dialogs;
+        documentName = printer.docName();
+        [&] {
+            QCOMPARE(parent, screen.page.data());
+        }();
+        // Where the system's printer would be: the same device, as a file.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return accepted;
+    });
+    // No detail yet: Ctrl+P does nothing.
+    screen.navigator.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
+    screen.page->printing()->print();
+    QCOMPARE(dialogs, 0);
+
+    screen.showComplete();
+    QTest::keyClick(screen.page, Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(documentName, u"PT-2024-000123"_s);
+    QCOMPARE(QFile::exists(path), accepted);
+    if (accepted) {
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(u"Guia PT-2024-000123"_s), qPrintable(text));
+        QVERIFY(text.contains(u"Descrição do grupo: Embalagens"_s));
+        QCOMPARE(screen.message(), u"Pedido de impressão enviado."_s);
+    } else {
+        QVERIFY(screen.message().isEmpty());
+    }
+}
+
+void TestGuideDetailPage::savesThePdfWhereChosen_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("with its suffix") << u"guia.pdf"_s << u"guia.pdf"_s << u"PDF guardado: guia.pdf"_s;
+    QTest::newRow("suffix added") << u"detalhe"_s << u"detalhe.pdf"_s << u"PDF guardado: detalhe.pdf"_s;
+    QTest::newRow("folder gone") << u"gone/guia.pdf"_s << QString()
+                                 << u"Não foi possível gravar o ficheiro: "_s;
+    QTest::newRow("cancelled") << QString() << QString() << QString();
+}
+
+void TestGuideDetailPage::savesThePdfWhereChosen()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QString, message);
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    QTemporaryDir folder;
+    QStringList asked;
+    screen.page->printing()->setFileChooser(
+        [&](QWidget *, const QString &caption, const QString &suggested, const QString &filter) {
+            asked << caption << QFileInfo(suggested).fileName() << filter;
+            return chosen.isEmpty() ? QString() : folder.filePath(chosen);
+        });
+    screen.showComplete();
+
+    QTest::mouseClick(screen.find<QAbstractButton>(u"save_guide_pdf"_s), Qt::LeftButton);
+
+    QCOMPARE(asked, (QStringList{u"Guardar a guia em PDF"_s, u"guia.pdf"_s, u"Ficheiros PDF (*.pdf)"_s}));
+    QVERIFY2(screen.message().startsWith(message) && (message.isEmpty() == screen.message().isEmpty()),
+             qPrintable(screen.message()));
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
+    if (!written.isEmpty()) {
+        QCOMPARE(pdfInfo(folder.filePath(written), u"Title"_s), u"PT-2024-000123"_s);
+    }
+}
+
+void TestGuideDetailPage::sendsTheTicketToTheSettingsPrinter()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    auto printer = std::make_unique<ReceiptPrinterPeer>();
+    SettingsController &settings = SettingsController::instance();
+    settings.host = u"127.0.0.1"_s;
+    settings.port = printer->serverPort();
+    settings.paperWidth = 58;
+    Q_EMIT settings.changed();
+    screen.showComplete();
+    GuidePrintFlow *printing = screen.page->printing();
+    QSignalSpy finished(printing, &GuidePrintFlow::ticketFinished);
+    auto *ticket = screen.find<QAbstractButton>(u"print_guide_ticket"_s);
+
+    QTest::mouseClick(ticket, Qt::LeftButton);
+    // One ticket at a time.
+    QVERIFY(!ticket->isEnabled());
+    QVERIFY(finished.wait());
+
+    QTRY_VERIFY(printer->ended());
+    QVERIFY(printer->received().startsWith(QByteArray("\x1B\x40\x1B\x74\x13\x1B\x61\x01Guia\n\x1D\x21\x11"
+                                                      "PT-2024-000123\n")));
+    QVERIFY(printer->received().contains("Descri\x87\xC6o: Embalagens de papel e\ncart\xC6o\n"));
+    QCOMPARE(screen.message(), u"Pedido de impressão enviado."_s);
+    QVERIFY(ticket->isEnabled());
+
+    // The printer is gone: the printer test's message, in the language shown.
+    settings.port = [&] {
+        const quint16 port = printer->serverPort();
+        printer.reset();
+        return port;
+    }();
+    useLanguage(u"de"_s);
+    QTest::mouseClick(ticket, Qt::LeftButton);
+    QVERIFY(finished.wait());
+    QCOMPARE(screen.message(), u"Drucken nicht möglich. Bitte Drucker und Berechtigungen prüfen."_s);
+}
+
+void TestGuideDetailPage::pageGoesWhileItsTicketIsOnItsWay()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    ReceiptPrinterPeer printer;
+    SettingsController &settings = SettingsController::instance();
+    settings.host = u"127.0.0.1"_s;
+    settings.port = printer.serverPort();
+    Q_EMIT settings.changed();
+    screen.showComplete();
+
+    QTest::mouseClick(screen.find<QAbstractButton>(u"print_guide_ticket"_s), Qt::LeftButton);
+    delete screen.page.data();
+
+    // The ticket still goes out whole; what follows it finds no page to tell.
+    QTRY_VERIFY(printer.ended());
+    QVERIFY(printer.received().endsWith(QByteArray("\n\n\n\x1D\x56\x00", 6)));
 }
 
 QTEST_MAIN(TestGuideDetailPage)

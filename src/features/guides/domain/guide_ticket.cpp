@@ -1,0 +1,108 @@
+#include "features/guides/domain/guide_ticket.h"
+
+#include "core/localization/app_translations.h"
+#include "core/printing/receipt_text.h"
+#include "core/settings/settings_controller.h"
+#include "features/guides/domain/guide_detail_sections.h"
+#include "features/settings/data/receipt_printer.h"
+
+#include <array>
+
+namespace ventora {
+
+namespace {
+
+constexpr char initialise[] = "\x1B\x40";
+constexpr char centre[] = "\x1B\x61\x01";
+constexpr char left[] = "\x1B\x61\x00";
+constexpr char doubleSize[] = "\x1D\x21\x11";
+constexpr char normalSize[] = "\x1D\x21\x00";
+constexpr char fullCut[] = "\x1D\x56\x00";
+
+template<std::size_t N> QByteArray command(const char (&bytes)[N])
+{
+    return QByteArray(bytes, static_cast<qsizetype>(N) - 1);
+}
+
+// The entries a ticket keeps, in its order: which section and label of the screen, and the
+// label printed for it where the screen's label says whose only through its section.
+struct TicketEntry {
+    const char *section;
+    QString label;
+    QString printedLabel;
+};
+
+const std::array<TicketEntry, 8> &ticketEntries()
+{
+    static const std::array<TicketEntry, 8> entries{{
+        {"state", AppTranslations::mark("Estado"), {}},
+        {"state", AppTranslations::mark("Data do estado"), {}},
+        {"waste", AppTranslations::mark("LER"), {}},
+        {"waste", AppTranslations::mark("Descrição"), {}},
+        {"waste", AppTranslations::mark("Quantidade"), {}},
+        {"sender", AppTranslations::mark("Estabelecimento"), AppTranslations::mark("Remetente")},
+        {"recipient", AppTranslations::mark("Estabelecimento"), AppTranslations::mark("Destinatário")},
+        {"transport", AppTranslations::mark("Fim do transporte"), {}},
+    }};
+    return entries;
+}
+
+void appendWrapped(QByteArray &ticket, const QString &text, int columns)
+{
+    for (const QByteArray &line : ReceiptText::wrap(ReceiptText::encode(text), columns)) {
+        ticket += line + '\n';
+    }
+}
+
+} // namespace
+
+QByteArray guideTicket(const GuideDetail &detail, int paperWidth, const QString &languageCode)
+{
+    const int columns = ReceiptText::columns(paperWidth);
+    const QList<GuideDetailSection> sections = guideDetailSections(detail);
+    const auto entry = [&sections](const QString &section, const QString &label) -> const GuideDetailEntry * {
+        for (const GuideDetailSection &shown : sections) {
+            if (shown.key != section) {
+                continue;
+            }
+            for (const GuideDetailEntry &candidate : shown.entries) {
+                if (candidate.label == label) {
+                    return &candidate;
+                }
+            }
+        }
+        return nullptr;
+    };
+
+    QByteArray ticket = command(initialise) + command(ReceiptText::selectCodePage) + command(centre);
+    const GuideDetailEntry &number = sections.constFirst().entries.constFirst();
+    appendWrapped(ticket, AppTranslations::text(number.label, languageCode), columns);
+    ticket += command(doubleSize);
+    appendWrapped(ticket,
+                  number.translatedValue ? AppTranslations::text(number.value, languageCode) : number.value,
+                  columns / 2);
+    ticket += command(normalSize) + command(left);
+    for (const TicketEntry &kept : ticketEntries()) {
+        const GuideDetailEntry *shown = entry(QString::fromLatin1(kept.section), kept.label);
+        if (shown == nullptr) {
+            continue;
+        }
+        GuideDetailEntry printed = *shown;
+        if (!kept.printedLabel.isEmpty()) {
+            printed.label = kept.printedLabel;
+        }
+        appendWrapped(ticket, guideDetailLine(printed, languageCode), columns);
+    }
+    ticket += "\n\n\n" + command(fullCut);
+    return ticket;
+}
+
+QCoro::Task<void> printGuideTicket(const SettingsController &settings, const GuideDetail &detail,
+                                   std::chrono::milliseconds flushTimeout)
+{
+    QByteArray ticket = guideTicket(detail, settings.paperWidth, settings.languageCode);
+    NetworkPrinterAddress address = networkPrinterAddress(settings);
+    co_await sendTicket(std::move(address), std::move(ticket), flushTimeout);
+}
+
+} // namespace ventora

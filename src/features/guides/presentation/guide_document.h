@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPagedPaintDevice;
+
+namespace ventora {
+
+class GuideDetail;
+
+// What a guide's printed page holds: the detail as the screen shows it, the company and the
+// operational context it was consulted in, and the moment it was printed.
+struct GuideDocumentContent {
+    std::shared_ptr<const GuideDetail> detail;
+    QString company;     // the company's name as received; left out when empty
+    QString context;     // the context's profile label, a source text; left out when empty
+    QDateTime printedAt; // local wall-clock time
+};
+
+// The guide's number as the screen shows it: the official number, or "Guia local" in the
+// language in force. The PDF's title.
+QString guideDocumentNumber(const GuideDetail &detail);
+// The application, as the creator of what it prints.
+QString guideDocumentCreator();
+// The title of the document: "Guia" and the official number, or "Guia local"; in the
+// language in force.
+QString guideDocumentTitle(const GuideDetail &detail);
+
+// Lays the document out on the pages of `device` and paints it, in the language in force: the
+// title, the company, the context, the printed moment, the screen's sections with its labels,
+// values and formats, and the screen's closing line. No line is cut between two pages, and
+// every page carries "n / m" and the screen's line saying that the data is local and
+// read-only. Returns the number of pages painted; 0 when the device cannot be painted on.
+int paintGuideDocument(QPagedPaintDevice &device, const GuideDocumentContent &content);
+
+// Writes the document as a PDF to `path`, which appears only once complete; its title is the
+// guide's number and its creator the application. Returns nothing once written, otherwise
+// the reason when one is known (it may be empty).
+std::optional<QString> writeGuidePdf(const QString &path, const GuideDocumentContent &content);
+
+} // namespace ventora

@@ -1,0 +1,203 @@
+#include "features/guides/presentation/guide_print_flow.h"
+
+#include "core/localization/app_translations.h"
+#include "core/session/memory_session_store.h"
+#include "core/settings/settings_controller.h"
+#include "features/guides/domain/guide_detail_controller.h"
+#include "features/guides/domain/guide_detail_issuer.h"
+#include "features/guides/domain/guide_ticket.h"
+#include "features/settings/data/receipt_printer.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/widgets/message_bar.h"
+#include "ui/widgets/panel_controls.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
+
+namespace ventora {
+
+namespace {
+
+constexpr char32_t pdfIcon = 0xE415;     // picture_as_pdf
+constexpr char32_t receiptIcon = 0xE8B0; // receipt
+
+QString translated(const QString &source)
+{
+    return AppTranslations::text(source);
+}
+
+bool runPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(translated(AppTranslations::mark("Imprimir guia")));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString savePlatformFile(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+QString printFailure()
+{
+    return AppTranslations::mark("Não foi possível imprimir. Verifique a impressora e as permissões.");
+}
+
+QString networkPrinterNeeded()
+{
+    return AppTranslations::mark("O talão precisa de uma impressora de rede (IP) nas configurações.");
+}
+
+} // namespace
+
+GuidePrintFlow::GuidePrintFlow(QWidget *page, GuideDetailController *controller)
+    : QObject(page), _page(page), _controller(controller), _buttons(new QWidget(page)),
+      _print(new PanelButton(AppTranslations::mark("Imprimir…"), PanelButton::Kind::outlined, icons::print,
+                             PanelButton::IconPlacement::leading, _buttons)),
+      _pdf(new PanelButton(AppTranslations::mark("Guardar PDF…"), PanelButton::Kind::outlined, pdfIcon,
+                           PanelButton::IconPlacement::leading, _buttons)),
+      _ticket(new PanelButton(AppTranslations::mark("Imprimir talão"), PanelButton::Kind::outlined,
+                              receiptIcon, PanelButton::IconPlacement::leading, _buttons)),
+      _printDialog(&runPrintDialog), _chooseFile(&savePlatformFile)
+{
+    _buttons->setObjectName(QStringLiteral("guide_print_actions"));
+    _print->setObjectName(QStringLiteral("print_guide"));
+    _pdf->setObjectName(QStringLiteral("save_guide_pdf"));
+    _ticket->setObjectName(QStringLiteral("print_guide_ticket"));
+    auto *row = new ButtonRowLayout(_buttons);
+    row->addWidget(_print);
+    row->addWidget(_pdf);
+    row->addWidget(_ticket);
+    connect(_print, &QAbstractButton::clicked, this, &GuidePrintFlow::print);
+    connect(_pdf, &QAbstractButton::clicked, this, &GuidePrintFlow::savePdf);
+    connect(_ticket, &QAbstractButton::clicked, this, &GuidePrintFlow::printTicket);
+    auto *shortcut = new QShortcut(QKeySequence::Print, page);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, &GuidePrintFlow::print);
+    retranslate();
+    refresh();
+}
+
+void GuidePrintFlow::retranslate()
+{
+    _print->setToolTip(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+    refresh();
+}
+
+void GuidePrintFlow::refresh()
+{
+    const bool shown = _controller->detail() != nullptr;
+    _print->setEnabled(shown);
+    _pdf->setEnabled(shown);
+    const bool printerNamed = !networkPrinterProblem(SettingsController::instance());
+    _ticket->setEnabled(shown && printerNamed && !_ticketRunning);
+    const QString why = printerNamed ? QString() : translated(networkPrinterNeeded());
+    _ticket->setToolTip(why);
+    _ticket->setAccessibleDescription(why);
+}
+
+GuideDocumentContent GuidePrintFlow::content() const
+{
+    GuideDocumentContent content{_controller->detail(), {}, {}, QDateTime::currentDateTime()};
+    const std::shared_ptr<GuideDetailSelection> &selection = _controller->selection();
+    if (!selection) {
+        return content;
+    }
+    content.context = selection->profileLabel();
+    const GuideDetailIssuer *list = selection->controller();
+    if (list != nullptr && list->store() != nullptr && list->store()->selectedCompany()) {
+        content.company = list->store()->selectedCompany()->companyName();
+    }
+    return content;
+}
+
+void GuidePrintFlow::print()
+{
+    if (!_print->isEnabled()) {
+        return;
+    }
+    const GuideDocumentContent document = content();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(guideDocumentNumber(*document.detail));
+    printer.setCreator(guideDocumentCreator());
+    const QPointer<GuidePrintFlow> self(this);
+    // The dialog runs its own loop: the page may have gone meanwhile.
+    if (!_printDialog(printer, _page) || !self) {
+        return;
+    }
+    MessageBar::showMessage(_page, paintGuideDocument(printer, document) > 0
+                                       ? AppTranslations::mark("Pedido de impressão enviado.")
+                                       : printFailure());
+}
+
+void GuidePrintFlow::savePdf()
+{
+    if (!_pdf->isEnabled()) {
+        return;
+    }
+    const GuideDocumentContent document = content();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QPointer<GuidePrintFlow> self(this);
+    QString path =
+        _chooseFile(_page, translated(AppTranslations::mark("Guardar a guia em PDF")),
+                    folder + u'/' + translated(AppTranslations::mark("guia.pdf")),
+                    translated(AppTranslations::mark("Ficheiros PDF")) + QStringLiteral(" (*.pdf)"));
+    if (!self || path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    const std::optional<QString> failure = writeGuidePdf(path, document);
+    if (!failure) {
+        MessageBar::showMessage(_page, AppTranslations::mark("PDF guardado") + QStringLiteral(": ") +
+                                           QFileInfo(path).fileName());
+        return;
+    }
+    QString message = AppTranslations::mark("Não foi possível gravar o ficheiro");
+    if (!failure->isEmpty()) {
+        message += QStringLiteral(": ") + *failure;
+    }
+    MessageBar::showMessage(_page, message);
+}
+
+void GuidePrintFlow::printTicket()
+{
+    if (!_ticket->isEnabled()) {
+        return;
+    }
+    _ticketRunning = true;
+    refresh();
+    sendTicket(QPointer<GuidePrintFlow>(this), _controller->detail(), _ticketFlushTimeout);
+}
+
+QCoro::Task<> GuidePrintFlow::sendTicket(QPointer<GuidePrintFlow> self,
+                                         std::shared_ptr<const GuideDetail> detail,
+                                         std::chrono::milliseconds flushTimeout)
+{
+    QString message = AppTranslations::mark("Pedido de impressão enviado.");
+    try {
+        co_await printGuideTicket(SettingsController::instance(), *detail, flushTimeout);
+    } catch (const PrinterError &error) {
+        // What the settings lack is worth saying; what the network did is the printer's.
+        const bool settingsLack =
+            error.kind() == PrinterError::Kind::state || error.kind() == PrinterError::Kind::unsupported;
+        message = settingsLack ? QString::fromUtf8(error.what()) : printFailure();
+    } catch (...) {
+        message = printFailure();
+    }
+    if (!self) {
+        co_return;
+    }
+    self->_ticketRunning = false;
+    self->refresh();
+    MessageBar::showMessage(self->_page, message);
+    Q_EMIT self->ticketFinished();
+}
+
+} // namespace ventora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+namespace ventora {
+
+class SettingsController;
+
+// Why a ticket did not reach the receipt printer.
+class PrinterError : public std::runtime_error {
+public:
+    enum class Kind {
+        state,       // the settings do not name a printer that can be used
+        unsupported, // the connection kind cannot print on this platform
+        connection,  // the platform's own connection or write error
+        timeout,     // the ticket was not flushed within the bound
+    };
+
+    PrinterError(Kind kind, const QString &message);
+
+    Kind kind() const { return _kind; }
+
+private:
+    Kind _kind;
+};
+
+// Where a ticket goes: the settings' network printer, its host trimmed.
+struct NetworkPrinterAddress {
+    QString host;
+    quint16 port = 0;
+};
+
+// Why the settings name no network printer that this platform can reach (a state or
+// unsupported error with the printer test's messages); none when they do.
+std::optional<PrinterError> networkPrinterProblem(const SettingsController &settings);
+// The network printer the settings name; throws networkPrinterProblem() when there is one.
+NetworkPrinterAddress networkPrinterAddress(const SettingsController &settings);
+
+// Sends `ticket` over raw TCP: connect, write it all, wait at most `flushTimeout` for it to be
+// flushed, then close abortively (reset, no lingering, no reading) whatever happened.
+// Completes once the ticket was handed to the network; fails with PrinterError otherwise.
+QCoro::Task<void> sendTicket(NetworkPrinterAddress address, QByteArray ticket,
+                             std::chrono::milliseconds flushTimeout = std::chrono::seconds(8));
+
+} // namespace ventora
