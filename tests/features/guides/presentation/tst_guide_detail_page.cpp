@@ -402,6 +402,8 @@ void TestGuideDetailPage::withoutATicketAsksNothing()
     QVERIFY(retry != nullptr && !retry->isEnabled());
     delete page;
     controller.dispose();
+}
+
 void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
 {
     DetailScreen screen;
