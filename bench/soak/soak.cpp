@@ -5,10 +5,6 @@
 // and the open file descriptors after the warm-up and at the end, and their growth:
 // "soak_rss_growth_kib=<n>", "soak_fd_growth=<n>". A step that does not come within
 // its time prints what was awaited and ends with status 1.
-//
-//   ventora-soak [--without-theme-changes]
-//
-// --without-theme-changes leaves the theme as it is and changes only the language.
 
 #include "core/settings/settings_controller.h"
 #include "ui/navigator.h"
@@ -20,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <cstdio>
-#include <cstring>
 
 using namespace ventora;
 
@@ -68,7 +63,7 @@ struct Counts {
 
 class Soak {
 public:
-    Soak(WindowDriver &window, bool themeChanges) : _window(window), _themeChanges(themeChanges) {}
+    explicit Soak(WindowDriver &window) : _window(window) {}
 
     // The step that failed, or an empty text.
     QString start()
@@ -209,16 +204,13 @@ private:
         _language = (_language + 1) % languages.size();
         settings.setLanguage(languages.at(_language).code);
         ++counts.languageChanges;
-        if (_themeChanges) {
-            settings.setTheme(settings.themeMode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark);
-            ++counts.themeChanges;
-        }
+        settings.setTheme(settings.themeMode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark);
+        ++counts.themeChanges;
         // The writes land and the window is redrawn before the next step.
         WindowDriver::settle();
     }
 
     WindowDriver &_window;
-    bool _themeChanges;
     bool _forward = true;
     qsizetype _language = 0;
 };
@@ -227,15 +219,6 @@ private:
 
 int main(int argc, char *argv[])
 {
-    bool themeChanges = true;
-    for (int argument = 1; argument < argc; ++argument) {
-        if (std::strcmp(argv[argument], "--without-theme-changes") == 0) {
-            themeChanges = false;
-        } else if (argv[argument][0] == '-' && std::strncmp(argv[argument], "-platform", 9) != 0) {
-            std::fprintf(stderr, "usage: ventora-soak [--without-theme-changes]\n");
-            return 2;
-        }
-    }
     // The language and theme changes are saved: into a folder of this run, not the user's.
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
@@ -246,7 +229,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     WindowDriver &window = session.window();
-    Soak soak(window, themeChanges);
+    Soak soak(window);
     QString failed = soak.start();
     // The warm-up: one round, so that caches, fonts and the TLS library have settled.
     if (failed.isEmpty()) {
