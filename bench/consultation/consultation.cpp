@@ -1,13 +1,21 @@
-// The memory of a whole consultation: the application's window as main builds it, signed
-// in to the local stand-in service over TLS and driven through its controls by their
-// names, as a user would: sign-in, a company, the producer context, four pages of 25
-// guides and one guide's detail. When the detail is shown it prints the peak resident
-// set size the process reached, "peak_kib=<n>"; a step that does not come within its
-// time prints what was awaited and ends with status 1.
+// The memory and the screens of a whole consultation: the application's window as main
+// builds it, signed in to the local stand-in service over TLS and driven through its
+// controls by their names, as a user would: sign-in, a company, the producer context,
+// four pages of 25 guides and one guide's detail. When the detail is shown it prints the
+// peak resident set size the process reached, "peak_kib=<n>"; a step that does not come
+// within its time prints what was awaited and ends with status 1.
+//
+// With "--screens [runs]" it runs the consultation that many times (5 unless told), each
+// in a process of its own so that every sign-in is the first exchange of its process, and
+// prints the median of each step as "screen_<step>_ms=": the time from the click (or the
+// change of setting) to the new screen grabbed whole. After the detail those runs go back
+// to the list of 25 guides and switch the language and the theme there, and resize the
+// window.
 
 #include "app/app_shell.h"
 #include "app/app_start.h"
 #include "core/session/memory_session_store.h"
+#include "core/settings/settings_controller.h"
 #include "features/auth/data/device_identity.h"
 #include "support/sim_process.h"
 #include "support/sim_shell_objects.h"
@@ -17,12 +25,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace ventora;
 
@@ -30,6 +44,7 @@ namespace {
 
 constexpr int stepTimeLimitMs = 30000;
 constexpr int guidePages = 4;
+constexpr int pageSize = 25;
 
 class Consultation {
 public:
@@ -42,18 +57,13 @@ public:
     // Runs the whole consultation; the step that failed, or an empty text.
     QString run()
     {
-        const auto onRoute = [this](const QString &name) {
-            return [this, name] {
-                return route() == name;
-            };
-        };
         find<QLineEdit>(QStringLiteral("login_username"))->setText(QStringLiteral("ana.silva"));
         find<QLineEdit>(QStringLiteral("login_password"))->setText(QStringLiteral("Ventora#2024"));
-        if (!click(QStringLiteral("login_submit")) || !waitFor(onRoute(QStringLiteral("/companies")))) {
+        if (!step("entrar", QStringLiteral("login_submit"), onRoute(QStringLiteral("/companies")))) {
             return QStringLiteral("the companies after signing in");
         }
-        if (!click(QStringLiteral("company_RECIVALE")) ||
-            !waitFor(onRoute(QStringLiteral("/authorization/contexts")))) {
+        if (!step("company", QStringLiteral("company_RECIVALE"),
+                  onRoute(QStringLiteral("/authorization/contexts")))) {
             return QStringLiteral("the contexts of RECIVALE");
         }
         QAbstractButton *producer = nullptr;
@@ -70,23 +80,23 @@ public:
             return QStringLiteral("the producer context");
         }
         producer->click();
-        if (!waitFor(onRoute(QStringLiteral("/producer"))) || !click(QStringLiteral("my_guides")) ||
-            !waitFor(onRoute(QStringLiteral("/producer/guides")))) {
+        if (!waitFor(onRoute(QStringLiteral("/producer"))) ||
+            !step("ver_guias", QStringLiteral("my_guides"), onRoute(QStringLiteral("/producer/guides")))) {
             return QStringLiteral("the producer's guide list");
         }
         for (int pageNumber = 1; pageNumber <= guidePages; ++pageNumber) {
             const QString before = firstGuide();
-            if (!click(pageNumber == 1 ? QStringLiteral("load_guides") : QStringLiteral("next_guides")) ||
-                !waitFor([this, &before] {
-                    const auto *loaded = find<QAbstractButton>(QStringLiteral("load_guides"));
-                    return loaded != nullptr && loaded->isEnabled() && list()->model()->rowCount() == 25 &&
-                           firstGuide() != before;
-                })) {
+            const bool first = pageNumber == 1;
+            if (!step(first ? "carregar_guias" : "proxima",
+                      first ? QStringLiteral("load_guides") : QStringLiteral("next_guides"),
+                      [this, before] { return guidesShown() && firstGuide() != before; })) {
                 return QStringLiteral("page %1 of the guides").arg(pageNumber);
             }
         }
         list()->setFocus();
         list()->setCurrentIndex(list()->model()->index(0, 0));
+        QElapsedTimer timer;
+        timer.start();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(list(), &press);
         const bool detailShown = waitFor([this] {
@@ -97,12 +107,54 @@ public:
         if (!detailShown) {
             return QStringLiteral("the detail of the first guide");
         }
+        grabbed("detail", timer);
         // The detail painted before the figure is taken.
         QCoreApplication::processEvents();
         return {};
     }
 
+    // Back on the list of 25 guides: a change of language, then of theme, and a wider
+    // then narrower window, each grabbed whole; the step that failed, or an empty text.
+    QString changeSettings()
+    {
+        _shell.navigator()->pop();
+        if (!waitFor([this] { return route() == QStringLiteral("/producer/guides") && guidesShown(); })) {
+            return QStringLiteral("the guide list again");
+        }
+        SettingsController &settings = SettingsController::instance();
+        if (!setting(
+                "theme", [&settings] { return settings.setTheme(ThemeMode::light); }, false) ||
+            !setting("language", [&settings] { return settings.setLanguage(QStringLiteral("en")); }) ||
+            !setting("language", [&settings] { return settings.setLanguage(QStringLiteral("pt-PT")); }) ||
+            !setting("theme", [&settings] { return settings.setTheme(ThemeMode::dark); }) ||
+            !setting("theme", [&settings] { return settings.setTheme(ThemeMode::light); })) {
+            return QStringLiteral("a change of setting saved");
+        }
+        for (const QSize &size : {QSize(1280, 800), QSize(1024, 720)}) {
+            QElapsedTimer timer;
+            timer.start();
+            _shell.resize(size);
+            QCoreApplication::processEvents();
+            grabbed("resize", timer);
+        }
+        return {};
+    }
+
+    const QMap<QString, std::vector<double>> &samples() const { return _samples; }
+
 private:
+    std::function<bool()> onRoute(const QString &name) const
+    {
+        return [this, name] {
+            return route() == name;
+        };
+    }
+    bool guidesShown() const
+    {
+        const auto *loaded = find<QAbstractButton>(QStringLiteral("load_guides"));
+        return loaded != nullptr && loaded->isEnabled() && list() != nullptr &&
+               list()->model()->rowCount() == pageSize;
+    }
     QWidget *page() const { return _shell.navigator()->currentPage(); }
     QString route() const
     {
@@ -121,8 +173,18 @@ private:
                    ? view->model()->index(0, 0).data(Qt::AccessibleTextRole).toString()
                    : QString();
     }
-    // Clicks the control `name` of the page shown once it is there and enabled.
-    bool click(const QString &name)
+    // The window grabbed whole, and the time since `timer` started kept as `name`.
+    void grabbed(const char *name, const QElapsedTimer &timer)
+    {
+        const QPixmap screen = _shell.grab();
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (!screen.isNull()) {
+            _samples[QString::fromLatin1(name)].push_back(ms);
+        }
+    }
+    // Clicks the control `name` of the page shown once it is there and enabled, and times
+    // it as `step` up to `done` and the window grabbed.
+    bool step(const char *stepName, const QString &name, const std::function<bool()> &done)
     {
         QAbstractButton *button = nullptr;
         if (!waitFor([this, &name, &button] {
@@ -131,8 +193,27 @@ private:
             })) {
             return false;
         }
+        QElapsedTimer timer;
+        timer.start();
         button->click();
+        if (!waitFor(done)) {
+            return false;
+        }
+        grabbed(stepName, timer);
         return true;
+    }
+    // Changes a setting through `change`, timed as `name` when `timed`, up to the window
+    // grabbed after the events the change posted; false when the setting was not saved.
+    bool setting(const char *name, const std::function<QCoro::Task<void>()> &change, bool timed = true)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QCoro::Task<void> saving = change();
+        QCoreApplication::processEvents();
+        if (timed) {
+            grabbed(name, timer);
+        }
+        return waitFor([&saving] { return saving.isReady(); });
     }
     static bool waitFor(const std::function<bool()> &done)
     {
@@ -149,15 +230,67 @@ private:
     }
 
     AppShell _shell;
+    QMap<QString, std::vector<double>> _samples;
 };
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs the timed consultation `runs` times, each in a process of its own, and prints the
+// median of every step over all of them.
+int printScreens(int runs)
+{
+    QMap<QString, std::vector<double>> samples;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--timed")});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0) {
+            std::fprintf(stderr, "a timed consultation did not reach its end\n");
+            return 1;
+        }
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split('=');
+            if (parts.size() == 2) {
+                samples[QString::fromLatin1(parts.at(0))].push_back(parts.at(1).toDouble());
+            }
+        }
+    }
+    std::printf("screen_runs=%d\n", runs);
+    for (auto step = samples.cbegin(); step != samples.cend(); ++step) {
+        std::printf("screen_%s_ms=%.1f\n", qPrintable(step.key()), median(step.value()));
+    }
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // The settings of whoever runs it are neither read nor changed.
+    QTemporaryDir settingsFolder;
+    if (!settingsFolder.isValid()) {
+        std::fprintf(stderr, "no folder for the settings\n");
+        return 1;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (mode != QLatin1String("--screens")) {
+        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
+    if (mode == QLatin1String("--screens")) {
+        return printScreens(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5);
+    }
     prepareApplication();
 
     SimProcess sim;
@@ -168,10 +301,22 @@ int main(int argc, char *argv[])
     }
     Consultation consultation(simShellObjects(sim, std::make_shared<MemorySessionStore>(),
                                               std::make_shared<DesktopDeviceIdentityChannel>()));
-    const QString failed = consultation.run();
+    QString failed = consultation.run();
+    if (failed.isEmpty() && mode == QLatin1String("--timed")) {
+        failed = consultation.changeSettings();
+    }
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "did not see %s\n", qPrintable(failed));
         return 1;
+    }
+    if (mode == QLatin1String("--timed")) {
+        const auto &samples = consultation.samples();
+        for (auto step = samples.cbegin(); step != samples.cend(); ++step) {
+            for (const double ms : step.value()) {
+                std::printf("%s=%.3f\n", qPrintable(step.key()), ms);
+            }
+        }
+        return 0;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
