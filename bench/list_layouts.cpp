@@ -82,23 +82,35 @@ double timed(ListWindow &window, int rounds, const std::function<void()> &prepar
     return medianMs(samples);
 }
 
-// `count` guides, each an object of its own (the delegate tells guides apart by identity),
-// cycling through the fields of `page`.
+// `count` guides cycling through the fields of `page`, each an object of its own (the
+// delegate tells guides apart by identity) with a number, a quantity and a waste
+// description of its own in each `round`, as a page read from the service has: only the
+// states, codes and dates of a page repeat.
 QList<std::shared_ptr<const GuideSummary>> guidesOf(const QList<std::shared_ptr<const GuideSummary>> &page,
-                                                    int count)
+                                                    int count, int round)
 {
     QList<std::shared_ptr<const GuideSummary>> guides;
     guides.reserve(count);
     for (int index = 0; index < count; ++index) {
-        guides.append(std::make_shared<const GuideSummary>(*page.at(index % page.size())));
+        const GuideSummary &guide = *page.at(index % page.size());
+        const QString mark = QStringLiteral(" %1-%2").arg(round).arg(index);
+        // As long as the text it replaces, so that it takes the same room.
+        const auto unique = [&mark](const std::optional<QString> &text) {
+            const QString value = text.value_or(QString());
+            return value.left(value.size() - mark.size()) + mark;
+        };
+        guides.append(std::make_shared<const GuideSummary>(GuideSummary::Fields{
+            guide.sequence(), guide.guideId(), guide.stateCode(), guide.stateDescription(), guide.stateAt(),
+            unique(guide.officialNumber()), guide.wasteCode(), unique(guide.wasteDescription()),
+            QString::number(round * count + index)}));
     }
     return guides;
 }
 
 void runGuideList(const QList<std::shared_ptr<const GuideSummary>> &page, int count, int rounds)
 {
-    // Each round shows new guide objects, as a page read from a reply has.
     QList<std::shared_ptr<const GuideSummary>> guides;
+    int round = 0;
     GuideListModel model;
     GuideCardDelegate delegate;
     auto *view = new GuideListView;
@@ -107,9 +119,9 @@ void runGuideList(const QList<std::shared_ptr<const GuideSummary>> &page, int co
     ListWindow window(view);
     const double showMs = timed(
         window, rounds,
-        [&model, &guides, &page, count] {
+        [&model, &guides, &page, count, &round] {
             model.setGuides({});
-            guides = guidesOf(page, count);
+            guides = guidesOf(page, count, round++);
         },
         [&model, &guides] { model.setGuides(guides); });
     const double resizeMs = timed(

@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QString>
 #include <QVBoxLayout>
@@ -199,6 +200,36 @@ void run(const BenchCase &bench)
     std::printf("%s_ratio=%.3f\n", bench.name, parsingMs / baselineMs);
 }
 
+// `reply` with each guide's number, quantity and waste description made its own, marked
+// by `round`: a page read from the service repeats only states, codes and dates, and the
+// screens measure a text they have seen before at once.
+QString distinctGuides(const QString &reply, int round)
+{
+    QString distinct;
+    qsizetype from = 0;
+    int guide = 0;
+    static const QRegularExpression field(
+        QStringLiteral("<(OfficialNumber|Quantity|WasteDescription)>([^<]*)</\\1>"));
+    for (QRegularExpressionMatchIterator matches = field.globalMatch(reply); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString name = match.captured(1);
+        // As long as the text it replaces, so that it takes the same room and stays within
+        // the field's limit.
+        const QString mark = QStringLiteral(" %1-%2").arg(round).arg(guide);
+        const QString unique = name == QLatin1String("Quantity")
+                                   ? QString::number(round * 1000 + guide)
+                                   : match.captured(2).left(match.capturedLength(2) - mark.size()) + mark;
+        distinct += QStringView(reply).mid(from, match.capturedStart(2) - from);
+        distinct += unique;
+        from = match.capturedEnd(2);
+        if (name == QLatin1String("Quantity")) {
+            ++guide;
+        }
+    }
+    distinct += QStringView(reply).mid(from);
+    return distinct;
+}
+
 // What the guide list screen does with a page once its reply is in: parse it, reset the
 // model, lay the cards out in the screen's column (720 wide) and paint what a window of
 // 900 shows. The column scrolls, so the cards below it are measured but not painted.
@@ -229,10 +260,11 @@ void runGuidePage(const QString &reply)
     for (int round = 0; round < rounds; ++round) {
         model.setGuides({});
         QCoreApplication::sendPostedEvents();
+        const QString page = distinctGuides(reply, round);
         AuthDiagnostic diagnostic;
         QElapsedTimer timer;
         timer.start();
-        const ParsedDataset dataset = parser->parse(reply, MobileAction::listGuides, &diagnostic);
+        const ParsedDataset dataset = parser->parse(page, MobileAction::listGuides, &diagnostic);
         model.setGuides(dataset.guides());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         window.render(&screen);
