@@ -10,10 +10,12 @@
 // prints the median of each step as "screen_<step>_ms=": the time from the click (or the
 // change of setting) to the new screen grabbed whole. After the detail those runs go back
 // to the list of 25 guides and switch the language and the theme there, and resize the
-// window.
+// window. Each run also times the TLS settings of an exchange in a process of its own
+// ("trust_<case>_ms=", see printTrust).
 
 #include "app/app_shell.h"
 #include "app/app_start.h"
+#include "core/net/https_exchange.h"
 #include "core/session/memory_session_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/device_identity.h"
@@ -240,30 +242,60 @@ double median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The TLS settings an exchange is given, each first asked in this process: "production",
+// without an extra anchor (Qt looks the system's anchors up during the handshake);
+// "first_exchange", the first with the stand-in's anchor, which reads the system's whole
+// store beside it; "next_exchange", the median of the ones after. Printed as the screens
+// are, "<name>=<ms>".
+void printTrust()
+{
+    const auto timed = [](const std::function<void()> &work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
+    std::printf("trust_production=%.3f\n", timed([] { httpsExchangeTlsConfiguration({}); }));
+    std::printf("trust_first_exchange=%.3f\n",
+                timed([] { httpsExchangeTlsConfiguration(SimProcess::caCertificates()); }));
+    std::vector<double> next;
+    for (int exchange = 0; exchange < 21; ++exchange) {
+        next.push_back(timed([] { httpsExchangeTlsConfiguration(SimProcess::caCertificates()); }));
+    }
+    std::sort(next.begin(), next.end());
+    std::printf("trust_next_exchange=%.3f\n", next[next.size() / 2]);
+}
+
 // Runs the timed consultation `runs` times, each in a process of its own, and prints the
 // median of every step over all of them.
 int printScreens(int runs)
 {
     QMap<QString, std::vector<double>> samples;
     for (int run = 0; run < runs; ++run) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--timed")});
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
-            child.exitCode() != 0) {
-            std::fprintf(stderr, "a timed consultation did not reach its end\n");
-            return 1;
-        }
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.split('=');
-            if (parts.size() == 2) {
-                samples[QString::fromLatin1(parts.at(0))].push_back(parts.at(1).toDouble());
+        for (const QString &mode : {QStringLiteral("--timed"), QStringLiteral("--trust")}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {mode});
+            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+                child.exitCode() != 0) {
+                std::fprintf(stderr, "a timed consultation did not reach its end\n");
+                return 1;
+            }
+            for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> parts = line.split('=');
+                if (parts.size() == 2) {
+                    samples[QString::fromLatin1(parts.at(0))].push_back(parts.at(1).toDouble());
+                }
             }
         }
     }
     std::printf("screen_runs=%d\n", runs);
     for (auto step = samples.cbegin(); step != samples.cend(); ++step) {
-        std::printf("screen_%s_ms=%.1f\n", qPrintable(step.key()), median(step.value()));
+        if (step.key().startsWith(QLatin1String("trust_"))) {
+            std::printf("%s_ms=%.3f\n", qPrintable(step.key()), median(step.value()));
+        } else {
+            std::printf("screen_%s_ms=%.1f\n", qPrintable(step.key()), median(step.value()));
+        }
     }
     return 0;
 }
@@ -290,6 +322,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Ventora"));
     if (mode == QLatin1String("--screens")) {
         return printScreens(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5);
+    }
+    if (mode == QLatin1String("--trust")) {
+        printTrust();
+        return 0;
     }
     prepareApplication();
 
