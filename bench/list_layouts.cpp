@@ -94,10 +94,8 @@ QList<std::shared_ptr<const GuideSummary>> guidesOf(const QList<std::shared_ptr<
     for (int index = 0; index < count; ++index) {
         const GuideSummary &guide = *page.at(index % page.size());
         const QString mark = QStringLiteral(" %1-%2").arg(round).arg(index);
-        // As long as the text it replaces, so that it takes the same room.
         const auto unique = [&mark](const std::optional<QString> &text) {
-            const QString value = text.value_or(QString());
-            return value.left(value.size() - mark.size()) + mark;
+            return withMarkedEnd(text.value_or(QString()), mark);
         };
         guides.append(std::make_shared<const GuideSummary>(GuideSummary::Fields{
             guide.sequence(), guide.guideId(), guide.stateCode(), guide.stateDescription(), guide.stateAt(),
@@ -174,6 +172,15 @@ void runCatalog(int count, int rounds)
 }
 
 } // namespace
+
+QString withMarkedEnd(const QString &text, const QString &mark)
+{
+    QString kept = text;
+    for (qsizetype removed = 0; removed < mark.size() && !kept.isEmpty(); ++removed) {
+        kept.chop(kept.back().isLowSurrogate() && kept.size() > 1 ? 2 : 1);
+    }
+    return kept + mark;
+}
 
 void runListLayouts(const QList<std::shared_ptr<const GuideSummary>> &page, int rounds)
 {

@@ -213,12 +213,10 @@ QString distinctGuides(const QString &reply, int round)
     for (QRegularExpressionMatchIterator matches = field.globalMatch(reply); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
         const QString name = match.captured(1);
-        // As long as the text it replaces, so that it takes the same room and stays within
-        // the field's limit.
         const QString mark = QStringLiteral(" %1-%2").arg(round).arg(guide);
         const QString unique = name == QLatin1String("Quantity")
                                    ? QString::number(round * 1000 + guide)
-                                   : match.captured(2).left(match.capturedLength(2) - mark.size()) + mark;
+                                   : bench::withMarkedEnd(match.captured(2), mark);
         distinct += QStringView(reply).mid(from, match.capturedStart(2) - from);
         distinct += unique;
         from = match.capturedEnd(2);

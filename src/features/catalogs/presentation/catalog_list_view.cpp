@@ -189,7 +189,7 @@ int CatalogItemDelegate::heightFor(const QModelIndex &index, int width, const QF
         _nextHeights = (_nextHeights + 1) % _heights.size();
         *found = Heights{width, QList<int>(rows, 0)};
     }
-    int &height = (*found).rows[index.row()];
+    int &height = found->rows[index.row()];
     if (height == 0) {
         height = measure(index, width, font);
     }
