@@ -50,7 +50,8 @@ constexpr int pageSize = 25;
 
 class Consultation {
 public:
-    explicit Consultation(AppShellObjects objects) : _shell(std::move(objects))
+    // Only a `timed` consultation grabs its screens: the pictures would count in its memory.
+    Consultation(AppShellObjects objects, bool timed) : _shell(std::move(objects)), _timed(timed)
     {
         _shell.resize(1024, 720);
         _shell.show();
@@ -178,6 +179,9 @@ private:
     // The window grabbed whole, and the time since `timer` started kept as `name`.
     void grabbed(const char *name, const QElapsedTimer &timer)
     {
+        if (!_timed) {
+            return;
+        }
         const QPixmap screen = _shell.grab();
         const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         if (!screen.isNull()) {
@@ -232,6 +236,7 @@ private:
     }
 
     AppShell _shell;
+    bool _timed;
     QMap<QString, std::vector<double>> _samples;
 };
 
@@ -336,7 +341,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     Consultation consultation(simShellObjects(sim, std::make_shared<MemorySessionStore>(),
-                                              std::make_shared<DesktopDeviceIdentityChannel>()));
+                                              std::make_shared<DesktopDeviceIdentityChannel>()),
+                              mode == QLatin1String("--timed"));
     QString failed = consultation.run();
     if (failed.isEmpty() && mode == QLatin1String("--timed")) {
         failed = consultation.changeSettings();
