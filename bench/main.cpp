@@ -4,6 +4,8 @@
 // Then the client side of one page of guides as "guide_page_ms=": the largest guide list
 // reply parsed, the list's model reset with it and the cards laid out and painted for
 // the first screenful, offscreen unless a platform is named.
+// Then the guide and catalog lists shown and resized, at today's sizes and ten times them
+// (see list_layouts.h); "--lists [rounds]" times only these.
 // Last, the replies under the cap that cost the most to read (see reply_shapes.h): for
 // each, how reading it ended, its median time and the peak of resident memory above the
 // baseline of a process of its own that reads it once, then the worst of them as
@@ -21,6 +23,7 @@
 #include "features/guides/presentation/guide_card_delegate.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_view.h"
+#include "list_layouts.h"
 #include "reply_shapes.h"
 #include "support/guide_dataset_text.h"
 #include "ui/theme/app_fonts.h"
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QString>
 #include <QVBoxLayout>
@@ -196,6 +200,34 @@ void run(const BenchCase &bench)
     std::printf("%s_ratio=%.3f\n", bench.name, parsingMs / baselineMs);
 }
 
+// `reply` with each guide's number, quantity and waste description made its own, marked
+// by `round`: a page read from the service repeats only states, codes and dates, and the
+// screens measure a text they have seen before at once.
+QString distinctGuides(const QString &reply, int round)
+{
+    QString distinct;
+    qsizetype from = 0;
+    int guide = 0;
+    static const QRegularExpression field(
+        QStringLiteral("<(OfficialNumber|Quantity|WasteDescription)>([^<]*)</\\1>"));
+    for (QRegularExpressionMatchIterator matches = field.globalMatch(reply); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString name = match.captured(1);
+        const QString mark = QStringLiteral(" %1-%2").arg(round).arg(guide);
+        const QString unique = name == QLatin1String("Quantity")
+                                   ? QString::number(round * 1000 + guide)
+                                   : bench::withMarkedEnd(match.captured(2), mark);
+        distinct += QStringView(reply).mid(from, match.capturedStart(2) - from);
+        distinct += unique;
+        from = match.capturedEnd(2);
+        if (name == QLatin1String("Quantity")) {
+            ++guide;
+        }
+    }
+    distinct += QStringView(reply).mid(from);
+    return distinct;
+}
+
 // What the guide list screen does with a page once its reply is in: parse it, reset the
 // model, lay the cards out in the screen's column (720 wide) and paint what a window of
 // 900 shows. The column scrolls, so the cards below it are measured but not painted.
@@ -226,10 +258,11 @@ void runGuidePage(const QString &reply)
     for (int round = 0; round < rounds; ++round) {
         model.setGuides({});
         QCoreApplication::sendPostedEvents();
+        const QString page = distinctGuides(reply, round);
         AuthDiagnostic diagnostic;
         QElapsedTimer timer;
         timer.start();
-        const ParsedDataset dataset = parser->parse(reply, MobileAction::listGuides, &diagnostic);
+        const ParsedDataset dataset = parser->parse(page, MobileAction::listGuides, &diagnostic);
         model.setGuides(dataset.guides());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         window.render(&screen);
@@ -336,32 +369,44 @@ int main(int argc, char **argv)
     }
     QApplication application(argc, argv);
     installAppFonts();
-    if (argc > 1) {
-        rounds = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
+    // "--lists [rounds]" times the lists alone.
+    const bool listsOnly = argc > 1 && qstrcmp(argv[1], "--lists") == 0;
+    if (argc > (listsOnly ? 2 : 1)) {
+        rounds = std::max(1, QString::fromLocal8Bit(argv[listsOnly ? 2 : 1]).toInt());
     }
     try {
-        const std::vector<BenchCase> cases{
-            {"dataset", maximalLerPage(), MobileAction::listLerCodes, MobResponseParser::ordinary(),
-             [](const ParsedDataset &dataset) {
-                 return dataset.lerCodes().size() == 200;
-             }},
-            {"guide_list", guideReply(test::GuideDatasetText::maximalList()), MobileAction::listGuides,
-             responseParserFor(std::make_shared<const GuideDatasetParser>()),
-             [](const ParsedDataset &dataset) {
-                 return dataset.guides().size() == 100;
-             }},
-            {"guide_detail", guideReply(test::GuideDatasetText::maximalDetail(benchGuideId)),
-             MobileAction::getGuide,
-             responseParserFor(std::make_shared<const GuideDetailDatasetParser>(benchGuideId)),
-             [](const ParsedDataset &dataset) {
-                 return dataset.guideDetail() != nullptr;
-             }},
-        };
-        for (const BenchCase &bench : cases) {
-            run(bench);
+        const QString guidePage = guideReply(test::GuideDatasetText::maximalList());
+        if (!listsOnly) {
+            const std::vector<BenchCase> cases{
+                {"dataset", maximalLerPage(), MobileAction::listLerCodes, MobResponseParser::ordinary(),
+                 [](const ParsedDataset &dataset) {
+                     return dataset.lerCodes().size() == 200;
+                 }},
+                {"guide_list", guidePage, MobileAction::listGuides,
+                 responseParserFor(std::make_shared<const GuideDatasetParser>()),
+                 [](const ParsedDataset &dataset) {
+                     return dataset.guides().size() == 100;
+                 }},
+                {"guide_detail", guideReply(test::GuideDatasetText::maximalDetail(benchGuideId)),
+                 MobileAction::getGuide,
+                 responseParserFor(std::make_shared<const GuideDetailDatasetParser>(benchGuideId)),
+                 [](const ParsedDataset &dataset) {
+                     return dataset.guideDetail() != nullptr;
+                 }},
+            };
+            for (const BenchCase &bench : cases) {
+                run(bench);
+            }
+            runGuidePage(guidePage);
         }
-        runGuidePage(guideReply(test::GuideDatasetText::maximalList()));
-        runReplyShapes();
+        AuthDiagnostic diagnostic;
+        bench::runListLayouts(responseParserFor(std::make_shared<const GuideDatasetParser>())
+                                  ->parse(guidePage, MobileAction::listGuides, &diagnostic)
+                                  .guides(),
+                              rounds);
+        if (!listsOnly) {
+            runReplyShapes();
+        }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "ventora-bench: %s\n", error.what());
         return 1;

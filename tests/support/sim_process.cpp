@@ -1,6 +1,7 @@
 #include "support/sim_process.h"
 
 #include "build_config.h"
+#include "core/net/shared_trust_anchors.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -54,7 +55,9 @@ bool SimProcess::start(const QStringList &extraArguments, QString *error)
 
 QList<QSslCertificate> SimProcess::caCertificates()
 {
-    return QSslCertificate::fromPath(certificate("ca.crt"));
+    static const TrustAnchorSource anchors =
+        sharedTrustAnchors([] { return QSslCertificate::fromPath(certificate("ca.crt")); });
+    return anchors();
 }
 
 } // namespace ventora

@@ -4,6 +4,7 @@
 #include "cli_failure.h"
 #include "core/localization/app_translations.h"
 #include "core/net/https_exchange.h"
+#include "core/net/shared_trust_anchors.h"
 #include "features/auth/data/auth_repository_factory.h"
 #include "features/auth/data/device_identity.h"
 #include "features/authorization/domain/authorized_context_controller.h"
@@ -22,9 +23,8 @@ CliService CliService::resolve(const std::optional<QString> &endpoint, const std
     if (service.configuration.mode == AuthMode::real && service.configuration.accessConfiguration) {
         service.settings = MobServiceSettings::fromBuild(*service.configuration.accessConfiguration);
         if (caFile) {
-            service.settings->extraTrustAnchors = [path = *caFile] {
-                return loadExtraCaCertificates(path);
-            };
+            service.settings->extraTrustAnchors =
+                sharedTrustAnchors([path = *caFile] { return loadExtraCaCertificates(path); });
         }
     }
     return service;

@@ -1,20 +1,20 @@
 #include "core/soap/mob_service_settings.h"
 
 #include "build_config.h"
-#include "core/net/https_exchange.h"
+#include "core/net/shared_trust_anchors.h"
 
 namespace ventora {
 
 MobServiceSettings MobServiceSettings::fromBuild(AccessConfiguration configuration)
 {
-    return {std::move(configuration), QString::fromUtf8(build::serviceNamespace), &buildExtraCaCertificates,
-            defaultTimeLimit};
+    return {std::move(configuration), QString::fromUtf8(build::serviceNamespace),
+            &sharedBuildExtraCaCertificates, defaultTimeLimit};
 }
 
 MobServiceSource MobServiceSource::fromBuild()
 {
     return {QString::fromUtf8(build::apiUrl), QString::fromUtf8(build::serviceNamespace),
-            &buildExtraCaCertificates, MobServiceSettings::defaultTimeLimit};
+            &sharedBuildExtraCaCertificates, MobServiceSettings::defaultTimeLimit};
 }
 
 MobServiceSettings MobServiceSource::settings() const

@@ -1,7 +1,7 @@
 #include "features/auth/data/auth_repository_factory.h"
 
 #include "build_config.h"
-#include "core/net/https_exchange.h"
+#include "core/net/shared_trust_anchors.h"
 #include "features/auth/data/demo_auth_repository.h"
 #include "features/auth/data/real_auth_repository.h"
 #include "features/auth/data/unavailable_auth_repository.h"
@@ -21,7 +21,7 @@ std::shared_ptr<AuthRepository> AuthRepositoryFactory::create(
     std::shared_ptr<MemorySessionStore> sessions, std::shared_ptr<DeviceIdentityChannel> deviceChannel)
 {
     return create(configuration, std::move(diagnostic), std::move(sessions), std::move(deviceChannel),
-                  QString::fromUtf8(build::serviceNamespace), &buildExtraCaCertificates);
+                  QString::fromUtf8(build::serviceNamespace), &sharedBuildExtraCaCertificates);
 }
 
 std::shared_ptr<AuthRepository> AuthRepositoryFactory::create(

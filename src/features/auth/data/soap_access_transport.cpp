@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/access/auth_failure_kind.h"
 #include "core/net/https_exchange.h"
+#include "core/net/shared_trust_anchors.h"
 
 namespace ventora {
 
@@ -22,7 +23,7 @@ using Code = AuthDiagnosticCode;
 
 SoapAccessTransport::SoapAccessTransport(AccessConfiguration configuration)
     : SoapAccessTransport(std::move(configuration), QString::fromUtf8(build::serviceNamespace),
-                          &buildExtraCaCertificates)
+                          &sharedBuildExtraCaCertificates)
 {}
 
 SoapAccessTransport::SoapAccessTransport(AccessConfiguration configuration, QString serviceNamespace,

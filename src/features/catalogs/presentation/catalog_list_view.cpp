@@ -1,5 +1,6 @@
 #include "features/catalogs/presentation/catalog_list_view.h"
 
+#include "core/settings/settings_controller.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/painted_text.h"
@@ -178,6 +179,35 @@ CatalogItemDelegate::CatalogItemDelegate(Emphasis emphasis, QObject *parent)
 
 int CatalogItemDelegate::heightFor(const QModelIndex &index, int width, const QFont &font) const
 {
+    const QString &languageCode = SettingsController::instance().languageCode;
+    if (font != _font || languageCode != _languageCode) {
+        forgetHeights();
+        _font = font;
+        _languageCode = languageCode;
+    }
+    const int rows = index.model()->rowCount();
+    auto found = std::find_if(_heights.begin(), _heights.end(),
+                              [width](const Heights &heights) { return heights.width == width; });
+    if (found == _heights.end() || found->rows.size() != rows) {
+        found = _heights.begin() + static_cast<std::ptrdiff_t>(_nextHeights);
+        _nextHeights = (_nextHeights + 1) % _heights.size();
+        *found = Heights{width, QList<int>(rows, 0)};
+    }
+    int &height = found->rows[index.row()];
+    if (height == 0) {
+        height = measure(index, width, font);
+    }
+    return height;
+}
+
+void CatalogItemDelegate::forgetHeights() const
+{
+    _heights = {};
+    _nextHeights = 0;
+}
+
+int CatalogItemDelegate::measure(const QModelIndex &index, int width, const QFont &font) const
+{
     const qreal inner = std::max(1, width - 2 * paddingX);
     const QStringList badges = index.data(CatalogListModel::badgesRole).toStringList();
     const QString description = index.data(CatalogListModel::descriptionRole).toString();
@@ -283,6 +313,11 @@ CatalogListView::CatalogListView(CatalogItemDelegate::Emphasis emphasis, QWidget
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     viewport()->setAutoFillBackground(false);
 
+    // Before the view lays the items out for the change (new items, or their badges in
+    // another language).
+    connect(_model, &QAbstractItemModel::modelAboutToBeReset, _delegate, &CatalogItemDelegate::forgetHeights);
+    connect(_model, &QAbstractItemModel::layoutAboutToBeChanged, _delegate,
+            &CatalogItemDelegate::forgetHeights);
     connect(_model, &QAbstractItemModel::modelReset, this, &CatalogListView::contentChanged);
     connect(_model, &QAbstractItemModel::layoutChanged, this, &CatalogListView::contentChanged);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QList>
 #include <QListView>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <array>
 
 namespace ventora {
 
@@ -70,10 +72,27 @@ public:
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The height of the item at `index` laid out `width` wide, the gap below it included.
+    // Kept per row for the last three widths asked (the list's, the one beside a scroll bar
+    // and the one of its size hint): a layout pass asks for every row several times at
+    // each, and laying texts out is the costly part.
     int heightFor(const QModelIndex &index, int width, const QFont &font) const;
+    // The items changed (data, order, number or language): every height is measured anew.
+    void forgetHeights() const;
 
 private:
+    struct Heights {
+        int width = -1;
+        // One per row; 0 where not measured yet.
+        QList<int> rows;
+    };
+
+    int measure(const QModelIndex &index, int width, const QFont &font) const;
+
     Emphasis _emphasis;
+    mutable QFont _font;
+    mutable QString _languageCode;
+    mutable std::array<Heights, 3> _heights;
+    mutable std::size_t _nextHeights = 0;
 };
 
 // A catalog list inside a screen's scrolling column: as tall as its items, so that the

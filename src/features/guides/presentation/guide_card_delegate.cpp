@@ -168,10 +168,9 @@ int GuideCardDelegate::heightOf(const std::shared_ptr<const GuideSummary> &guide
 {
     // Keyed by the guide object; the weak reference tells a live guide from a new one
     // that happens to reuse the address of one that is gone.
-    const QString fontKey = font.key();
     const QString &languageCode = SettingsController::instance().languageCode;
     auto found = _measured.find(guide.get());
-    if (found != _measured.end() && found->guide.lock() == guide && found->fontKey == fontKey &&
+    if (found != _measured.end() && found->guide.lock() == guide && found->font == font &&
         found->languageCode == languageCode) {
         for (const QSize &size : found->sizes) {
             if (size.isValid() && size.width() == width) {
@@ -182,7 +181,7 @@ int GuideCardDelegate::heightOf(const std::shared_ptr<const GuideSummary> &guide
         if (_measured.size() >= 1024) {
             _measured.clear();
         }
-        found = _measured.insert(guide.get(), Measured{guide, fontKey, languageCode, {}, 0});
+        found = _measured.insert(guide.get(), Measured{guide, font, languageCode, {}, 0});
     }
     const int height = rowHeight(GuideCardContent::of(*guide), font, width);
     found->sizes.at(found->next) = QSize(width, height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -37,7 +38,7 @@ private:
     // part of showing a page, and the layouts ask for each height several times.
     struct Measured {
         std::weak_ptr<const GuideSummary> guide;
-        QString fontKey;
+        QFont font;
         QString languageCode;
         std::array<QSize, 2> sizes{};
         std::size_t next = 0;

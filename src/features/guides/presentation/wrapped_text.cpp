@@ -36,20 +36,7 @@ qreal layOut(QTextLayout &layout, int width, int maxLines)
     return y;
 }
 
-} // namespace
-
-namespace wrappedText {
-
-int height(const QString &text, const QFont &font, int width, int maxLines)
-{
-    if (text.isEmpty()) {
-        return 0;
-    }
-    QTextLayout layout(text, font);
-    return static_cast<int>(std::ceil(layOut(layout, width, maxLines)));
-}
-
-int naturalWidth(const QString &text, const QFont &font)
+int measureNaturalWidth(const QString &text, const QFont &font)
 {
     // Measured as draw() lays it out, so that a text given its natural width keeps to one line.
     QTextLayout layout(text, font);
@@ -65,6 +52,66 @@ int naturalWidth(const QString &text, const QFont &font)
     }
     layout.endLayout();
     return static_cast<int>(std::ceil(width)) + 1;
+}
+
+// What a text measures in a font: its height at a width, or its natural width. Shaping a text is
+// the costly part of a layout pass, and the layouts ask the same texts again and again:
+// each label for its height at every pass, every card for its action and its state.
+struct Measure {
+    enum class Kind { height, naturalWidth };
+
+    Kind kind;
+    QString text;
+    QFont font;
+    int width = 0;
+    int maxLines = 0;
+
+    friend bool operator==(const Measure &, const Measure &) = default;
+};
+
+size_t qHash(const Measure &measure, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(measure.kind), measure.text, measure.font, measure.width,
+                      measure.maxLines);
+}
+
+template<typename Compute> int remembered(Measure measure, Compute compute)
+{
+    // Enough for every text of a few screens; forgotten at once when full, so it never
+    // grows with what the service sends.
+    constexpr qsizetype capacity = 4096;
+    static QHash<Measure, int> measured;
+    const auto found = measured.constFind(measure);
+    if (found != measured.cend()) {
+        return *found;
+    }
+    if (measured.size() >= capacity) {
+        measured.clear();
+    }
+    const int value = compute();
+    measured.insert(std::move(measure), value);
+    return value;
+}
+
+} // namespace
+
+namespace wrappedText {
+
+int height(const QString &text, const QFont &font, int width, int maxLines)
+{
+    if (text.isEmpty()) {
+        return 0;
+    }
+    return remembered({Measure::Kind::height, text, font, width, maxLines}, [&] {
+        QTextLayout layout(text, font);
+        return static_cast<int>(std::ceil(layOut(layout, width, maxLines)));
+    });
+}
+
+int naturalWidth(const QString &text, const QFont &font)
+{
+    return remembered({Measure::Kind::naturalWidth, text, font},
+                      [&] { return measureNaturalWidth(text, font); });
 }
 
 int draw(QPainter &painter, QPointF topLeft, const QString &text, const QFont &font, int width, int maxLines)
