@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,11 +211,13 @@ private:
 
 void TestAppKeyboard::initTestCase()
 {
-    // The remembered user name is a preference: keep it away from the user's own.
+    // The remembered user name is a preference: keep it away from the user's own, and from
+    // the other tests that run beside this one.
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(_files.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _files.filePath(u"settings"_s));
     QString error;
     QVERIFY2(_sim.start({}, &error), qPrintable(error));
-    QVERIFY(_files.isValid());
 }
 
 void TestAppKeyboard::init()

@@ -20,8 +20,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -125,12 +127,18 @@ private Q_SLOTS:
     void settingsButtonOpensTheSettings();
     void languageMenuRetranslatesAtOnce();
     void pageDeletedWhileASignInIsInFlight();
+
+private:
+    QTemporaryDir _settingsFolder;
 };
 
 void TestLoginPage::initTestCase()
 {
-    // The language menu stores its choice; keep it away from the user's own settings.
+    // The language menu stores its choice and the page the remembered user name: keep them
+    // away from the user's own settings, and from the other tests that run beside this one.
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(_settingsFolder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _settingsFolder.path());
 }
 
 void TestLoginPage::init()
