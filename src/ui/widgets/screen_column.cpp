@@ -11,11 +11,10 @@ ScreenColumn::ScreenColumn(int maximumWidth, QWidget *parent)
     setObjectName(QStringLiteral("screen_column"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    // The area itself is no stop: a screen reader would find an unnamed focusable filler.
+    // Not a stop of its own: a screen reader would find an unnamed focusable filler, and the
+    // page keys scroll it from any control on it.
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Not a stop of its own: the page keys scroll it from any control on it.
-    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *centre = new QHBoxLayout(content);

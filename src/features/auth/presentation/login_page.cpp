@@ -114,7 +114,6 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
     // Given while still empty: the scroll area measures the widget it is given at once, and
     // a measure of the whole form here would be thrown away when the page is laid out.

@@ -31,10 +31,15 @@ QString guideDetailTimeText(const LocalDateTime &time)
              twoDigits(time.hour()), twoDigits(time.minute()), twoDigits(time.second()));
 }
 
+QString guideDetailValue(const GuideDetailEntry &entry, const QString &languageCode)
+{
+    return entry.translatedValue ? AppTranslations::text(entry.value, languageCode) : entry.value;
+}
+
 QString guideDetailLine(const GuideDetailEntry &entry, const QString &languageCode)
 {
     return AppTranslations::text(entry.label, languageCode) + QStringLiteral(": ") +
-           (entry.translatedValue ? AppTranslations::text(entry.value, languageCode) : entry.value);
+           guideDetailValue(entry, languageCode);
 }
 
 QList<GuideDetailSection> guideDetailSections(const GuideDetail &detail)

@@ -33,5 +33,7 @@ QList<GuideDetailSection> guideDetailSections(const GuideDetail &detail);
 QString guideDetailTimeText(const LocalDateTime &time);
 // "label: value" in the language with code `languageCode`.
 QString guideDetailLine(const GuideDetailEntry &entry, const QString &languageCode);
+// The entry's value as shown in the language with code `languageCode`.
+QString guideDetailValue(const GuideDetailEntry &entry, const QString &languageCode);
 
 } // namespace ventora

@@ -12,18 +12,6 @@ namespace ventora {
 
 namespace {
 
-constexpr char initialise[] = "\x1B\x40";
-constexpr char centre[] = "\x1B\x61\x01";
-constexpr char left[] = "\x1B\x61\x00";
-constexpr char doubleSize[] = "\x1D\x21\x11";
-constexpr char normalSize[] = "\x1D\x21\x00";
-constexpr char fullCut[] = "\x1D\x56\x00";
-
-template<std::size_t N> QByteArray command(const char (&bytes)[N])
-{
-    return QByteArray(bytes, static_cast<qsizetype>(N) - 1);
-}
-
 // The entries a ticket keeps, in its order: which section and label of the screen, and the
 // label printed for it where the screen's label says whose only through its section.
 struct TicketEntry {
@@ -74,14 +62,14 @@ QByteArray guideTicket(const GuideDetail &detail, int paperWidth, const QString 
         return nullptr;
     };
 
-    QByteArray ticket = command(initialise) + command(ReceiptText::selectCodePage) + command(centre);
+    QByteArray ticket = ReceiptText::command(ReceiptText::initialise) +
+                        ReceiptText::command(ReceiptText::selectCodePage) +
+                        ReceiptText::command(ReceiptText::centre);
     const GuideDetailEntry &number = sections.constFirst().entries.constFirst();
     appendWrapped(ticket, AppTranslations::text(number.label, languageCode), columns);
-    ticket += command(doubleSize);
-    appendWrapped(ticket,
-                  number.translatedValue ? AppTranslations::text(number.value, languageCode) : number.value,
-                  columns / 2);
-    ticket += command(normalSize) + command(left);
+    ticket += ReceiptText::command(ReceiptText::doubleSize);
+    appendWrapped(ticket, guideDetailValue(number, languageCode), columns / 2);
+    ticket += ReceiptText::command(ReceiptText::normalSize) + ReceiptText::command(ReceiptText::left);
     for (const TicketEntry &kept : ticketEntries()) {
         const GuideDetailEntry *shown = entry(QString::fromLatin1(kept.section), kept.label);
         if (shown == nullptr) {
@@ -93,7 +81,7 @@ QByteArray guideTicket(const GuideDetail &detail, int paperWidth, const QString 
         }
         appendWrapped(ticket, guideDetailLine(printed, languageCode), columns);
     }
-    ticket += "\n\n\n" + command(fullCut);
+    ticket += "\n\n\n" + ReceiptText::command(ReceiptText::fullCut);
     return ticket;
 }
 

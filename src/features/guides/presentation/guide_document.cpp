@@ -143,8 +143,7 @@ std::unique_ptr<QTextDocument> guideDocumentText(const GuideDocumentContent &con
 
 QString guideDocumentNumber(const GuideDetail &detail)
 {
-    const GuideDetailEntry number = guideDetailSections(detail).constFirst().entries.constFirst();
-    return number.translatedValue ? AppTranslations::text(number.value) : number.value;
+    return guideDetailValue(guideDetailSections(detail).constFirst().entries.constFirst(), languageCode());
 }
 
 QString guideDocumentCreator()
@@ -155,8 +154,8 @@ QString guideDocumentCreator()
 QString guideDocumentTitle(const GuideDetail &detail)
 {
     const GuideDetailEntry number = guideDetailSections(detail).constFirst().entries.constFirst();
-    return number.translatedValue ? AppTranslations::text(number.value)
-                                  : AppTranslations::text(number.label) + u' ' + number.value;
+    const QString value = guideDetailValue(number, languageCode());
+    return number.translatedValue ? value : AppTranslations::text(number.label) + u' ' + value;
 }
 
 int paintGuideDocument(QPagedPaintDevice &device, const GuideDocumentContent &content)

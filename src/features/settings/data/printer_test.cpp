@@ -1,5 +1,6 @@
 #include "features/settings/data/printer_test.h"
 
+#include "core/printing/receipt_text.h"
 #include "core/settings/settings_controller.h"
 
 namespace ventora {
@@ -7,12 +8,12 @@ namespace ventora {
 QByteArray printerTestTicket(int paperWidth)
 {
     QByteArray ticket;
-    ticket.append("\x1B\x40", 2);     // ESC @: initialise
-    ticket.append("\x1B\x61\x01", 3); // ESC a 1: centre
+    ticket.append(ReceiptText::command(ReceiptText::initialise));
+    ticket.append(ReceiptText::command(ReceiptText::centre));
     ticket.append("Kelmar - Ventora\nPrinter test\n");
     ticket.append(QByteArray::number(paperWidth));
     ticket.append(" mm\n\n\n");
-    ticket.append("\x1D\x56\x00", 3); // GS V 0: full cut
+    ticket.append(ReceiptText::command(ReceiptText::fullCut));
     return ticket;
 }
 
