@@ -86,7 +86,6 @@ GuidePrintFlow::GuidePrintFlow(QWidget *page, GuideDetailController *controller)
 void GuidePrintFlow::retranslate()
 {
     _print->setToolTip(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
-    refresh();
 }
 
 void GuidePrintFlow::refresh()
