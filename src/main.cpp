@@ -26,6 +26,7 @@ QCoro::Task<void> loadSettings()
 
 int main(int argc, char *argv[])
 {
+    ventora::preferDesktopFileChooser();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));

@@ -12,8 +12,6 @@
 #include "ui/widgets/title_bar.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace ventora {
@@ -69,12 +67,7 @@ AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidge
     applySettings();
 }
 
-AppShell::~AppShell()
-{
-    if (_qtTranslator) {
-        QCoreApplication::removeTranslator(_qtTranslator.get());
-    }
-}
+AppShell::~AppShell() = default;
 
 QList<QLocale> AppShell::supportedLocales()
 {
@@ -92,7 +85,7 @@ const AppTheme &AppShell::theme() const
 
 bool AppShell::toolkitTranslationsLoaded() const
 {
-    return _qtTranslator != nullptr;
+    return _qtCatalogs.qtCatalogueFound();
 }
 
 void AppShell::applySettings()
@@ -144,18 +137,7 @@ void AppShell::applyLanguage()
     QLocale::setDefault(locale);
     setLocale(locale);
 
-    if (_qtTranslator) {
-        QCoreApplication::removeTranslator(_qtTranslator.get());
-        _qtTranslator.reset();
-    }
-    // Qt ships no catalogue for some of our languages (European Portuguese, Galician,
-    // Basque); its controls then keep their English texts.
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator.get());
-        _qtTranslator = std::move(translator);
-    }
+    _qtCatalogs.install(locale);
 }
 
 } // namespace ventora

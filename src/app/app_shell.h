@@ -4,13 +4,12 @@
 #include "features/auth/data/auth_mode_configuration.h"
 #include "features/auth/domain/auth_repository.h"
 #include "ui/app_session_scope.h"
+#include "ui/qt_catalogs.h"
 
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
-
-class QTranslator;
 
 namespace ventora {
 
@@ -71,7 +70,7 @@ private:
     AppSessionScope *_scope = nullptr;
     const AppTheme *_theme = nullptr;
     QString _languageCode;
-    std::unique_ptr<QTranslator> _qtTranslator;
+    QtCatalogs _qtCatalogs;
 };
 
 } // namespace ventora

@@ -9,8 +9,27 @@
 
 namespace ventora {
 
+namespace {
+
+constexpr char platformThemeVariable[] = "QT_QPA_PLATFORMTHEME";
+bool portalAsked = false;
+
+} // namespace
+
+void preferDesktopFileChooser()
+{
+    if (qEnvironmentVariableIsSet(platformThemeVariable)) {
+        return;
+    }
+    portalAsked = qputenv(platformThemeVariable, "xdgdesktopportal");
+}
+
 void prepareApplication()
 {
+    if (portalAsked) {
+        qunsetenv(platformThemeVariable);
+        portalAsked = false;
+    }
     installAppFonts();
     installAccessibility();
     if (QApplication::style()->name() != QLatin1String("fusion")) {

@@ -22,6 +22,7 @@
 #include "support/fake_https_service.h"
 #include "support/guide_dataset_text.h"
 #include "ui/navigator.h"
+#include "ui/save_file_dialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,6 +30,9 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressDialog>
@@ -367,9 +371,22 @@ void guideExportScreens(Run &run)
     settle(listSettled(page), 5000);
     QTemporaryDir folder;
     GuideExportFlow *flow = page->exportFlow();
-    flow->setFileChooser([&folder](QWidget *, const QString &, const QString &, const QString &) {
-        return folder.filePath(QStringLiteral("guias.csv"));
-    });
+    // The save dialog as the export opens it, on a folder of known contents.
+    QDir(folder.path()).mkdir(QStringLiteral("Arquivo"));
+    QFile(folder.filePath(QStringLiteral("guias-2026-11.csv"))).open(QIODevice::WriteOnly);
+    bool dialogShown = false;
+    flow->setFileChooser(
+        [&](QWidget *parent, const QString &caption, const QString &suggested, const QString &filter) {
+            if (!dialogShown) {
+                dialogShown = true;
+                const std::unique_ptr<QFileDialog> dialog = SaveFileDialog::create(
+                    parent, caption, folder.filePath(QFileInfo(suggested).fileName()), filter);
+                dialog->show();
+                settle();
+                shoot(run, dialog.get(), QStringLiteral("guides_export_save_dialog"));
+            }
+            return folder.filePath(QStringLiteral("guias.csv"));
+        });
 
     flow->openMenu();
     settle();

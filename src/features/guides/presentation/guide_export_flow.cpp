@@ -2,10 +2,10 @@
 
 #include "core/localization/app_translations.h"
 #include "features/guides/domain/guide_list_controller.h"
+#include "ui/save_file_dialog.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/panel_controls.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
@@ -23,12 +23,6 @@ QString translated(const QString &source)
     return AppTranslations::text(source);
 }
 
-QString savePlatformFile(QWidget *parent, const QString &caption, const QString &suggested,
-                         const QString &filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
-}
-
 } // namespace
 
 GuideExportFlow::GuideExportFlow(QWidget *page, GuideListController *controller)
@@ -36,7 +30,7 @@ GuideExportFlow::GuideExportFlow(QWidget *page, GuideListController *controller)
       _button(new PanelButton(AppTranslations::mark("Exportar…"), PanelButton::Kind::outlined, downloadIcon,
                               PanelButton::IconPlacement::leading, page)),
       _menu(new QMenu(page)), _shownPage(_menu->addAction(QString())), _allPages(_menu->addAction(QString())),
-      _chooseFile(&savePlatformFile)
+      _chooseFile(&SaveFileDialog::chooseFile)
 {
     _button->setObjectName(QStringLiteral("export_guides"));
     _menu->setObjectName(QStringLiteral("export_guides_menu"));

@@ -7,11 +7,11 @@
 #include "features/guides/domain/guide_detail_issuer.h"
 #include "features/guides/domain/guide_ticket.h"
 #include "features/settings/data/receipt_printer.h"
+#include "ui/save_file_dialog.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/panel_controls.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,12 +37,6 @@ bool runPrintDialog(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString savePlatformFile(QWidget *parent, const QString &caption, const QString &suggested,
-                         const QString &filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
-}
-
 QString printFailure()
 {
     return AppTranslations::mark("Não foi possível imprimir. Verifique a impressora e as permissões.");
@@ -63,7 +57,7 @@ GuidePrintFlow::GuidePrintFlow(QWidget *page, GuideDetailController *controller)
                            PanelButton::IconPlacement::leading, _buttons)),
       _ticket(new PanelButton(AppTranslations::mark("Imprimir talão"), PanelButton::Kind::outlined,
                               receiptIcon, PanelButton::IconPlacement::leading, _buttons)),
-      _printDialog(&runPrintDialog), _chooseFile(&savePlatformFile)
+      _printDialog(&runPrintDialog), _chooseFile(&SaveFileDialog::chooseFile)
 {
     _buttons->setObjectName(QStringLiteral("guide_print_actions"));
     _print->setObjectName(QStringLiteral("print_guide"));
