@@ -1,8 +1,10 @@
 #include "ui/save_file_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -113,12 +115,20 @@ private:
     QFileDialog *_dialog;
 };
 
+// A folder that is not there (a new account has no "Documents" yet) would leave the dialog
+// in whatever folder the program was started from: the home folder is proposed instead.
+QString proposedPath(const QString &suggested)
+{
+    const QFileInfo file(suggested);
+    return file.dir().exists() ? suggested : QDir::home().filePath(file.fileName());
+}
+
 } // namespace
 
 std::unique_ptr<QFileDialog> SaveFileDialog::create(QWidget *parent, const QString &caption,
                                                     const QString &suggested, const QString &filter)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, caption, suggested, filter);
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, proposedPath(suggested), filter);
     dialog->setObjectName(QStringLiteral("save_file_dialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

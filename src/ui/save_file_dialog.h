@@ -15,7 +15,8 @@ namespace ventora {
 class SaveFileDialog {
 public:
     // The dialog chooseFile() runs, not shown yet: `caption` its title, `suggested` the
-    // path it proposes, `filter` the file types ("CSV (*.csv)").
+    // path it proposes (in the home folder when the suggested folder is not there),
+    // `filter` the file types ("CSV (*.csv)").
     static std::unique_ptr<QFileDialog> create(QWidget *parent, const QString &caption,
                                                const QString &suggested, const QString &filter);
     // Runs that dialog: the path chosen, empty when the user gave up.

@@ -17,6 +17,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMutex>
 #include <QSet>
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole_data();
     void qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole();
+    void aFolderThatIsNotThereGivesWayToTheHomeFolder();
 
 private:
     MissingTexts _missing;
@@ -216,6 +218,23 @@ void TestSaveFileDialog::qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole()
     const QStringList cut = cutTexts(dialog.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Exportar guias"));
+}
+
+void TestSaveFileDialog::aFolderThatIsNotThereGivesWayToTheHomeFolder()
+{
+    const std::unique_ptr<QFileDialog> there = SaveFileDialog::create(
+        nullptr, QStringLiteral("Exportar guias"), _folder.filePath(QStringLiteral("guias.csv")), QString());
+    QCOMPARE(there->directory().absolutePath(), QDir(_folder.path()).absolutePath());
+
+    const std::unique_ptr<QFileDialog> missing =
+        SaveFileDialog::create(nullptr, QStringLiteral("Exportar guias"),
+                               _folder.filePath(QStringLiteral("Documentos/guias.csv")), QString());
+    QCOMPARE(missing->directory().absolutePath(), QDir::home().absolutePath());
+    missing->show();
+    QVERIFY(QTest::qWaitForWindowExposed(missing.get()));
+    auto *name = missing->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    QCOMPARE(name->text(), QStringLiteral("guias.csv"));
 }
 
 QTEST_MAIN(TestSaveFileDialog)

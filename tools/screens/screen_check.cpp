@@ -139,11 +139,13 @@ void checkRoom(QStringList &findings, const QWidget *widget)
             return;
         }
         // A label that wraps (QLabel's own word wrap, or its own way) must be as tall as
-        // its text needs at its width; any other as wide as its text.
+        // its text needs at its width; any other as wide as its text, which shows its "&"
+        // only where it is no mnemonic of a buddy.
+        const QString shown = label->buddy() != nullptr ? readable(label->text()) : label->text();
         const bool cut =
             label->hasHeightForWidth()
                 ? label->heightForWidth(label->width()) > label->height() + 1
-                : label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width() + 1;
+                : label->fontMetrics().horizontalAdvance(shown) > label->contentsRect().width() + 1;
         if (cut) {
             findings << QStringLiteral("cut text in %1: \"%2\"").arg(describe(widget), label->text());
         }

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QStandardItemModel>
@@ -97,6 +98,13 @@ void TestScreenCheck::reports_data()
         label->setFixedWidth(20);
         root->layout()->addWidget(label);
     }) << QStringLiteral("cut text");
+    QTest::newRow("label whole, its mnemonic's \"&\" not shown") << Fixture([](QWidget *root) {
+        const QString text = german(QStringLiteral("Sair"));
+        auto *label = new QLabel(QStringLiteral("&") + text);
+        label->setBuddy(new QLineEdit(root));
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + label->margin() * 2);
+        root->layout()->addWidget(label);
+    }) << QString();
     QTest::newRow("painted label translated, value as sent") << Fixture([](QWidget *root) {
         addList(root, painted({PaintedText{german(QStringLiteral("Quantidade")) + QStringLiteral(": Sair"),
                                            {QStringLiteral("Quantidade")}}}));
