@@ -18,6 +18,7 @@
 #include "features/guides/presentation/guide_detail_page.h"
 #include "features/guides/presentation/guide_export_flow.h"
 #include "features/guides/presentation/guide_list_page.h"
+#include "features/guides/presentation/guide_print_flow.h"
 #include "screens_support.h"
 #include "support/fake_https_service.h"
 #include "support/guide_dataset_text.h"
@@ -35,7 +36,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <array>
@@ -345,6 +349,23 @@ void guideDetailScreens(Run &run)
         shootNow(run, window.window(), QStringLiteral("guide_detail_loading"));
         settle(shown(page), 5000);
         shoot(run, window.window(), QStringLiteral("guide_detail_full"));
+        // Qt's own print dialog, as "Imprimir…" opens it, then with its options open.
+        page->printing()->setPrintDialog([&run](QPrinter &printer, QWidget *parent) {
+            QPrintDialog dialog(&printer, parent);
+            dialog.show();
+            settle();
+            shoot(run, &dialog, QStringLiteral("guide_print_dialog"));
+            const QString options = QCoreApplication::translate("QPrintDialog", "&Options >>");
+            for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+                if (button->text() == options) {
+                    button->click();
+                }
+            }
+            settle();
+            shoot(run, &dialog, QStringLiteral("guide_print_dialog_options"));
+            return false;
+        });
+        page->printing()->print();
     }
     window.script().detailDelay = {};
 

@@ -32,4 +32,23 @@
         <translation>Onbekend</translation>
     </message>
 </context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Binden aan korte zijde</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Dubbelzijdig afdrukken</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Binden aan lange zijde</translation>
+    </message>
+</context>
 </TS>

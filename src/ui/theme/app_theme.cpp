@@ -352,6 +352,10 @@ QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid %13; border-
 QCheckBox::indicator:checked { background: %7; border-color: %7; image: url(%26); }
 QCheckBox::indicator:focus { border-color: %7; }
 QCheckBox::indicator:disabled { border-color: %11; }
+/* Qt's own print dialog packs its fields for small controls. */
+QPrintDialog QLineEdit, QPrintDialog QComboBox { min-height: 0; padding: 2px 8px; }
+QPrintDialog QComboBox { padding-right: 28px; }
+QPrintDialog QComboBox::drop-down { width: 28px; }
 QComboBox QAbstractItemView { background: %3; color: %2; selection-background-color: %18;
               selection-color: %19; border: 1px solid %4; }
 QToolButton { border: none; border-radius: 20px; padding: 8px; color: %2; }

@@ -1,5 +1,6 @@
-// Qt's own save dialog, as the window opens it where the desktop offers none of its own: in
-// every language of the application, with every one of its texts translated and shown whole.
+// Qt's own dialogs as the window opens them: the save dialog where the desktop offers none of
+// its own, and the print dialog. In every language of the application, with every one of
+// their texts translated and shown whole.
 
 #include "app/app_shell.h"
 #include "core/diagnostics/auth_diagnostic.h"
@@ -20,11 +21,15 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMutex>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -57,12 +62,12 @@ private:
     mutable QSet<QString> _missing;
 };
 
-// The contexts of the texts the dialog shows. (Key names are looked up too, to read the
-// dialog's own shortcuts, but never shown.)
-bool shownByTheDialog(const QString &missing)
+// What Qt looks up but never shows: key names, read to make the dialogs' own shortcuts; the
+// layout direction; the error texts of icons and files it reads for itself.
+bool neverShown(const QString &missing)
 {
-    for (const char *context : {"QFileDialog:", "QFileSystemModel:", "QAbstractFileIconProvider:",
-                                "QPlatformTheme:", "QLineEdit:"}) {
+    for (const char *context :
+         {"QShortcut:", "QGuiApplication:", "QIODevice:", "QImageReader:", "QImageWriter:"}) {
         if (missing.startsWith(QLatin1StringView(context))) {
             return true;
         }
@@ -75,8 +80,8 @@ QString readable(QString text)
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
-// What does not fit in `dialog`, one line per text.
-QStringList cutTexts(QFileDialog *dialog)
+// The labels and buttons of `dialog` whose text does not fit, one line per text.
+QStringList cutLabelsAndButtons(const QWidget *dialog)
 {
     QStringList cut;
     for (const QLabel *label : dialog->findChildren<QLabel *>()) {
@@ -91,6 +96,26 @@ QStringList cutTexts(QFileDialog *dialog)
             cut << QStringLiteral("button \"%1\"").arg(button->text());
         }
     }
+    return cut;
+}
+
+// What stays cut in `dialog` once its layout has had its time, while the user looks at it.
+QStringList settledCuts(const QWidget *dialog)
+{
+    QStringList cut;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            cut = cutLabelsAndButtons(dialog);
+            return cut.isEmpty();
+        },
+        5000);
+    return whole ? QStringList() : cut;
+}
+
+// What does not fit in Qt's own save dialog, one line per text.
+QStringList cutTexts(QFileDialog *dialog)
+{
+    QStringList cut = cutLabelsAndButtons(dialog);
     // A combo box draws its text in its edit field, the folder's path after its icon.
     for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
         if (!combo->isVisible()) {
@@ -131,7 +156,7 @@ QStringList cutTexts(QFileDialog *dialog)
 
 } // namespace
 
-class TestSaveFileDialog : public QObject {
+class TestQtDialogs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -140,13 +165,20 @@ private Q_SLOTS:
     void qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole_data();
     void qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole();
     void aFolderThatIsNotThereGivesWayToTheHomeFolder();
+    void printDialogSpeaksTheLanguageAndShowsEveryTextWhole_data();
+    void printDialogSpeaksTheLanguageAndShowsEveryTextWhole();
 
 private:
+    static std::unique_ptr<AppShell> windowIn(const QString &code, ThemeMode theme);
+    static void languagesTable();
+    // What no catalogue translated since last asked, in any language but English.
+    QStringList missingTexts(const QString &code);
+
     MissingTexts _missing;
     QTemporaryDir _folder;
 };
 
-void TestSaveFileDialog::initTestCase()
+void TestQtDialogs::initTestCase()
 {
     // Before any window installs its catalogues, which are then asked first.
     QCoreApplication::installTranslator(&_missing);
@@ -157,12 +189,12 @@ void TestSaveFileDialog::initTestCase()
     QVERIFY(file.write("1;2\n") > 0);
 }
 
-void TestSaveFileDialog::cleanupTestCase()
+void TestQtDialogs::cleanupTestCase()
 {
     QCoreApplication::removeTranslator(&_missing);
 }
 
-void TestSaveFileDialog::qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole_data()
+void TestQtDialogs::languagesTable()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<ThemeMode>("theme");
@@ -174,24 +206,47 @@ void TestSaveFileDialog::qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole_dat
     }
 }
 
-void TestSaveFileDialog::qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole()
+std::unique_ptr<AppShell> TestQtDialogs::windowIn(const QString &code, ThemeMode theme)
 {
-    QFETCH(QString, code);
-    QFETCH(ThemeMode, theme);
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = code;
     settings.themeMode = theme;
-    AppShell window(AppShellObjects{std::make_shared<AuthDiagnostic>(),
-                                    std::make_shared<MemorySessionStore>(),
-                                    AuthModeConfiguration{},
-                                    {},
-                                    {}});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto window = std::make_unique<AppShell>(AppShellObjects{std::make_shared<AuthDiagnostic>(),
+                                                             std::make_shared<MemorySessionStore>(),
+                                                             AuthModeConfiguration{},
+                                                             {},
+                                                             {}});
+    window->show();
+    [&window] {
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }();
+    return window;
+}
+
+QStringList TestQtDialogs::missingTexts(const QString &code)
+{
+    QStringList missing = _missing.take();
+    if (code == QStringLiteral("en")) {
+        return {};
+    }
+    missing.removeIf(neverShown);
+    return missing;
+}
+
+void TestQtDialogs::qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole_data()
+{
+    languagesTable();
+}
+
+void TestQtDialogs::qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole()
+{
+    QFETCH(QString, code);
+    QFETCH(ThemeMode, theme);
+    const std::unique_ptr<AppShell> window = windowIn(code, theme);
     _missing.take();
 
     const std::unique_ptr<QFileDialog> dialog =
-        SaveFileDialog::create(&window, QStringLiteral("Exportar guias"),
+        SaveFileDialog::create(window.get(), QStringLiteral("Exportar guias"),
                                _folder.filePath(QStringLiteral("guias.csv")), QStringLiteral("CSV (*.csv)"));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -202,25 +257,22 @@ void TestSaveFileDialog::qtsOwnDialogSpeaksTheLanguageAndShowsEveryTextWhole()
     dialog->setViewMode(QFileDialog::Detail);
     QCoreApplication::processEvents();
 
-    if (code != QStringLiteral("en")) {
-        QStringList missing = _missing.take();
-        missing.removeIf([](const QString &text) { return !shownByTheDialog(text); });
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
-    }
+    const QStringList missing = missingTexts(code);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     // Sizes and dates as the application's language writes them, not the system's.
     const QModelIndex file = files->model()->index(1, 0, files->rootIndex());
     QCOMPARE(file.data().toString(), QStringLiteral("guias-2026-11.csv"));
     const QFileInfo written(_folder.filePath(QStringLiteral("guias-2026-11.csv")));
-    QCOMPARE(file.siblingAtColumn(1).data().toString(), window.locale().formattedDataSize(written.size()));
+    QCOMPARE(file.siblingAtColumn(1).data().toString(), window->locale().formattedDataSize(written.size()));
     QCOMPARE(file.siblingAtColumn(3).data().toString(),
-             window.locale().toString(written.lastModified(), QLocale::ShortFormat));
+             window->locale().toString(written.lastModified(), QLocale::ShortFormat));
 
     const QStringList cut = cutTexts(dialog.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Exportar guias"));
 }
 
-void TestSaveFileDialog::aFolderThatIsNotThereGivesWayToTheHomeFolder()
+void TestQtDialogs::aFolderThatIsNotThereGivesWayToTheHomeFolder()
 {
     const std::unique_ptr<QFileDialog> there = SaveFileDialog::create(
         nullptr, QStringLiteral("Exportar guias"), _folder.filePath(QStringLiteral("guias.csv")), QString());
@@ -237,5 +289,55 @@ void TestSaveFileDialog::aFolderThatIsNotThereGivesWayToTheHomeFolder()
     QCOMPARE(name->text(), QStringLiteral("guias.csv"));
 }
 
-QTEST_MAIN(TestSaveFileDialog)
-#include "tst_save_file_dialog.moc"
+void TestQtDialogs::printDialogSpeaksTheLanguageAndShowsEveryTextWhole_data()
+{
+    languagesTable();
+}
+
+void TestQtDialogs::printDialogSpeaksTheLanguageAndShowsEveryTextWhole()
+{
+    QFETCH(QString, code);
+    QFETCH(ThemeMode, theme);
+    const std::unique_ptr<AppShell> window = windowIn(code, theme);
+    _missing.take();
+
+    QPrinter printer;
+    QPrintDialog dialog(&printer, window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // With its options open, as the user opens them.
+    const QString optionsText = QCoreApplication::translate("QPrintDialog", "&Options >>");
+    QPushButton *options = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == optionsText) {
+            options = button;
+        }
+    }
+    QVERIFY(options != nullptr);
+    options->click();
+    QStringList cut = settledCuts(&dialog);
+
+    // The printer's properties, a dialog of their own.
+    auto *properties = dialog.findChild<QPushButton *>(QStringLiteral("properties"));
+    QVERIFY(properties != nullptr);
+    bool propertiesShown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        QWidget *shown = QApplication::activeModalWidget();
+        if (shown != nullptr && shown != &dialog) {
+            propertiesShown = true;
+            for (const QString &text : settledCuts(shown)) {
+                cut << QStringLiteral("properties: ") + text;
+            }
+            static_cast<QDialog *>(shown)->reject();
+        }
+    });
+    properties->click();
+    QVERIFY(propertiesShown);
+
+    const QStringList missing = missingTexts(code);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qt_dialogs.moc"
