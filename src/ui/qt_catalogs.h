@@ -7,10 +7,10 @@ class QTranslator;
 
 namespace ventora {
 
-// Qt's own texts (its file dialog, its standard buttons, a field's context menu) in the
-// application's language. Qt's catalogue is used where Debian ships one
+// Qt's own texts (its file and print dialogs, its standard buttons, a field's context
+// menu) in the application's language. Qt's catalogue is used where Debian ships one
 // (qt6-translations-l10n). Ours stands beside it: it has what that catalogue lacks for
-// the file dialog, and the whole dialog where Qt ships no catalogue at all (European
+// those dialogs, and the whole of them where Qt ships no catalogue at all (European
 // Portuguese, Galician, Basque).
 class QtCatalogs {
 public:
