@@ -144,7 +144,8 @@ void TestAppShell::languageAndThemeApplyAtOnceKeepingTheStack()
     settings.themeMode = ThemeMode::light;
     Q_EMIT settings.changed();
     QCOMPARE(shell->locale(), QLocale(QStringLiteral("pt_PT")));
-    QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
+    // Qt ships no European Portuguese catalogue: ours has its dialogs' texts.
+    QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancelar"));
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor::fromRgb(0xF3F8F6));
     QCOMPARE(navigator->currentPage(), current);
     QCOMPARE(shell->windowTitle(), QStringLiteral("Página não encontrada — Ventora"));
