@@ -50,8 +50,8 @@ int main(int argc, char *argv[])
         QTimer::singleShot(50, &giveUpInQtsOwnDialog);
     }
     // The portal's theme asks the portal for its version as it starts, and hears back in the
-    // event loop: the window is never shown before that in the application either.
-    QTimer::singleShot(1000, &application, [&arguments] {
+    // event loop, within moments; the window is never shown that early in the application.
+    QTimer::singleShot(3000, &application, [&arguments] {
         const QString chosen =
             ventora::SaveFileDialog::chooseFile(nullptr, arguments.at(1), arguments.at(2), arguments.at(3));
         std::printf("chosen: %s\n", chosen.toUtf8().constData());
