@@ -1211,6 +1211,10 @@
         <translation>La guia no és a la pàgina indicada</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>La impressora no ha rebut el tiquet en el temps previst.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>La impressora no ha rebut el tiquet de prova en el temps previst.</translation>
     </message>

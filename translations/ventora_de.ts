@@ -1211,6 +1211,10 @@
         <translation>Der Begleitschein ist nicht auf der angegebenen Seite</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>Der Drucker hat den Beleg nicht in der vorgesehenen Zeit erhalten.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>Der Drucker hat den Testbeleg nicht in der vorgesehenen Zeit erhalten.</translation>
     </message>

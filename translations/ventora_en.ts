@@ -1211,6 +1211,10 @@
         <translation>The waste transfer note is not on the given page</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>The printer did not receive the receipt in time.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>The printer did not receive the test receipt in time.</translation>
     </message>

@@ -1211,6 +1211,10 @@
         <translation>La guía no está en la página indicada</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>La impresora no ha recibido el tique en el tiempo previsto.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>La impresora no ha recibido el tique de prueba en el tiempo previsto.</translation>
     </message>

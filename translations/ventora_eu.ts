@@ -1211,6 +1211,10 @@
         <translation>Gida ez dago adierazitako orrian</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>Inprimagailuak ez du tiketa jaso aurreikusitako denboran.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>Inprimagailuak ez du proba-tiketa jaso aurreikusitako denboran.</translation>
     </message>

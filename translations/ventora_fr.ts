@@ -1211,6 +1211,10 @@
         <translation>Le bordereau n&apos;est pas sur la page indiquée</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>L&apos;imprimante n&apos;a pas reçu le ticket dans le délai prévu.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>L&apos;imprimante n&apos;a pas reçu le ticket de test dans le délai prévu.</translation>
     </message>

@@ -1211,6 +1211,10 @@
         <translation>A guía non está na páxina indicada</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>A impresora non recibiu o tíquet no tempo previsto.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>A impresora non recibiu o tíquet de proba no tempo previsto.</translation>
     </message>

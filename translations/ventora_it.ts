@@ -1211,6 +1211,10 @@
         <translation>Il formulario non è nella pagina indicata</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>La stampante non ha ricevuto lo scontrino nel tempo previsto.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>La stampante non ha ricevuto lo scontrino di prova nel tempo previsto.</translation>
     </message>

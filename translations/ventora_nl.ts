@@ -1211,6 +1211,10 @@
         <translation>De begeleidingsbrief staat niet op de opgegeven pagina</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>De printer heeft de bon niet binnen de verwachte tijd ontvangen.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>De printer heeft de testbon niet binnen de verwachte tijd ontvangen.</translation>
     </message>

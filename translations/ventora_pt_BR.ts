@@ -1211,6 +1211,10 @@
         <translation>A guia não está na página indicada</translation>
     </message>
     <message>
+        <source>A impressora não recebeu o talão no tempo previsto.</source>
+        <translation>A impressora não recebeu o cupom no tempo previsto.</translation>
+    </message>
+    <message>
         <source>A impressora não recebeu o talão de teste no tempo previsto.</source>
         <translation>A impressora não recebeu o cupom de teste no tempo previsto.</translation>
     </message>

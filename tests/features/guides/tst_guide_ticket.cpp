@@ -213,7 +213,7 @@ void TestGuideTicket::stalledPrinterTimesOutAsThePrinterTest()
     } catch (const PrinterError &error) {
         QCOMPARE(error.kind(), PrinterError::Kind::timeout);
         QCOMPARE(QString::fromUtf8(error.what()),
-                 u"A impressora não recebeu o talão de teste no tempo previsto."_s);
+                 u"A impressora não recebeu o talão no tempo previsto."_s);
     }
     QCOMPARE(printer.connectionCount(), 1);
 }

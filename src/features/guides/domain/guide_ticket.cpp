@@ -90,7 +90,9 @@ QCoro::Task<void> printGuideTicket(const SettingsController &settings, const Gui
 {
     QByteArray ticket = guideTicket(detail, settings.paperWidth, settings.languageCode);
     NetworkPrinterAddress address = networkPrinterAddress(settings);
-    co_await sendTicket(std::move(address), std::move(ticket), flushTimeout);
+    co_await sendTicket(std::move(address), std::move(ticket),
+                        AppTranslations::mark("A impressora não recebeu o talão no tempo previsto."),
+                        flushTimeout);
 }
 
 } // namespace ventora

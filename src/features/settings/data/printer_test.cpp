@@ -1,5 +1,6 @@
 #include "features/settings/data/printer_test.h"
 
+#include "core/localization/app_translations.h"
 #include "core/printing/receipt_text.h"
 #include "core/settings/settings_controller.h"
 
@@ -22,7 +23,9 @@ QCoro::Task<void> printTest(const SettingsController &settings, std::chrono::mil
     // Everything is read before the first suspension: the settings may change meanwhile.
     QByteArray ticket = printerTestTicket(settings.paperWidth);
     NetworkPrinterAddress address = networkPrinterAddress(settings);
-    co_await sendTicket(std::move(address), std::move(ticket), flushTimeout);
+    co_await sendTicket(std::move(address), std::move(ticket),
+                        AppTranslations::mark("A impressora não recebeu o talão de teste no tempo previsto."),
+                        flushTimeout);
 }
 
 } // namespace ventora

@@ -23,8 +23,8 @@ class TicketDelivery : public QObject {
     Q_OBJECT
 
 public:
-    TicketDelivery(QByteArray ticket, std::chrono::milliseconds flushTimeout)
-        : _ticket(std::move(ticket)), _socket(new QTcpSocket(this))
+    TicketDelivery(QByteArray ticket, QString notReceived, std::chrono::milliseconds flushTimeout)
+        : _ticket(std::move(ticket)), _notReceived(std::move(notReceived)), _socket(new QTcpSocket(this))
     {
         _flushTimer.setSingleShot(true);
         _flushTimer.setInterval(flushTimeout);
@@ -67,11 +67,7 @@ private:
         }
     }
 
-    void failFlush()
-    {
-        fail(PrinterError::Kind::timeout,
-             AppTranslations::mark("A impressora não recebeu o talão de teste no tempo previsto."));
-    }
+    void failFlush() { fail(PrinterError::Kind::timeout, _notReceived); }
 
     void fail(PrinterError::Kind kind, const QString &message)
     {
@@ -107,6 +103,7 @@ private:
     }
 
     QByteArray _ticket;
+    QString _notReceived;
     QTcpSocket *_socket;
     QTimer _flushTimer;
     QDeadlineTimer _flushDeadline;
@@ -155,11 +152,11 @@ NetworkPrinterAddress networkPrinterAddress(const SettingsController &settings)
     return {settings.host.trimmed(), static_cast<quint16>(settings.port)};
 }
 
-QCoro::Task<void> sendTicket(NetworkPrinterAddress address, QByteArray ticket,
+QCoro::Task<void> sendTicket(NetworkPrinterAddress address, QByteArray ticket, QString notReceived,
                              std::chrono::milliseconds flushTimeout)
 {
     const std::unique_ptr<TicketDelivery, DeferredDelete> delivery(
-        new TicketDelivery(std::move(ticket), flushTimeout));
+        new TicketDelivery(std::move(ticket), std::move(notReceived), flushTimeout));
     delivery->start(address.host, address.port);
     co_await qCoro(delivery.get(), &TicketDelivery::settled);
     if (delivery->error()) {

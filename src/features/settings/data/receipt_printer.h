@@ -43,8 +43,9 @@ NetworkPrinterAddress networkPrinterAddress(const SettingsController &settings);
 
 // Sends `ticket` over raw TCP: connect, write it all, wait at most `flushTimeout` for it to be
 // flushed, then close abortively (reset, no lingering, no reading) whatever happened.
-// Completes once the ticket was handed to the network; fails with PrinterError otherwise.
-QCoro::Task<void> sendTicket(NetworkPrinterAddress address, QByteArray ticket,
+// Completes once the ticket was handed to the network; fails with PrinterError otherwise,
+// whose timeout says `notReceived` (a text that names the ticket).
+QCoro::Task<void> sendTicket(NetworkPrinterAddress address, QByteArray ticket, QString notReceived,
                              std::chrono::milliseconds flushTimeout = std::chrono::seconds(8));
 
 } // namespace ventora

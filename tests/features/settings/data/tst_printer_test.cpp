@@ -192,6 +192,8 @@ void TestPrinterTest::printerThatDoesNotDrainInTimeFailsAndIsReset()
         QFAIL("an undrained ticket was reported as sent");
     } catch (const PrinterTestError &error) {
         QCOMPARE(error.kind(), PrinterTestError::Kind::timeout);
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("A impressora não recebeu o talão de teste no tempo previsto."));
     }
     QTRY_COMPARE(printer.connectionCount(), 1);
     QVERIFY(printer.drainFirstConnection().reset);
