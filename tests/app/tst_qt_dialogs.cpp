@@ -7,17 +7,15 @@
 #include "core/session/memory_session_store.h"
 #include "core/settings/app_language.h"
 #include "core/settings/settings_controller.h"
+#include "screen_check.h"
 #include "ui/save_file_dialog.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMutex>
@@ -75,32 +73,17 @@ bool neverShown(const QString &missing)
     return false;
 }
 
-QString readable(QString text)
+// The labels and buttons of `dialog` whose text does not fit, one line per text: the
+// screens' own inspection, of which only the room matters here.
+QStringList cutLabelsAndButtons(QWidget *dialog)
 {
-    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-
-// The labels and buttons of `dialog` whose text does not fit, one line per text.
-QStringList cutLabelsAndButtons(const QWidget *dialog)
-{
-    QStringList cut;
-    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
-        if (label->isVisible() &&
-            label->fontMetrics().horizontalAdvance(readable(label->text())) > label->contentsRect().width()) {
-            cut << QStringLiteral("label \"%1\"").arg(label->text());
-        }
-    }
-    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-        if (button->isVisible() && !button->text().isEmpty() &&
-            button->sizeHint().width() > button->width()) {
-            cut << QStringLiteral("button \"%1\"").arg(button->text());
-        }
-    }
+    QStringList cut = screens::inspectScreen(dialog, SettingsController::instance().languageCode);
+    cut.removeIf([](const QString &finding) { return !finding.startsWith(QStringLiteral("cut text")); });
     return cut;
 }
 
 // What stays cut in `dialog` once its layout has had its time, while the user looks at it.
-QStringList settledCuts(const QWidget *dialog)
+QStringList settledCuts(QWidget *dialog)
 {
     QStringList cut;
     const bool whole = QTest::qWaitFor(
