@@ -13,6 +13,10 @@ if(NOT VTA_SERVICE_NAMESPACE MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:.*/$")
   message(FATAL_ERROR "VTA_SERVICE_NAMESPACE must be an absolute URI ending in '/': ${VTA_SERVICE_NAMESPACE}")
 endif()
 
+# The build says which service its programs will speak to: nothing else does until sign-in.
+message(STATUS "Service endpoint: ${VTA_API_URL}")
+message(STATUS "Service namespace: ${VTA_SERVICE_NAMESPACE}")
+
 # A release build never signs in with the demonstration profiles; asking for it
 # there makes sign-in unavailable instead.
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
@@ -24,8 +28,6 @@ endif()
 # The application's id, by which a desktop knows its launcher entry, AppStream file and
 # icon (the files in desktop/ are named after it).
 set(VTA_APP_ID "com.kelmar.Ventora")
-# The version the application shows and the desktop metadata carries.
-set(VTA_APP_VERSION "1.1.2+4")
 
 function(vta_cpp_string out value)
   string(REPLACE "\\" "\\\\" escaped "${value}")
