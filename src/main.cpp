@@ -1,7 +1,7 @@
 #include "app/app_shell.h"
 #include "app/app_start.h"
+#include "app/terminal_start.h"
 #include "app/ventora_app.h"
-#include "build_config.h"
 #include "core/settings/preference_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/company_validation.h"
@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCoroTask>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,18 +28,30 @@ QCoro::Task<void> loadSettings()
 
 int main(int argc, char *argv[])
 {
-    ventora::preferDesktopFileChooser();
-    QApplication application(argc, argv);
+    // The names the settings are kept under, known before the application object: the
+    // settings come first, so that what is said on the terminal is in their language.
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
-    // The installed launcher entry, by which a desktop finds the window's icon and name.
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(ventora::build::appId));
+    QCoro::Task<void> settingsLoaded = loadSettings();
+    const QString languageCode = ventora::SettingsController::instance().languageCode;
+
+    // --help and --version are answered without reaching a window system.
+    if (const auto request = ventora::terminalRequest(argc, argv); request != ventora::TerminalRequest::none) {
+        const QByteArray answer = ventora::terminalAnswer(request, languageCode).toUtf8();
+        std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
+    ventora::preferDesktopFileChooser();
+    std::optional<ventora::WindowSystemCheck> windowSystemCheck(std::in_place, languageCode);
+    QApplication application(argc, argv);
+    windowSystemCheck.reset();
     ventora::prepareApplication();
 
     std::unique_ptr<ventora::VentoraApp> root;
     std::unique_ptr<ventora::AppShell> shell;
     ventora::PreferenceStore preferences;
-    QCoro::connect(loadSettings(), &application, [&root, &shell, &preferences] {
+    QCoro::connect(std::move(settingsLoaded), &application, [&root, &shell, &preferences] {
         root = std::make_unique<ventora::VentoraApp>();
         shell = std::make_unique<ventora::AppShell>(
             ventora::AppShellObjects{root->diagnostic(), root->sessions(), root->configuration(),

@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Imprimeix la guia</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Mostra la versió.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Sistema de finestres on dibuixar: xcb, wayland o offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>Pantalla X que cal usar amb la plataforma xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>S'accepten les altres opcions de Qt.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>No hi ha cap pantalla on obrir la finestra: cap sistema de finestres no ha respost.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint no és una adreça HTTPS canònica</translation>
+    </message>
 </context>
 </TS>

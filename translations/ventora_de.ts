@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Begleitschein drucken</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Fenstersystem, auf dem gezeichnet wird: xcb, wayland oder offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>X-Display für die Plattform xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>Die übrigen Optionen von Qt werden angenommen.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>Kein Bildschirm, auf dem das Fenster geöffnet werden kann: kein Fenstersystem hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint ist keine kanonische HTTPS-Adresse</translation>
+    </message>
 </context>
 </TS>

@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Print waste transfer note</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Window system to draw on: xcb, wayland or offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>X display to use with the xcb platform.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>Qt's other options are accepted.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>No display to open the window on: no window system answered.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint is not a canonical HTTPS address</translation>
+    </message>
 </context>
 </TS>

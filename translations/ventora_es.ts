@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Imprimir guía</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Sistema de ventanas en el que dibujar: xcb, wayland u offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>Pantalla X que usar con la plataforma xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>Se aceptan las demás opciones de Qt.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>No hay pantalla donde abrir la ventana: ningún sistema de ventanas respondió.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint no es una dirección HTTPS canónica</translation>
+    </message>
 </context>
 </TS>

@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Inprimatu gida</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Erakutsi bertsioa.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Marrazteko leiho-sistema: xcb, wayland edo offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>xcb plataformarekin erabili beharreko X pantaila.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Aukerak</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>Qt-ren gainerako aukerak onartzen dira.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>Ez dago leihoa irekitzeko pantailarik: ez du leiho-sistemarik erantzun.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint ez da HTTPS helbide kanoniko bat</translation>
+    </message>
 </context>
 </TS>

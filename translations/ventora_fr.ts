@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Imprimer le bordereau</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Système de fenêtrage sur lequel dessiner : xcb, wayland ou offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>Écran X à utiliser avec la plateforme xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>Les autres options de Qt sont acceptées.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>Aucun écran où ouvrir la fenêtre : aucun système de fenêtrage n'a répondu.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint n'est pas une adresse HTTPS canonique</translation>
+    </message>
 </context>
 </TS>

@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Imprimir guía</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Mostrar a versión.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Sistema de xanelas no que debuxar: xcb, wayland ou offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>Pantalla X que usar coa plataforma xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opcións</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>Acéptanse as demais opcións de Qt.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>Non hai pantalla onde abrir a xanela: ningún sistema de xanelas respondeu.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint non é un enderezo HTTPS canónico</translation>
+    </message>
 </context>
 </TS>

@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Stampa formulario</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Sistema di finestre su cui disegnare: xcb, wayland o offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>Display X da usare con la piattaforma xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>Le altre opzioni di Qt sono accettate.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>Nessuno schermo su cui aprire la finestra: nessun sistema di finestre ha risposto.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint non è un indirizzo HTTPS canonico</translation>
+    </message>
 </context>
 </TS>

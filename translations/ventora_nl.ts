@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Begeleidingsbrief afdrukken</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Venstersysteem waarop getekend wordt: xcb, wayland of offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>X-scherm om te gebruiken met het platform xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>De overige opties van Qt worden aanvaard.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>Geen scherm om het venster op te openen: geen venstersysteem antwoordde.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint is geen canoniek HTTPS-adres</translation>
+    </message>
 </context>
 </TS>

@@ -1526,5 +1526,33 @@
         <source>Imprimir guia</source>
         <translation>Imprimir guia</translation>
     </message>
+    <message>
+        <source>Mostrar a versão.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</source>
+        <translation>Sistema de janelas em que desenhar: xcb, wayland ou offscreen.</translation>
+    </message>
+    <message>
+        <source>Ecrã X a usar com a plataforma xcb.</source>
+        <translation>Ecrã X a usar com a plataforma xcb.</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>As outras opções do Qt são aceites.</source>
+        <translation>As outras opções do Qt são aceites.</translation>
+    </message>
+    <message>
+        <source>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</source>
+        <translation>Não há ecrã onde abrir a janela: nenhum sistema de janelas respondeu.</translation>
+    </message>
+    <message>
+        <source>--endpoint não é um endereço HTTPS canónico</source>
+        <translation>--endpoint não é um endereço HTTPS canónico</translation>
+    </message>
 </context>
 </TS>

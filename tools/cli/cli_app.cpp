@@ -9,6 +9,7 @@
 #include "cli_session.h"
 #include "core/export/record_table.h"
 #include "core/localization/app_translations.h"
+#include "core/localization/terminal_text.h"
 #include "core/settings/settings_controller.h"
 
 #include <cstdio>
@@ -86,6 +87,10 @@ QCoro::Task<int> runCli(QStringList arguments)
         }
         if (options.help) {
             write(stdout, cliHelpText(languageCode).toUtf8());
+            co_return 0;
+        }
+        if (options.version) {
+            write(stdout, versionLine(QStringLiteral("ventora-cli")).toUtf8());
             co_return 0;
         }
         const CliFormat format =

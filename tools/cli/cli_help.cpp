@@ -2,38 +2,12 @@
 
 #include "cli_failure.h"
 #include "core/localization/app_translations.h"
+#include "core/localization/terminal_text.h"
 #include "core/settings/app_language.h"
 
 #include <QList>
-#include <algorithm>
-#include <utility>
 
 namespace ventora {
-
-namespace {
-
-using Entry = std::pair<QString, QString>; // what is typed, what it does
-
-QString section(const QString &title, const QList<Entry> &entries, const QString &languageCode)
-{
-    // A long syntax puts its meaning on the next line instead of widening the column.
-    constexpr qsizetype widest = 30;
-    qsizetype width = 0;
-    for (const auto &[syntax, meaning] : entries) {
-        if (syntax.size() <= widest) {
-            width = std::max(width, syntax.size());
-        }
-    }
-    QString text = AppTranslations::text(title, languageCode) + QStringLiteral(":\n");
-    for (const auto &[syntax, meaning] : entries) {
-        const QString gap = syntax.size() <= widest ? QString(width - syntax.size() + 2, u' ')
-                                                    : u'\n' + QString(width + 4, u' ');
-        text += QStringLiteral("  ") + syntax + gap + AppTranslations::text(meaning, languageCode) + u'\n';
-    }
-    return text;
-}
-
-} // namespace
 
 QString cliHelpText(const QString &languageCode)
 {
@@ -42,7 +16,7 @@ QString cliHelpText(const QString &languageCode)
         languages.append(language.code);
     }
     // clang-format off
-    const QList<Entry> options{
+    const QList<HelpEntry> options{
         {QStringLiteral("--user NAME"), AppTranslations::mark("Utilizador com que entrar.")},
         {QStringLiteral("--password-stdin"), AppTranslations::mark("Ler a senha da primeira linha da entrada padrão; sem esta opção, a senha é pedida no terminal, sem eco.")},
         {QStringLiteral("--company CODE"), AppTranslations::mark("Empresa a usar quando o acesso oferece várias.")},
@@ -53,9 +27,10 @@ QString cliHelpText(const QString &languageCode)
         {QStringLiteral("--diagnostic"), AppTranslations::mark("Em caso de falha, escrever também o código de diagnóstico.")},
         {QStringLiteral("--endpoint URL"), AppTranslations::mark("Endereço HTTPS do serviço; por omissão, o da compilação.")},
         {QStringLiteral("--ca-file FILE"), AppTranslations::mark("Certificado (PEM) de uma autoridade adicional em que confiar.")},
-        {QStringLiteral("--help"), AppTranslations::mark("Mostrar esta ajuda.")},
+        {QStringLiteral("-h, --help"), AppTranslations::mark("Mostrar esta ajuda.")},
+        {QStringLiteral("-v, --version"), AppTranslations::mark("Mostrar a versão.")},
     };
-    const QList<Entry> commands{
+    const QList<HelpEntry> commands{
         {QStringLiteral("companies"), AppTranslations::mark("Empresas disponíveis neste acesso.")},
         {QStringLiteral("contexts"), AppTranslations::mark("Contextos autorizados da empresa.")},
         {QStringLiteral("states"), AppTranslations::mark("Estados das guias.")},
@@ -66,7 +41,7 @@ QString cliHelpText(const QString &languageCode)
         {QStringLiteral("guide GUIDE_ID [--page N]"), AppTranslations::mark("Detalhe de uma guia que esteja na página indicada da lista.")},
         {QStringLiteral("print-test"), AppTranslations::mark("Teste de impressão com as definições guardadas.")},
     };
-    const QList<Entry> statuses{
+    const QList<HelpEntry> statuses{
         {QStringLiteral("0"), AppTranslations::mark("Sucesso.")},
         {QStringLiteral("2"), AppTranslations::mark("Utilização incorreta, incluindo filtros inválidos e guia fora da página.")},
         {QStringLiteral("3"), AppTranslations::mark("Entrada recusada ou configuração indisponível.")},
@@ -79,12 +54,12 @@ QString cliHelpText(const QString &languageCode)
     return AppTranslations::text(labelled(AppTranslations::mark("Utilização"), QStringLiteral("ventora-cli")),
                                  languageCode) +
            QStringLiteral(" [--user NAME] [OPTIONS] COMMAND [COMMAND OPTIONS]\n\n") +
-           section(AppTranslations::mark("Opções globais"), options, languageCode) + u'\n' +
+           helpSection(AppTranslations::mark("Opções globais"), options, languageCode) + u'\n' +
            AppTranslations::text(
                labelled(AppTranslations::mark("Idiomas"), languages.join(QStringLiteral(", "))),
                languageCode) +
-           QStringLiteral("\n\n") + section(AppTranslations::mark("Comandos"), commands, languageCode) +
-           u'\n' + section(AppTranslations::mark("Estado de saída"), statuses, languageCode);
+           QStringLiteral("\n\n") + helpSection(AppTranslations::mark("Comandos"), commands, languageCode) +
+           u'\n' + helpSection(AppTranslations::mark("Estado de saída"), statuses, languageCode);
 }
 
 } // namespace ventora

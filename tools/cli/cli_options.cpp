@@ -1,6 +1,8 @@
 #include "cli_options.h"
 
 #include "cli_failure.h"
+#include "core/access/access_configuration.h"
+#include "core/access/auth_failure_kind.h"
 #include "core/localization/app_translations.h"
 #include "core/settings/app_language.h"
 #include "core/settings/settings_choices.h"
@@ -37,6 +39,7 @@ const std::array<std::pair<CliFormat, const char *>, 3> formatNames{{
 
 enum class Option {
     help,
+    version,
     user,
     passwordStdin,
     company,
@@ -62,8 +65,9 @@ struct OptionSpec {
     bool global;
 };
 
-constexpr std::array<OptionSpec, 17> optionSpecs{{
+constexpr std::array<OptionSpec, 18> optionSpecs{{
     {Option::help, "--help", false, true},
+    {Option::version, "--version", false, true},
     {Option::user, "--user", true, true},
     {Option::passwordStdin, "--password-stdin", false, true},
     {Option::company, "--company", true, true},
@@ -112,6 +116,17 @@ bool accepts(CliCommand command, Option option)
         break;
     }
     return false;
+}
+
+// An address the service may be reached at, as the build's own must be.
+bool isServiceEndpoint(const QString &text)
+{
+    try {
+        AccessConfiguration{text};
+        return true;
+    } catch (const AccessProtocolException &) {
+        return false;
+    }
 }
 
 // A whole decimal number from 1 to `maximum`, written plainly (no sign, no spaces).
@@ -175,6 +190,10 @@ void Parser::run(const QStringList &arguments)
             _options.help = true;
             continue;
         }
+        if (argument == QLatin1String("-v")) {
+            _options.version = true;
+            continue;
+        }
         const qsizetype equals = argument.indexOf(u'=');
         const QString name = equals < 0 ? argument : argument.first(equals);
         const OptionSpec *spec = findOption(name);
@@ -215,6 +234,9 @@ void Parser::take(const OptionSpec &spec, const QString &value)
     switch (spec.option) {
     case Option::help:
         _options.help = true;
+        break;
+    case Option::version:
+        _options.version = true;
         break;
     case Option::user:
         _options.user = value;
@@ -259,6 +281,10 @@ void Parser::take(const OptionSpec &spec, const QString &value)
         _options.diagnostic = true;
         break;
     case Option::endpoint:
+        // Told here, as a wrong option, and not later as the build's configuration.
+        if (!isServiceEndpoint(value)) {
+            fail(labelled(AppTranslations::mark("--endpoint não é um endereço HTTPS canónico"), value));
+        }
         _options.endpoint = value;
         break;
     case Option::caFile:
@@ -309,7 +335,7 @@ void Parser::positional(const QString &argument)
 
 void Parser::checkCombinations()
 {
-    if (_options.help) {
+    if (_options.help || _options.version) {
         return;
     }
     if (!_options.command) {

@@ -24,6 +24,7 @@ inline constexpr std::array<std::pair<AuthorizedProfile, const char *>, 3> cliPr
 // One invocation, as written: `ventora-cli [global options] COMMAND [options]`.
 struct CliOptions {
     bool help = false;
+    bool version = false;
     std::optional<CliCommand> command;
 
     // Global options.

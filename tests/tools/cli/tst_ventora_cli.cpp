@@ -423,7 +423,12 @@ void TestVentoraCli::exitStatusOfEachFailure_data()
         << QStringList{u"--endpoint"_s,       u"http://127.0.0.1:1/ventora/Servico.asmx"_s,
                        u"--user"_s,           u"ana"_s,
                        u"--password-stdin"_s, u"companies"_s}
-        << false << good << 3 << u"Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida."_s;
+        << false << good << 2
+        << u"--endpoint não é um endereço HTTPS canónico: http://127.0.0.1:1/ventora/Servico.asmx"_s;
+    // Normalisation would rewrite it (upper-case scheme and host): refused as written.
+    QTest::newRow("endpoint not canonical")
+        << QStringList{u"--endpoint"_s, u"HTTPS://LOCALHOST/ventora/Servico.asmx"_s, u"companies"_s} << false
+        << good << 2 << u"--endpoint não é um endereço HTTPS canónico: HTTPS://LOCALHOST/ventora/Servico.asmx"_s;
     QTest::newRow("context not offered")
         << QStringList{u"--company"_s, u"RECIVALE"_s, u"--context"_s, u"99"_s, u"guides"_s} << true << good
         << 4 << u"Contexto não disponível: 99"_s;
