@@ -1,11 +1,16 @@
 #include "app/app_start.h"
 
+#include "build_config.h"
 #include "ui/accessibility.h"
 #include "ui/theme/app_fonts.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 
 namespace ventora {
 
@@ -13,6 +18,22 @@ namespace {
 
 constexpr char platformThemeVariable[] = "QT_QPA_PLATFORMTHEME";
 bool portalAsked = false;
+
+// The launcher's icon (desktop/), drawn at the sizes a window manager shows.
+QIcon windowIcon()
+{
+    QSvgRenderer renderer(QStringLiteral(":/ventora/icon/com.kelmar.Ventora.svg"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 
 } // namespace
 
@@ -30,6 +51,10 @@ void prepareApplication()
         qunsetenv(platformThemeVariable);
         portalAsked = false;
     }
+    // The installed launcher entry, by which a desktop ties the windows to their launcher
+    // (Wayland's application id); on X11 the window's class does, as StartupWMClass names it.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(build::appId));
+    QApplication::setWindowIcon(windowIcon());
     installAppFonts();
     installAccessibility();
     if (QApplication::style()->name() != QLatin1String("fusion")) {

@@ -12,7 +12,7 @@ namespace ventora {
 void preferDesktopFileChooser();
 
 // What the process sets once, right after the application object and before any
-// window: the embedded fonts as the one font of every widget, and the style the
+// window: the launcher entry the windows belong to and their icon, the embedded fonts as the one font of every widget, and the style the
 // theme draws on. Widgets made before it would keep the platform's font. What was asked
 // of Qt before it is not handed down to programs started from here.
 void prepareApplication();
