@@ -7,7 +7,7 @@ _ventora_cli()
     _init_completion -s || return
 
     local global_options="--user --password-stdin --company --context --profile --format
-        --language --diagnostic --endpoint --ca-file --help"
+        --language --diagnostic --endpoint --ca-file --help --version"
     local commands="companies contexts states operations groups-flows ler guides guide
         print-test"
 
@@ -57,8 +57,23 @@ _ventora_cli()
         guide) command_options="--page" ;;
     esac
 
+    # Each option is given once; --context and --profile exclude each other, and so do
+    # --page and --all.
+    local given=" " word
+    for word in "${words[@]:1:cword-1}"; do
+        case ${word%%=*} in
+            --context | --profile) given+="--context --profile " ;;
+            --page | --all) given+="--page --all " ;;
+            --*) given+="${word%%=*} " ;;
+        esac
+    done
+    local offered="" option
+    for option in $global_options $command_options; do
+        [[ $given == *" $option "* ]] || offered+="$option "
+    done
+
     if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$global_options $command_options" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "$offered" -- "$cur")
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     elif [[ -z $command ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")

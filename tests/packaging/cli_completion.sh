@@ -71,8 +71,15 @@ expect "ventora-cli --user ana.silva --format json " "$(help_commands)"
 expect "ventora-cli --language " "$(help_languages)"
 while read -r command; do
   expect "ventora-cli --user ana.silva $command --" \
-    "$(sort -u <(help_global_options) <(help_command_options "$command"))"
+    "$(sort -u <(help_global_options | grep -vx -- --user) <(help_command_options "$command"))"
 done <<<"$(help_commands)"
+# What is given is not offered again, nor what excludes it.
+expect "ventora-cli --context 1 --p" "--password-stdin"
+expect "ventora-cli --profile=producer --co" "--company"
+expect "ventora-cli --format json guides --all --p" "--password-stdin
+--profile"
+expect "ventora-cli --user ana.silva guides --page 2 --" \
+  "$(sort -u <(help_global_options | grep -vx -- --user) <(help_command_options guides | grep -vxE -- '--page|--all'))"
 
 for option in --format --profile --language; do
   values=$(offered "ventora-cli $option ")
