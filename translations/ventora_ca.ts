@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint no és una adreça HTTPS canònica</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Guies de residus</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Consultar les guies electròniques de transport de residus i els seus catàlegs</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>guies;residus;transport;catàlegs;LER;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Consultar guies electròniques de residus</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Ventora permet al personal d'una empresa consultar les guies electròniques de transport de residus de l'empresa i els catàlegs que fan servir aquestes guies, a través del servei web de l'empresa.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Llista les guies del perfil escollit, filtrades per estat i data, pàgina a pàgina</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Mostra el detall d'una guia, per imprimir-la, desar-la en PDF o enviar-la com a tiquet a una impressora de tiquets</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exporta les guies a CSV, per a un full de càlcul</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Consulta els catàlegs: estats, codis LER, operacions, grups i fluxos</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Mostra el diagnòstic de l'últim accés o consulta, per al suport</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Parla 11 idiomes i es pot fer servir del tot amb el teclat o amb un lector de pantalla</translation>
+    </message>
 </context>
 </TS>

@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint ist keine kanonische HTTPS-Adresse</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Abfallbegleitscheine</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Elektronische Abfallbegleitscheine und ihre Kataloge einsehen</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>Begleitscheine;Abfall;Transport;Kataloge;AVV;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Elektronische Abfallbegleitscheine einsehen</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Mit Ventora sehen die Mitarbeitenden eines Unternehmens dessen elektronische Abfallbegleitscheine und die darin verwendeten Kataloge über den Webdienst des Unternehmens ein.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Listet die Begleitscheine des gewählten Profils nach Status und Datum gefiltert auf, Seite für Seite</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Zeigt die Details eines Begleitscheins zum Drucken, zum Speichern als PDF oder als Beleg für einen Bondrucker</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exportiert die Begleitscheine als CSV für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Zeigt die Kataloge: Status, Abfallschlüssel (AVV), Verfahren, Gruppen und Ströme</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Zeigt die Diagnose der letzten Anmeldung oder Abfrage für den Support</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Spricht 11 Sprachen und lässt sich vollständig mit der Tastatur oder einem Bildschirmleser bedienen</translation>
+    </message>
 </context>
 </TS>

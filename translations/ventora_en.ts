@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint is not a canonical HTTPS address</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Waste transfer notes</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Consult electronic waste transfer notes and their catalogues</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>waste;transfer;notes;guias;catalogues;EWC;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Consult electronic waste transfer notes</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Ventora lets a company's staff consult the electronic waste transfer notes of their company and the catalogues those notes use, through the company's web service.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Lists the notes of the chosen profile, filtered by state and date, page by page</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Shows the detail of one note, to print it, save it as a PDF or send it as a receipt to a receipt printer</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exports the notes to CSV for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Consults the catalogues: states, EWC codes, operations, groups and flows</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Shows the diagnostic of the last sign-in or look-up, for support</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Speaks 11 languages and can be used entirely with the keyboard or a screen reader</translation>
+    </message>
 </context>
 </TS>

@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint no es una dirección HTTPS canónica</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Guías de residuos</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Consultar guías electrónicas de transporte de residuos y sus catálogos</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>guías;residuos;transporte;catálogos;LER;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Consultar guías electrónicas de residuos</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Ventora permite al personal de una empresa consultar las guías electrónicas de transporte de residuos de la empresa y los catálogos que usan esas guías, a través del servicio web de la empresa.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Lista las guías del perfil elegido, filtradas por estado y fecha, página a página</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Muestra el detalle de una guía, para imprimirla, guardarla en PDF o enviarla como tique a una impresora de tiques</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exporta las guías a CSV, para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Consulta los catálogos: estados, códigos LER, operaciones, grupos y flujos</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Muestra el diagnóstico del último acceso o consulta, para el soporte</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Habla 11 idiomas y se puede usar por completo con el teclado o con un lector de pantalla</translation>
+    </message>
 </context>
 </TS>

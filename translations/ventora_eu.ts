@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint ez da HTTPS helbide kanoniko bat</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Hondakin-gidak</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Hondakinen garraioko gida elektronikoak eta haien katalogoak kontsultatu</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>gidak;hondakinak;garraioa;katalogoak;LER;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Hondakinen gida elektronikoak kontsultatu</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Ventorarekin, enpresa bateko langileek enpresaren hondakinen garraioko gida elektronikoak eta gida horiek erabiltzen dituzten katalogoak kontsulta ditzakete, enpresaren web-zerbitzuaren bidez.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Aukeratutako profilaren gidak zerrendatzen ditu, egoeraren eta dataren arabera iragazita, orriz orri</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Gida baten xehetasuna erakusten du, inprimatzeko, PDFan gordetzeko edo tiket-inprimagailu batera tiket gisa bidaltzeko</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Gidak CSVra esportatzen ditu, kalkulu-orri baterako</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Katalogoak kontsultatzen ditu: egoerak, LER kodeak, eragiketak, taldeak eta fluxuak</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Azken sarbidearen edo kontsultaren diagnostikoa erakusten du, laguntza-zerbitzurako</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>11 hizkuntza hitz egiten ditu, eta teklatuarekin edo pantaila-irakurgailu batekin soilik erabil daiteke</translation>
+    </message>
 </context>
 </TS>

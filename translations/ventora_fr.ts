@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint n'est pas une adresse HTTPS canonique</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Bordereaux de déchets</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Consulter les bordereaux électroniques de suivi des déchets et leurs catalogues</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>bordereaux;déchets;transport;catalogues;CED;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Consulter les bordereaux électroniques de déchets</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Ventora permet au personnel d'une entreprise de consulter les bordereaux électroniques de suivi des déchets de l'entreprise et les catalogues qu'ils utilisent, par le service web de l'entreprise.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Liste les bordereaux du profil choisi, filtrés par état et par date, page par page</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Affiche le détail d'un bordereau, pour l'imprimer, l'enregistrer en PDF ou l'envoyer en ticket à une imprimante de tickets</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exporte les bordereaux en CSV, pour un tableur</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Consulte les catalogues : états, codes CED, opérations, groupes et flux</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Affiche le diagnostic de la dernière connexion ou consultation, pour l'assistance</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Parle 11 langues et s'utilise entièrement au clavier ou avec un lecteur d'écran</translation>
+    </message>
 </context>
 </TS>

@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint non é un enderezo HTTPS canónico</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Guías de residuos</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Consultar guías electrónicas de transporte de residuos e os seus catálogos</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>guías;residuos;transporte;catálogos;LER;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Consultar guías electrónicas de residuos</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Ventora permite ao persoal dunha empresa consultar as guías electrónicas de transporte de residuos da empresa e os catálogos que empregan esas guías, a través do servizo web da empresa.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Lista as guías do perfil escollido, filtradas por estado e data, páxina a páxina</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Mostra o detalle dunha guía, para imprimir, gardar en PDF ou enviar como tícket a unha impresora de tíckets</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exporta as guías a CSV, para unha folla de cálculo</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Consulta os catálogos: estados, códigos LER, operacións, grupos e fluxos</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Mostra o diagnóstico do último acceso ou consulta, para o soporte</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Fala 11 idiomas e úsase enteiramente co teclado ou cun lector de pantalla</translation>
+    </message>
 </context>
 </TS>

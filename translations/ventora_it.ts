@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint non è un indirizzo HTTPS canonico</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Formulari dei rifiuti</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Consultare i formulari elettronici di trasporto dei rifiuti e i loro cataloghi</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>formulari;rifiuti;trasporto;cataloghi;EER;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Consultare i formulari elettronici dei rifiuti</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Ventora consente al personale di un'azienda di consultare i formulari elettronici di trasporto dei rifiuti dell'azienda e i cataloghi che tali formulari usano, tramite il servizio web dell'azienda.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Elenca i formulari del profilo scelto, filtrati per stato e data, pagina per pagina</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Mostra il dettaglio di un formulario, da stampare, salvare in PDF o inviare come scontrino a una stampante di scontrini</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Esporta i formulari in CSV, per un foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Consulta i cataloghi: stati, codici EER, operazioni, gruppi e flussi</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Mostra la diagnostica dell'ultimo accesso o dell'ultima consultazione, per l'assistenza</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Parla 11 lingue e si usa interamente con la tastiera o con un lettore di schermo</translation>
+    </message>
 </context>
 </TS>

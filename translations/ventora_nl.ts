@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint is geen canoniek HTTPS-adres</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Afvalbegeleidingsbrieven</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Elektronische afvalbegeleidingsbrieven en hun catalogi bekijken</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>begeleidingsbrieven;afval;transport;catalogi;Euralcodes;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Elektronische afvalbegeleidingsbrieven bekijken</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>Met Ventora bekijken de medewerkers van een bedrijf de elektronische afvalbegeleidingsbrieven van hun bedrijf en de catalogi die deze brieven gebruiken, via de webdienst van het bedrijf.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Toont de begeleidingsbrieven van het gekozen profiel, gefilterd op status en datum, pagina per pagina</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Toont de details van een begeleidingsbrief, om af te drukken, als pdf op te slaan of als bon naar een bonprinter te sturen</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exporteert de begeleidingsbrieven naar CSV, voor een rekenblad</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Toont de catalogi: statussen, Euralcodes, handelingen, groepen en stromen</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Toont de diagnose van de laatste aanmelding of opvraging, voor de ondersteuning</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Spreekt 11 talen en is volledig met het toetsenbord of een schermlezer te gebruiken</translation>
+    </message>
 </context>
 </TS>

@@ -1554,5 +1554,49 @@
         <source>--endpoint não é um endereço HTTPS canónico</source>
         <translation>--endpoint não é um endereço HTTPS canônico</translation>
     </message>
+    <message>
+        <source>Guias de resíduos</source>
+        <translation>Guias de resíduos</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de transporte de resíduos e os seus catálogos</source>
+        <translation>Consultar guias eletrônicas de transporte de resíduos e seus catálogos</translation>
+    </message>
+    <message>
+        <source>guias;resíduos;transporte;catálogos;LER;</source>
+        <translation>guias;resíduos;transporte;catálogos;LER;</translation>
+    </message>
+    <message>
+        <source>Consultar guias eletrónicas de resíduos</source>
+        <translation>Consultar guias eletrônicas de resíduos</translation>
+    </message>
+    <message>
+        <source>O Ventora permite ao pessoal de uma empresa consultar as guias eletrónicas de transporte de resíduos da empresa e os catálogos que essas guias usam, através do serviço web da empresa.</source>
+        <translation>O Ventora permite que os funcionários de uma empresa consultem as guias eletrônicas de transporte de resíduos da empresa e os catálogos que essas guias usam, por meio do serviço web da empresa.</translation>
+    </message>
+    <message>
+        <source>Lista as guias do perfil escolhido, filtradas por estado e data, página a página</source>
+        <translation>Lista as guias do perfil escolhido, filtradas por estado e data, página por página</translation>
+    </message>
+    <message>
+        <source>Mostra o detalhe de uma guia, para imprimir, guardar em PDF ou enviar como talão a uma impressora de talões</source>
+        <translation>Mostra o detalhe de uma guia, para imprimir, salvar em PDF ou enviar como cupom a uma impressora de cupons</translation>
+    </message>
+    <message>
+        <source>Exporta as guias para CSV, para uma folha de cálculo</source>
+        <translation>Exporta as guias para CSV, para uma planilha</translation>
+    </message>
+    <message>
+        <source>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</source>
+        <translation>Consulta os catálogos: estados, códigos LER, operações, grupos e fluxos</translation>
+    </message>
+    <message>
+        <source>Mostra o diagnóstico do último acesso ou consulta, para o suporte</source>
+        <translation>Mostra o diagnóstico do último acesso ou consulta, para o suporte</translation>
+    </message>
+    <message>
+        <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
+        <translation>Fala 11 idiomas e pode ser usado inteiramente com o teclado ou com um leitor de tela</translation>
+    </message>
 </context>
 </TS>
