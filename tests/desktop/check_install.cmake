@@ -16,7 +16,7 @@ set(metainfo_file ${PREFIX}/share/metainfo/${app_id}.metainfo.xml)
 foreach(expected bin/ventora share/applications/${app_id}.desktop share/metainfo/${app_id}.metainfo.xml
                  share/icons/hicolor/scalable/apps/${app_id}.svg bin/ventora-cli share/man/man1/ventora.1
                  share/man/man1/ventora-cli.1 share/bash-completion/completions/ventora-cli
-                 share/zsh/site-functions/_ventora-cli)
+                 ${ZSH_COMPLETION_DIR}/_ventora-cli)
   if(NOT EXISTS ${PREFIX}/${expected})
     message(FATAL_ERROR "not installed: ${expected}")
   endif()
