@@ -4,7 +4,9 @@
 #include <QCalendarWidget>
 #include <QHash>
 #include <QHeaderView>
+#include <QSet>
 #include <QTableView>
+#include <QTimer>
 
 namespace ventora {
 
@@ -58,12 +60,7 @@ private:
 class CalendarGridAccessible final : public QAccessibleWidget {
 public:
     explicit CalendarGridAccessible(QTableView *view) : QAccessibleWidget(view, QAccessible::Table) {}
-    ~CalendarGridAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(_cells)) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
+    ~CalendarGridAccessible() override { dropCells(); }
 
     QTableView *view() const { return static_cast<QTableView *>(object()); }
     // With the place of the hidden vertical header.
@@ -82,6 +79,15 @@ public:
     {
         if (index < 0 || index >= childCount()) {
             return nullptr;
+        }
+        // A cell is one day at one place: another month shown, or the week numbers'
+        // column come or gone, and they are other cells, so that a reader that keeps what
+        // it was told of a cell never hears the day it held before.
+        const QCalendarWidget *calendar = calendarOf(object());
+        const int shape = (calendar->yearShown() * 12 + calendar->monthShown()) * 16 + width();
+        if (shape != _shape) {
+            dropCells();
+            _shape = shape;
         }
         auto found = _cells.constFind(index);
         if (found == _cells.constEnd()) {
@@ -112,8 +118,24 @@ public:
         return index.isValid() ? child(indexOf(index)) : nullptr;
     }
 
+    // The cell that has the focus now, for the one focus event of a key.
+    QAccessibleInterface *currentCell() const
+    {
+        const QModelIndex current = view()->currentIndex();
+        return current.isValid() ? child(indexOf(current)) : nullptr;
+    }
+
 private:
+    void dropCells() const
+    {
+        for (const QAccessible::Id id : std::as_const(_cells)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        _cells.clear();
+    }
+
     mutable QHash<int, QAccessible::Id> _cells;
+    mutable int _shape = 0;
 };
 
 QWindow *CalendarCellAccessible::window() const
@@ -188,6 +210,45 @@ QAccessible::State CalendarCellAccessible::state() const
 }
 
 } // namespace
+
+bool takeCalendarFocus(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &deliver)
+{
+    // The day last told, until the focus is told to be elsewhere.
+    static QAccessible::Id told = 0;
+    static QSet<QTableView *> waiting;
+    if (event->type() != QAccessible::Focus) {
+        return false;
+    }
+    auto *view = qobject_cast<QTableView *>(event->object());
+    if (view == nullptr || calendarOf(view) == nullptr) {
+        told = 0;
+        return false;
+    }
+    // Qt tells of the focus several times for one key, the first time on the cell the new
+    // month put in the old one's place: the grid says once, when the key is done, which
+    // day has the focus, if it is not the one it said last.
+    if (waiting.contains(view)) {
+        return true;
+    }
+    waiting.insert(view);
+    QTimer::singleShot(0, view, [view, deliver] {
+        waiting.remove(view);
+        auto *grid = static_cast<CalendarGridAccessible *>(QAccessible::queryAccessibleInterface(view));
+        QAccessibleInterface *cell = grid != nullptr && view->hasFocus() ? grid->currentCell() : nullptr;
+        if (cell == nullptr) {
+            return;
+        }
+        const QAccessible::Id id = QAccessible::uniqueId(cell);
+        if (told == id) {
+            return;
+        }
+        told = id;
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(grid->indexOfChild(cell));
+        deliver(&focus);
+    });
+    return true;
+}
 
 QAccessibleInterface *calendarGridInterface(QObject *object)
 {

@@ -396,8 +396,9 @@ void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate 
             return;
         }
         *done = true;
-        popup->close();
+        // The button says the new day before the focus returns to it.
         picked(date);
+        popup->close();
     };
     QObject::connect(calendar, &QCalendarWidget::clicked, popup, choose);
     QObject::connect(calendar, &QCalendarWidget::activated, popup, choose);
@@ -701,7 +702,11 @@ void GuideListPage::refresh()
                                           .arg(controller.pagination()->totalRecords()));
     }
     _pageBadge->setVisible(success);
-    _loaded.follow(this, loading, success, empty ? _empty->text() : _pageBadge->text()->text());
+    if (loading && _view->hasFocus()) {
+        // Hidden while the page loads, the list would hand the focus on to the next
+        // controls in turn; it goes nowhere until the new page's first card takes it.
+        _view->clearFocus();
+    }
     _view->setVisible(success && !empty);
     _previous->setVisible(success);
     _next->setVisible(success);
@@ -713,8 +718,9 @@ void GuideListPage::refresh()
         // A page asked for lands on its first card; a failure or an empty page on what says so.
         _focusListAfterLoad = false;
         if (_view->isVisibleTo(this)) {
-            focusResult(_view);
+            // The card first: the focus then moves once, onto it.
             _view->setCurrentIndex(_model->index(0, 0));
+            focusResult(_view);
         } else {
             QWidget *result = _load;
             if (failed || _empty->isVisibleTo(this)) {
@@ -723,6 +729,8 @@ void GuideListPage::refresh()
             focusResult(result);
         }
     }
+    // After the focus has moved: a move would cut the announcement short.
+    _loaded.follow(this, loading, success, empty ? _empty->text() : _pageBadge->text()->text());
 }
 
 void GuideListPage::turnPage(bool forward)
