@@ -5,6 +5,7 @@
 #include "core/localization/app_translations.h"
 #include "core/session/memory_session_store.h"
 #include "core/settings/settings_controller.h"
+#include "ui/accessibility.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_theme.h"
@@ -60,7 +61,7 @@ AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidge
             &AppRoutes::unknown, this);
         _scope = new AppSessionScope(_objects.sessions.get(), demoMode, _objects.validateCompany, _navigator);
         setCentralWidget(_navigator);
-        connect(_navigator, &Navigator::currentChanged, this, &AppShell::applyWindowTitle);
+        connect(_navigator, &Navigator::currentChanged, this, &AppShell::showScreen);
         _navigator->pushNamed(RoutePaths::root);
     }
     connect(&settings, &SettingsController::changed, this, &AppShell::applySettings);
@@ -103,6 +104,14 @@ void AppShell::applySettings()
 void AppShell::applyWindowTitle()
 {
     setWindowTitle(TitleBar::windowTitleOf(_navigator != nullptr ? _navigator->currentPage() : nullptr));
+}
+
+void AppShell::showScreen()
+{
+    applyWindowTitle();
+    // Once the focus has its place on the new screen, so that moving it does not cut
+    // the title short; this also ends what was last said on the screen before.
+    announce(this, windowTitle());
 }
 
 bool AppShell::event(QEvent *event)

@@ -63,6 +63,7 @@ private:
     void applyLanguage();
     // "<screen title> — Ventora", following the page on top and the language.
     void applyWindowTitle();
+    void showScreen();
 
     AppShellObjects _objects;
     QPointer<SettingsController> _settings;

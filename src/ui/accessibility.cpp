@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/calendar_accessible.h"
+#include "ui/line_edit_accessible.h"
 #include "ui/widgets/disclosure_button.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/message_bar.h"
@@ -14,9 +15,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QToolButton>
+#include <optional>
 
 namespace ventora {
 
@@ -157,6 +161,37 @@ private:
     DisclosureButton *button() const { return static_cast<DisclosureButton *>(object()); }
 };
 
+// A block of lines read as one: its title is its name and its lines its description, so
+// that only the title stays among its children; the lines would otherwise be heard twice.
+class ReadingGroupAccessible final : public QAccessibleWidget {
+public:
+    explicit ReadingGroupAccessible(ReadingGroup *group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+    int childCount() const override { return int(headings().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> found = headings();
+        return index >= 0 && index < found.size() ? found.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(headings().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> headings() const
+    {
+        QList<QAccessibleInterface *> found;
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface *child = QAccessibleWidget::child(index);
+            if (child != nullptr && child->role() == QAccessible::Heading) {
+                found.append(child);
+            }
+        }
+        return found;
+    }
+};
+
 // A line edit's icon without a text of its own (the person at the start of the user
 // field) only decorates; Qt would expose it as a button without a name.
 bool decorates(QObject *object)
@@ -175,6 +210,9 @@ QAccessibleInterface *ownInterface(const QString &, QObject *object)
     if (QAccessibleInterface *grid = calendarGridInterface(object)) {
         return grid;
     }
+    if (QAccessibleInterface *field = lineEditInterface(object)) {
+        return field;
+    }
     if (decorates(object)) {
         return new GlyphAccessible(static_cast<QWidget *>(object));
     }
@@ -191,7 +229,7 @@ QAccessibleInterface *ownInterface(const QString &, QObject *object)
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     }
     if (auto *group = qobject_cast<ReadingGroup *>(object)) {
-        return new QAccessibleWidget(group, QAccessible::Grouping);
+        return new ReadingGroupAccessible(group);
     }
     if (auto *bar = qobject_cast<MessageBar *>(object)) {
         return new QAccessibleWidget(bar, QAccessible::StatusBar);
@@ -207,11 +245,78 @@ QString masked(const QLineEdit *field, qsizetype length)
 
 void deliver(QAccessibleEvent *event);
 
+// What assistive technology was last told of each object's name and description: a
+// change event that tells nothing new is dropped, so that a screen that sets its texts
+// on every refresh floods no reader.
+class Heard {
+public:
+    bool isNew(QAccessibleEvent *event)
+    {
+        const bool name = event->type() == QAccessible::NameChanged;
+        if ((!name && event->type() != QAccessible::DescriptionChanged) || event->child() >= 0 ||
+            event->object() == nullptr) {
+            return true;
+        }
+        QAccessibleInterface *target = event->accessibleInterface();
+        if (target == nullptr) {
+            return true;
+        }
+        QObject *object = event->object();
+        auto found = _texts.find(object);
+        if (found == _texts.end()) {
+            QObject::connect(object, &QObject::destroyed, object, [this](QObject *gone) { _texts.remove(gone); });
+            found = _texts.insert(object, {});
+        }
+        std::optional<QString> &told = name ? found->name : found->description;
+        const QString now = target->text(name ? QAccessible::Name : QAccessible::Description);
+        if (told == now) {
+            return false;
+        }
+        told = now;
+        return true;
+    }
+
+private:
+    struct Told {
+        std::optional<QString> name;
+        std::optional<QString> description;
+    };
+    QHash<QObject *, Told> _texts;
+};
+
+Heard &heard()
+{
+    static Heard instance;
+    return instance;
+}
+
 // Qt's line edit reports the characters typed into or removed from a password field in
 // clear; every client of the bus would receive them. They go out as mask characters,
 // as the desktop toolkits' own password entries send them, or not at all without echo.
 void relay(QAccessibleEvent *event)
 {
+    if (!heard().isNew(event)) {
+        return;
+    }
+    // Qt also tells of a focus when a widget loses it (clearFocus()): no reader should
+    // hear a stop there.
+    if (event->type() == QAccessible::Focus && event->child() < 0 && event->object() != nullptr &&
+        event->object()->isWidgetType() && !static_cast<QWidget *>(event->object())->hasFocus()) {
+        return;
+    }
+    if (takeCalendarFocus(event, deliver)) {
+        return;
+    }
+    // A disclosure button is checked when open: readers hear it as expanded or collapsed.
+    if (event->type() == QAccessible::StateChanged && qobject_cast<DisclosureButton *>(event->object()) &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked) {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent opened(event->object(), changed);
+        deliver(&opened);
+        return;
+    }
     const auto *field = qobject_cast<QLineEdit *>(event->object());
     if (field == nullptr || field->echoMode() == QLineEdit::Normal) {
         deliver(event);
@@ -254,12 +359,52 @@ void deliver(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(relay);
 }
 
+// Tells assistive technology of what Qt changes without a word: a tool tip, which is a
+// control's description when it has none of its own, and a window's title, which is its
+// name. A menu opens on its first item, so that a reader has an item to speak.
+class Watch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ToolTipChange: {
+            QAccessibleEvent changed(watched, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+            break;
+        }
+        case QEvent::WindowTitleChange:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+                QAccessibleEvent changed(watched, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&changed);
+            }
+            break;
+        case QEvent::Show:
+            if (auto *menu = qobject_cast<QMenu *>(watched); menu != nullptr && menu->activeAction() == nullptr) {
+                for (QAction *action : menu->actions()) {
+                    if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                        menu->setActiveAction(action);
+                        break;
+                    }
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void installAccessibility()
 {
     QAccessible::installFactory(ownInterface);
     QAccessible::installUpdateHandler(relay);
+    qApp->installEventFilter(new Watch(qApp));
 }
 
 void announce(QWidget *anywhere, const QString &text)

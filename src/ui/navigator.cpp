@@ -358,6 +358,11 @@ void Navigator::showTop()
     if (page == nullptr) {
         return;
     }
+    // The focus leaves the page going before it is hidden, or Qt would stop it on the
+    // first control of the page coming (a title bar's button) before its own place.
+    if (QWidget *focused = window()->focusWidget(); focused != nullptr && !page->isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
     _stack->setCurrentWidget(page);
     // Back on a page, the focus is where it was left; on a new page, where its work starts.
     if (isVisible()) {

@@ -14,6 +14,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/provisional_logo.h"
+#include "ui/widgets/secret_field.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_button.h"
 #include "ui/widgets/title_bar.h"
@@ -215,7 +216,7 @@ QWidget *LoginPage::buildCard()
     column->addWidget(_usernameError);
     column->addSpacing(4);
 
-    _password = new QLineEdit(_card);
+    _password = new SecretField(_card);
     _password->setObjectName(QStringLiteral("login_password"));
     _password->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData |
                                    Qt::ImhHiddenText);
@@ -228,7 +229,9 @@ QWidget *LoginPage::buildCard()
     _visibility->setFixedSize(visibilityButtonSize, visibilityButtonSize);
     _visibility->setIconSize(QSize(20, 20));
     _visibility->setCursor(Qt::PointingHandCursor);
-    connect(_visibility, &QToolButton::clicked, this, [this] { setPasswordHidden(!_passwordHidden); });
+    // A toggle, pressed while the password shows: its name stays, its state says which.
+    _visibility->setCheckable(true);
+    connect(_visibility, &QToolButton::toggled, this, [this](bool shown) { setPasswordHidden(!shown); });
     auto *passwordLabel = new Text(AppTranslations::mark("Senha"), _card);
     passwordLabel->setBuddy(_password);
     _passwordError = errorLabel(QStringLiteral("login_password_error"), _card);
@@ -298,8 +301,7 @@ void LoginPage::refresh()
     _password->setAccessibleName(translated(AppTranslations::mark("Senha")));
     _password->setAccessibleDescription(_passwordError->isVisibleTo(this) ? _passwordError->text()
                                                                           : QString());
-    const QString visibilityLabel = translated(_passwordHidden ? AppTranslations::mark("Mostrar senha")
-                                                               : AppTranslations::mark("Ocultar senha"));
+    const QString visibilityLabel = translated(AppTranslations::mark("Mostrar senha"));
     _visibility->setToolTip(visibilityLabel);
     _visibility->setAccessibleName(visibilityLabel);
     const QString settingsLabel = translated(AppTranslations::mark("Configurações"));

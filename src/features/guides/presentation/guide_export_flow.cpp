@@ -59,6 +59,7 @@ void GuideExportFlow::retranslate()
     _shownPage->setText(translated(AppTranslations::mark("Exportar esta página")));
     _allPages->setText(translated(AppTranslations::mark("Exportar todas as páginas")));
     _button->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText));
+    _menu->setAccessibleName(translated(AppTranslations::mark("Exportar…")));
 }
 
 void GuideExportFlow::refresh(bool pageShown, bool busy)
