@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Anterior</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>Mês anterior</source>

@@ -209,9 +209,12 @@ void ProfileMenuCard::applyTheme()
 
 void ProfileMenuCard::retranslate()
 {
-    setAccessibleName(_title->text());
+    // The service's own name for a context (the site, the fleet) tells two cards of one
+    // profile apart: it belongs in the name, which is what a reader says first and alone.
+    const bool named = _detail != nullptr && _options.detailIsData;
+    setAccessibleName(named ? _title->text() + QStringLiteral(", ") + _detail->text() : _title->text());
     QString description = _subtitle != nullptr ? _subtitle->text() : QString();
-    if (_detail != nullptr) {
+    if (_detail != nullptr && !named) {
         description += QLatin1Char('\n') + _detail->text();
     }
     setAccessibleDescription(description);

@@ -35,7 +35,15 @@ void ReadingGroup::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() == Qt::NoModifier &&
         (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        focusNextPrevChild(event->key() == Qt::Key_Down);
+        // To the block before or after among its siblings; past the first or the last,
+        // the focus stays.
+        const QList<ReadingGroup *> blocks =
+            parentWidget() != nullptr ? parentWidget()->findChildren<ReadingGroup *>(Qt::FindDirectChildrenOnly)
+                                      : QList<ReadingGroup *>{this};
+        const qsizetype next = blocks.indexOf(this) + (event->key() == Qt::Key_Down ? 1 : -1);
+        if (next >= 0 && next < blocks.size()) {
+            blocks.at(next)->setFocus(event->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
         return;
     }
     QFrame::keyPressEvent(event);

@@ -29,8 +29,7 @@ void SecretField::keepToItself()
     }
     QClipboard *clipboard = QGuiApplication::clipboard();
     for (const QClipboard::Mode mode : {QClipboard::Selection, QClipboard::Clipboard}) {
-        const bool ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-        if (ours && clipboard->text(mode) == selected) {
+        if ((mode != QClipboard::Selection || clipboard->supportsSelection()) && clipboard->text(mode) == selected) {
             clipboard->clear(mode);
         }
     }

@@ -88,8 +88,6 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
 
     _sectionBox = new QWidget(content);
     _sectionBox->setObjectName(QStringLiteral("guide_detail_sections"));
-    // The content is where reading starts: one stop for it, the page keys scroll it.
-    _sectionBox->setFocusPolicy(Qt::StrongFocus);
     _sections = new QVBoxLayout(_sectionBox);
     _sections->setContentsMargins(0, 0, 0, 0);
     _sections->setSpacing(12);
@@ -124,7 +122,13 @@ GuideDetailPage::~GuideDetailPage()
 
 QWidget *GuideDetailPage::arrivalFocus() const
 {
-    return _sectionBox->isVisibleTo(this) ? _sectionBox : nullptr;
+    return _sectionBox->isVisibleTo(this) ? firstSection() : nullptr;
+}
+
+QWidget *GuideDetailPage::firstSection() const
+{
+    QLayoutItem *first = _sections->itemAt(0);
+    return first != nullptr ? first->widget() : nullptr;
 }
 
 void GuideDetailPage::showEvent(QShowEvent *event)
@@ -180,7 +184,8 @@ void GuideDetailPage::refresh()
     if (failed && failure != previousFailure && focusFree) {
         focusResult(_failure);
     } else if (arrived && _shownDetail && focusFree) {
-        focusResult(_sectionBox);
+        // Reading starts at the first section.
+        focusResult(firstSection());
     }
     _printing->refresh();
 }

@@ -50,6 +50,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    QWidget *firstSection() const;
     void refresh();
     void rebuildSections();
 

@@ -16,6 +16,8 @@
 #include "ui/widgets/text_button.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QClipboard>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -424,12 +427,22 @@ void TestLoginPage::passwordVisibilityToggles()
     auto *visibility = screen.find<QToolButton>(u"login_password_visibility"_s);
     QCOMPARE(visibility->toolTip(), u"Mostrar palavra-passe"_s);
     QVERIFY(screen.page()->passwordHidden());
+    // A toggle: its name stays, its checked state says whether the password shows.
+    QVERIFY(visibility->isCheckable());
     QTest::mouseClick(visibility, Qt::LeftButton);
     QCOMPARE(screen.password()->echoMode(), QLineEdit::Normal);
-    QCOMPARE(visibility->toolTip(), u"Ocultar palavra-passe"_s);
-    QCOMPARE(visibility->accessibleName(), u"Ocultar palavra-passe"_s);
+    QVERIFY(visibility->isChecked());
+    QCOMPARE(visibility->accessibleName(), u"Mostrar palavra-passe"_s);
+    // Shown, the password is still kept off the clipboard.
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    screen.password()->setText(u"Segredo#1"_s);
+    screen.password()->setFocus();
+    screen.password()->selectAll();
+    QTest::keySequence(screen.password(), QKeySequence::Copy);
+    QVERIFY(QGuiApplication::clipboard()->text() != u"Segredo#1"_s);
     QTest::mouseClick(visibility, Qt::LeftButton);
     QCOMPARE(screen.password()->echoMode(), QLineEdit::Password);
+    QVERIFY(!visibility->isChecked());
     QCOMPARE(visibility->toolTip(), u"Mostrar palavra-passe"_s);
     // It sits at the end of the field.
     QVERIFY(visibility->geometry().right() <= screen.password()->width());

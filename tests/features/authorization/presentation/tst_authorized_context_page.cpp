@@ -251,8 +251,13 @@ void TestAuthorizedContextPage::listsSupportedContextsInTheirOrder()
         shownTitles << card->accessibleName();
     }
     QCOMPARE(shownCards, cards);
-    QCOMPARE(shownTitles, titles);
     QCOMPARE(shownOptions(), options);
+    // A screen reader tells two contexts of one profile apart by their names alone.
+    QStringList names;
+    for (qsizetype index = 0; index < titles.size(); ++index) {
+        names << titles.at(index) + u", "_s + options.value(index);
+    }
+    QCOMPARE(shownTitles, names);
     // The descriptions are the service's data, even one that reads like an interface word
     // ("Transporte"): no language changes them.
     SettingsController &settings = SettingsController::instance();
