@@ -307,6 +307,27 @@ void relay(QAccessibleEvent *event)
     if (takeCalendarFocus(event, deliver)) {
         return;
     }
+    if (event->type() == QAccessible::Focus) {
+        // A list that takes the focus is heard at its current item, as a reader hears it
+        // once the item's own event comes; and the same stop is told once.
+        if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
+            view != nullptr && event->child() < 0 && view->currentIndex().isValid()) {
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+            if (QAccessibleInterface *item = list != nullptr ? list->focusChild() : nullptr) {
+                QAccessibleEvent current(view, QAccessible::Focus);
+                current.setChild(list->indexOfChild(item));
+                relay(&current);
+                return;
+            }
+        }
+        static QAccessible::Id lastFocus = 0;
+        QAccessibleInterface *target = event->accessibleInterface();
+        const QAccessible::Id id = target != nullptr ? QAccessible::uniqueId(target) : 0;
+        if (id != 0 && id == lastFocus) {
+            return;
+        }
+        lastFocus = id;
+    }
     // A disclosure button is checked when open: readers hear it as expanded or collapsed.
     if (event->type() == QAccessible::StateChanged && qobject_cast<DisclosureButton *>(event->object()) &&
         static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked) {

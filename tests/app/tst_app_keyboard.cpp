@@ -170,11 +170,11 @@ struct Window {
     AppShell shell;
 };
 
-bool isCard(QWidget *widget, const QString &accessibleName)
+bool isCard(QWidget *widget, const QString &title)
 {
     auto *card = qobject_cast<ProfileMenuCard *>(widget);
     return card != nullptr && card->objectName().startsWith(u"select_authorized_"_s) &&
-           card->accessibleName() == accessibleName;
+           card->text() == title;
 }
 
 } // namespace
@@ -377,11 +377,11 @@ void TestAppKeyboard::walkWithKeysOnly()
     QCOMPARE(list->currentIndex().row(), 2);
     QVERIFY(Window::press(Qt::Key_Return));
     QTRY_COMPARE(window.route(), detail);
-    QTRY_COMPARE_WITH_TIMEOUT(Window::focusName(), u"guide_detail_sections"_s, serviceWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Window::focusName(), u"guide_detail_identification"_s, serviceWait);
     QCOMPARE(window.shell.windowTitle(), u"Detalhes da guia — Ventora"_s);
     QCOMPARE(placeShown(), place);
     QVERIFY(Window::press(Qt::Key_End));
-    QCOMPARE(Window::focusName(), u"guide_detail_sections"_s);
+    QCOMPARE(Window::focusName(), u"guide_detail_identification"_s);
     QVERIFY(Window::press(Qt::Key_Escape));
     QTRY_COMPARE(window.route(), guides);
     QTRY_COMPARE(Window::focusName(), u"guides_list"_s);

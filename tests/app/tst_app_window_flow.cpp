@@ -91,7 +91,7 @@ void TestAppWindowFlow::realConsultationFromSignInToSignOut()
     QTRY_VERIFY_WITH_TIMEOUT(([&] {
                                  for (auto *card : window.page()->findChildren<ProfileMenuCard *>()) {
                                      if (card->objectName().startsWith(u"select_authorized_"_s) &&
-                                         card->accessibleName() == u"Produtor"_s) {
+                                         card->text() == u"Produtor"_s) {
                                          producer = card;
                                      }
                                  }
@@ -201,7 +201,7 @@ void TestAppWindowFlow::guideConsultationOfEachProfile()
     QTRY_VERIFY_WITH_TIMEOUT(([&] {
                                  for (auto *candidate : window.page()->findChildren<ProfileMenuCard *>()) {
                                      if (candidate->objectName().startsWith(u"select_authorized_"_s) &&
-                                         candidate->accessibleName() == profile && card == nullptr) {
+                                         candidate->text() == profile && card == nullptr) {
                                          card = candidate;
                                      }
                                  }

@@ -108,7 +108,7 @@ public:
         ProfileMenuCard *producer = nullptr;
         for (auto *card : _window.page()->findChildren<ProfileMenuCard *>()) {
             if (card->objectName().startsWith(u"select_authorized_"_s) &&
-                card->accessibleName() == u"Produtor"_s) {
+                card->text() == u"Produtor"_s) {
                 producer = card;
             }
         }
@@ -378,7 +378,7 @@ void TestSettingsUnderScreens::settingChangedUnderAScreen()
             QCOMPARE(QApplication::palette().color(QPalette::Window),
                      theme.palette().color(QPalette::Window));
             for (auto *card : consultation.window().navigator()->findChildren<ProfileMenuCard *>()) {
-                if (card->accessibleName() == u"Produtor"_s || card->objectName() == u"my_guides"_s) {
+                if (card->text() == u"Produtor"_s || card->objectName() == u"my_guides"_s) {
                     QCOMPARE(card->accentColor(), profileAccent(AuthorizedProfile::producer, theme.isDark()));
                 }
             }

@@ -212,7 +212,12 @@ void ProfileMenuCard::retranslate()
     // The service's own name for a context (the site, the fleet) tells two cards of one
     // profile apart: it belongs in the name, which is what a reader says first and alone.
     const bool named = _detail != nullptr && _options.detailIsData;
-    setAccessibleName(named ? _title->text() + QStringLiteral(", ") + _detail->text() : _title->text());
+    QString name = _title->text();
+    if (named) {
+        // Without saying the profile twice when the service's name starts with it.
+        name = _detail->text().startsWith(name) ? _detail->text() : name + QStringLiteral(", ") + _detail->text();
+    }
+    setAccessibleName(name);
     QString description = _subtitle != nullptr ? _subtitle->text() : QString();
     if (_detail != nullptr && !named) {
         description += QLatin1Char('\n') + _detail->text();

@@ -702,10 +702,12 @@ void GuideListPage::refresh()
                                           .arg(controller.pagination()->totalRecords()));
     }
     _pageBadge->setVisible(success);
-    if (loading && _view->hasFocus()) {
-        // Hidden while the page loads, the list would hand the focus on to the next
-        // controls in turn; it goes nowhere until the new page's first card takes it.
-        _view->clearFocus();
+    if (QWidget *focused = window()->focusWidget();
+        loading && (focused == _view || focused == _previous || focused == _next)) {
+        // Hidden while the page loads, the list and its page buttons would hand the focus
+        // on to the next controls in turn; it goes nowhere until the new page's first card
+        // takes it.
+        focused->clearFocus();
     }
     _view->setVisible(success && !empty);
     _previous->setVisible(success);

@@ -255,7 +255,8 @@ void TestAuthorizedContextPage::listsSupportedContextsInTheirOrder()
     // A screen reader tells two contexts of one profile apart by their names alone.
     QStringList names;
     for (qsizetype index = 0; index < titles.size(); ++index) {
-        names << titles.at(index) + u", "_s + options.value(index);
+        const QString option = options.value(index);
+        names << (option.startsWith(titles.at(index)) ? option : titles.at(index) + u", "_s + option);
     }
     QCOMPARE(shownTitles, names);
     // The descriptions are the service's data, even one that reads like an interface word
