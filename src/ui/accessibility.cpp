@@ -304,7 +304,11 @@ void relay(QAccessibleEvent *event)
         event->object()->isWidgetType() && !static_cast<QWidget *>(event->object())->hasFocus()) {
         return;
     }
+    // The focus told last, so that the same stop is told once.
+    static QAccessible::Id lastFocus = 0;
     if (takeCalendarFocus(event, deliver)) {
+        // The calendar tells of its days itself: whatever comes next is news.
+        lastFocus = 0;
         return;
     }
     if (event->type() == QAccessible::Focus) {
@@ -320,7 +324,6 @@ void relay(QAccessibleEvent *event)
                 return;
             }
         }
-        static QAccessible::Id lastFocus = 0;
         QAccessibleInterface *target = event->accessibleInterface();
         const QAccessible::Id id = target != nullptr ? QAccessible::uniqueId(target) : 0;
         if (id != 0 && id == lastFocus) {

@@ -8,6 +8,7 @@ pyatspi, as Orca does. Each screen of a consultation is checked against a small 
 """
 
 import argparse
+import datetime
 import os
 import subprocess
 import sys
@@ -18,6 +19,42 @@ import xml.etree.ElementTree as ElementTree
 WAIT = 40.0  # seconds; the window runs under the sanitizers
 PASSWORD_TRIED = "Errada#0000"
 USER, PASSWORD = "ana.silva", "Ventora#2024"
+
+
+WEEKDAYS = ["segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado", "domingo"]
+MONTHS = ["janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
+          "novembro", "dezembro"]
+
+# What a line edit holding "ana.silva" answers at its end, for each kind of piece a screen
+# reader asks for there: the piece at the end, the one before it.
+TEXT_ENDS = [("WORD_START", "silva", "."), ("WORD_END", "silva", "."), ("SENTENCE_START", "ana.silva", ""),
+             ("SENTENCE_END", "ana.silva", ""), ("LINE_START", "ana.silva", ""), ("CHAR", "", "a")]
+
+# The date each key of the calendar moves to, from the one that has the focus.
+CALENDAR_KEYS = [("Right", lambda day: day + datetime.timedelta(days=1)),
+                 ("Left", lambda day: day - datetime.timedelta(days=1)),
+                 ("Down", lambda day: day + datetime.timedelta(days=7)),
+                 ("Up", lambda day: day - datetime.timedelta(days=7)),
+                 ("Page_Down", lambda day: add_months(day, 1)),
+                 ("Page_Up", lambda day: add_months(day, -1))]
+
+
+def add_months(day, months):
+    month = day.month - 1 + months
+    year, month = day.year + month // 12, month % 12 + 1
+    last = (datetime.date(year + month // 12, month % 12 + 1, 1) - datetime.timedelta(days=1)).day
+    return datetime.date(year, month, min(day.day, last))
+
+
+def long_date(day):
+    """A day as the calendar names it in European Portuguese."""
+    return "%s, %d de %s de %d" % (WEEKDAYS[day.weekday()], day.day, MONTHS[day.month - 1], day.year)
+
+
+def selection(which):
+    """What another program reads from the X selection `which` ("primary", "clipboard")."""
+    found = subprocess.run(["xclip", "-o", "-selection", which], capture_output=True, text=True, timeout=20)
+    return found.stdout if found.returncode == 0 else ""
 
 
 def private_use(text):
@@ -99,10 +136,11 @@ class Reader:
         self.events = []
         self.focused = None
         self.focus_count = 0
-        pyatspi.Registry.registerEventListener(
-            self._heard, "object:state-changed:showing", "object:state-changed:focused", "object:text-changed",
-            "object:property-change:accessible-name", "object:property-change:accessible-description",
-            "object:property-change:accessible-value", "focus:")
+        self.key_at = 0
+        # The names the frames told, with their paths.
+        self.frame_names = []
+        # Everything a screen reader hears of the application.
+        pyatspi.Registry.registerEventListener(self._heard, "object:", "window:", "focus:")
         self.app = self.wait(self._application, "the application on the bus")
         self.window = self.app.getChildAtIndex(0)
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window_id)], check=True)
@@ -123,6 +161,11 @@ class Reader:
             role, name = None, ""
         data = event.any_data if isinstance(event.any_data, str) else ""
         self.events.append((event.type, role, name, data, event.detail1))
+        if event.type == "object:property-change:accessible-name" and role == self.at.ROLE_FRAME:
+            try:
+                self.frame_names.append((source.path, name))
+            except Exception:
+                pass
         if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
             self.focused = source
             self.focus_count += 1
@@ -151,6 +194,8 @@ class Reader:
 
     def keys(self, *keys):
         for key in keys:
+            self.pump()
+            self.key_at = len(self.events)
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             self.pump(0.15)
 
@@ -224,6 +269,26 @@ class Reader:
         self.keys(key)
         return node
 
+    def focus_moves(self, since):
+        """The indexes of the events since `since` that gave an object the focus."""
+        return [index for index in range(since, len(self.events))
+                if self.events[index][0].startswith("object:state-changed:focused") and self.events[index][4] == 1]
+
+    def announced_at(self, name, since):
+        """The index of the last announcement of `name` since `since`, or None."""
+        found = None
+        for index in range(since, len(self.events)):
+            kind, role, heard, _, detail = self.events[index]
+            if kind.startswith("object:state-changed:showing") and detail == 1 \
+                    and role == self.at.ROLE_NOTIFICATION and heard == name:
+                found = index
+        return found
+
+    def frame_name_told(self):
+        """The window's name as the last name change of the frame told it."""
+        told = [name for path, name in self.frame_names if path == self.window.path]
+        return told[-1] if told else None
+
     def announcements(self):
         return [name for kind, role, name, _, detail in self.events
                 if kind.startswith("object:state-changed:showing") and detail == 1
@@ -275,6 +340,7 @@ class Check:
         """The table of checks of one screen, once it is shown."""
         nodes = self.reader.walk()
         focusable = 0
+        buttons = set()
         for node in nodes:
             try:
                 role, name, states = node.getRole(), node.name or "", node.getState()
@@ -299,6 +365,12 @@ class Check:
                 self.fail(screen, "a focusable object without a name: %s (%d children)" % (label, node.childCount))
             if translations.untranslated(name):
                 self.fail(screen, "a name not in the language shown: " + label)
+            if translations.untranslated(description):
+                self.fail(screen, "a description not in the language shown: %s %r" % (label, description))
+            if role == self.at.ROLE_PUSH_BUTTON and name.strip():
+                if name in buttons:
+                    self.fail(screen, "two buttons are both named %r" % name)
+                buttons.add(name)
         if focusable == 0:
             self.fail(screen, "nothing can take the focus")
         if arrival:
@@ -340,12 +412,74 @@ def named(role, name=None, contains=None):
     return accepts
 
 
-def sign_in(reader, check):
-    """Signs in, first with a wrong password."""
+def check_text_end(reader, check, field, exact):
+    """Asks `field` for every kind of piece at the end of its text, as a screen reader does
+    once End or Ctrl+Right put the caret there: each call has an answer within the bus's
+    time limit, and the answers are the pieces there (those of TEXT_ENDS when `exact`)."""
     at = reader.at
-    reader.tab_to(named(at.ROLE_TEXT, "Utilizador"), "the user field")
+    reader.keys("End")
+    query = field.queryText()
+    whole = query.getText(0, -1)
+    length = query.characterCount
+    for boundary, at_end, before in TEXT_ENDS:
+        kind = getattr(at, "TEXT_BOUNDARY_" + boundary)
+        try:
+            pieces = [query.getTextAtOffset(length, kind), query.getTextBeforeOffset(length, kind),
+                      query.getTextAfterOffset(length, kind)]
+        except Exception as error:
+            check.fail("sign-in", "%r gives no answer for %s at its end: %s" % (field.name, boundary, error))
+            return
+        texts = [piece[0] for piece in pieces]
+        if exact and texts != [at_end, before, ""]:
+            check.fail("sign-in", "%s at the end of %r reads %r" % (boundary, whole, pieces))
+        for text, start, end in pieces:
+            if whole[start:end] != text and not (start == end == -1 and text == ""):
+                check.fail("sign-in", "%s at the end of %r gives %r at %d-%d" % (boundary, whole, text, start, end))
+
+
+def sign_in(reader, check):
+    """Signs in, first with a wrong password, shown and then hidden."""
+    at = reader.at
+    user = reader.tab_to(named(at.ROLE_TEXT, "Utilizador"), "the user field")
     reader.keys("ctrl+a", "BackSpace")
     reader.type(USER)
+    start = len(reader.events)
+    reader.keys("x")
+    reader.pump(0.5)
+    typed = reader.events[start:]
+    print("events of a typed character: %d" % len(typed), flush=True)
+    # Nothing else changes on the screen: no name, description or state is told again.
+    if len(typed) > 5 or any(not kind.startswith("object:text-") for kind, *_ in typed):
+        check.fail("sign-in", "a typed character sends %r" % [(kind, name) for kind, _, name, _, _ in typed])
+    reader.keys("BackSpace")
+    check_text_end(reader, check, user, exact=True)
+    # What the check of the password's selection below reads is real: a name selected
+    # in the user field is there for other programs, as on any X11 desktop.
+    reader.keys("shift+Home")
+    if selection("primary") != USER:
+        check.fail("sign-in", "the user name selected is not in the primary selection: %r" % selection("primary"))
+    reader.keys("End")
+
+    # Shown, the password answers a screen reader too, and never reaches a selection.
+    toggle = reader.tab_to(lambda node: node.name == "Mostrar palavra-passe", "the password's visibility")
+    start = len(reader.events)
+    reader.keys("space")
+    reader.wait(lambda: toggle.getState().contains(at.STATE_CHECKED), "the password shown")
+    if not any(kind == "object:state-changed:checked" and detail == 1 for kind, _, _, _, detail in reader.events[start:]):
+        check.fail("sign-in", "showing the password sends no checked state")
+    if toggle.name != "Mostrar palavra-passe":
+        check.fail("sign-in", "the visibility toggle is renamed %r" % toggle.name)
+    reader.keys("shift+Tab")
+    shown = reader.wait(reader.focus, "the password field shown")
+    reader.type(PASSWORD_TRIED)
+    check_text_end(reader, check, shown, exact=False)
+    reader.keys("shift+Home", "ctrl+c")
+    for which in ("primary", "clipboard"):
+        if PASSWORD_TRIED in selection(which):
+            check.fail("sign-in", "the shown password is in the %s selection" % which)
+    reader.keys("ctrl+a", "BackSpace", "Tab", "space")
+    reader.wait(lambda: not toggle.getState().contains(at.STATE_CHECKED), "the password hidden")
+
     field = reader.tab_to(named(at.ROLE_PASSWORD_TEXT), "the password field")
     # From the first character typed to the field emptied after the refusal, no event
     # and no reading of the field may carry a character of the password.
@@ -374,22 +508,51 @@ def sign_in(reader, check):
     reader.keys("Return")
 
 
-def arrive(reader, title):
+def arrive(reader, title, check=None, settled=True):
+    """Waits for the screen `title`. With `check`: the frame told its new name, and the
+    screen's title was announced once the focus had its place, after one move at most
+    (`settled`; a screen that waits for its content moves the focus later)."""
     reader.wait(lambda: reader.showing(reader.at.ROLE_HEADING, title), "the screen " + title)
     reader.pump(1.0)
+    if check is None:
+        return
+    told, name = reader.frame_name_told(), reader.window.name
+    if told != name or title not in name:
+        check.fail(title, "the frame is %r and told %r" % (name, told))
+    said = reader.announced_at(name, reader.key_at)
+    if said is None:
+        check.fail(title, "the screen's title %r was not announced" % name)
+    moves = reader.focus_moves(reader.key_at)
+    if settled and (len(moves) > 1 or (said is not None and moves and moves[-1] > said)):
+        check.fail(title, "the focus moved %d times, the last after the title: %r" % (
+            len(moves), [reader.events[index][2] for index in moves]))
+    for node in reader.walk():
+        if node.getRole() == reader.at.ROLE_NOTIFICATION and node.name not in ("", name):
+            check.fail(title, "the notification still holds %r" % node.name)
 
 
-def back(reader, title):
+def back(reader, title, check=None):
     reader.keys("alt+Left")
-    arrive(reader, title)
+    arrive(reader, title, check)
 
 
 def load(reader, check, screen, button, result):
     """Presses the screen's load button and waits for the announcement of its result."""
     heard = len(reader.announcements())
     reader.press(named(reader.at.ROLE_PUSH_BUTTON, button), button)
+    since = reader.key_at
     said = reader.expect_announcement(result, "the result of " + screen, heard)
     print("announced on %s: %r" % (screen, said), flush=True)
+    check_said_after_focus(reader, check, screen, said, since)
+
+
+def check_said_after_focus(reader, check, screen, said, since):
+    """The focus moved once at most, to its place, before `said` was announced."""
+    at = reader.announced_at(said, since)
+    moves = reader.focus_moves(since)
+    if len(moves) > 1 or (moves and moves[-1] > at):
+        check.fail(screen, "%r was cut short by focus moves to %r" % (
+            said, [reader.events[index][2] for index in moves]))
 
 
 def popup(reader):
@@ -415,6 +578,9 @@ def main():
         gi.require_version("Atspi", "2.0")
         from gi.repository import GLib
         import pyatspi
+        from gi.repository import Atspi
+        # A call that the window leaves without an answer fails after ten seconds.
+        Atspi.set_timeout(10000, 15000)
         reader = Reader(pyatspi, GLib, bus.start_window())
         status = run(reader, bus, Translations(arguments.translations, "pt_PT"),
                      Translations(arguments.translations, "de"))
@@ -433,11 +599,12 @@ def run(reader, bus, portuguese, german):
     reader.pump(1.0)
     check.screen("sign-in", portuguese)
     sign_in(reader, check)
-    arrive(reader, "Selecionar empresa")
+    arrive(reader, "Selecionar empresa", check)
     check.screen("companies", portuguese)
 
     reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and "Recivale" in node.name, "a company")
-    arrive(reader, "Perfis autorizados")
+    # The contexts load on arrival and the focus then goes to the first of them.
+    arrive(reader, "Perfis autorizados", check, settled=False)
     check.screen("contexts", portuguese)
 
     # Every catalog, loaded.
@@ -446,7 +613,7 @@ def run(reader, bus, portuguese, german):
                 ("Grupos e Fluxos", "Grupos e Fluxos", "Carregar grupos e fluxos"),
                 ("Códigos LER", "Códigos LER", "Pesquisar")]
     reader.press(named(at.ROLE_PUSH_BUTTON, "Tabelas fixas"), "the fixed tables")
-    arrive(reader, "Tabelas fixas")
+    arrive(reader, "Tabelas fixas", check)
     check.screen("fixed tables", portuguese)
     for card, title, button in catalogs:
         reader.press(named(at.ROLE_PUSH_BUTTON, card), card)
@@ -454,11 +621,12 @@ def run(reader, bus, portuguese, german):
         check.screen(title, portuguese)
         load(reader, check, title, button, lambda name: bool(name.strip()))
         check.screen(title + " loaded", portuguese, arrival=False)
-        back(reader, "Tabelas fixas")
-    back(reader, "Perfis autorizados")
+        back(reader, "Tabelas fixas", check)
+    back(reader, "Perfis autorizados", check)
 
-    reader.press(named(at.ROLE_PUSH_BUTTON, "Produtor"), "the producer context")
-    arrive(reader, "Produtor")
+    reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and node.name.startswith("Produtor"),
+                 "the producer context")
+    arrive(reader, "Produtor", check)
     check.screen("dashboard", portuguese)
     heard = len(reader.announcements())
     reader.press(named(at.ROLE_PUSH_BUTTON, "Criar guia"), "Criar guia")
@@ -467,29 +635,64 @@ def run(reader, bus, portuguese, german):
                       "the message bar by its role and text")
 
     reader.press(named(at.ROLE_PUSH_BUTTON, "Ver guias"), "Ver guias")
-    arrive(reader, "Minhas guias")
+    arrive(reader, "Minhas guias", check)
     check.screen("guide list", portuguese)
     load(reader, check, "guide list", "Carregar guias", lambda name: name.startswith("Página 1 · Total: "))
     check.screen("guide list loaded", portuguese, arrival=False)
 
+    # A page turned: the focus goes once, to its first card, and then the page is announced.
+    reader.tab_to(named(at.ROLE_PUSH_BUTTON, "Próxima"), "the next page")
+    heard = len(reader.announcements())
+    reader.keys("Return")
+    since = reader.key_at
+    said = reader.expect_announcement(lambda name: name.startswith("Página 2 · Total: "), "the next page", heard)
+    check_said_after_focus(reader, check, "next page", said, since)
+    card = reader.focus()
+    if card is None or card.getRole() != at.ROLE_LIST_ITEM:
+        check.fail("next page", "the focus is on %r, not on the first card" % (card and card.name))
+    print("events of a page turn: %d" % (len(reader.events) - since), flush=True)
+
+    # The export menu: named, open on its first item.
+    reader.tab_to(named(at.ROLE_PUSH_BUTTON, "Exportar…"), "the export")
+    reader.keys("space")
+    menu = reader.wait(lambda: popup(reader), "the export menu among the windows")
+    item = reader.wait(lambda: reader.focus() if reader.focus() is not None
+                       and reader.focus().getRole() == at.ROLE_MENU_ITEM else None, "the export menu's first item")
+    if menu.name != "Exportar…" or item.name != "Exportar esta página":
+        check.fail("export menu", "the menu %r opens on %r" % (menu.name, item.name))
+    reader.keys("Escape")
+    reader.wait(lambda: popup(reader) is None, "the export menu closed")
+
     # The detail: each section a stop of the keyboard, named by its title, with its lines.
-    reader.tab_to(named(at.ROLE_LIST, "Guias"), "the guide list")
+    # The list is heard at its current card when it takes the focus.
+    reader.tab_to(lambda node: node.getRole() == at.ROLE_LIST_ITEM and node.parent.name == "Guias", "the guide list")
     reader.keys("Down", "Up")
     card = reader.wait(reader.focus, "a guide card")
     if card.getRole() != at.ROLE_LIST_ITEM or not card.name.strip():
         check.fail("guide list loaded", "the current card reads %s %r" % (card.getRoleName(), card.name))
     reader.keys("Return")
-    arrive(reader, "Detalhes da guia")
+    arrive(reader, "Detalhes da guia", check, settled=False)
+    # The first stop is the first section, read once: its title and lines, with no
+    # line among its children to be heard again.
+    section = reader.wait(lambda: reader.focus() if reader.focus() is not None
+                          and reader.focus().name == "Identificação" else None, "the first section with the focus")
     check.screen("guide detail", portuguese)
-    section = reader.tab_to(lambda node: node.name == "Identificação", "the first section of the detail")
     if section.getRole() not in (at.ROLE_PANEL, at.ROLE_GROUPING) or "Guia" not in (section.description or ""):
         check.fail("guide detail", "the section reads %s %r %r" % (section.getRoleName(), section.name,
                                                                    section.description))
-    reader.keys("Down")
-    following = reader.wait(reader.focus, "the next section")
-    if following.name in ("", "Identificação"):
-        check.fail("guide detail", "the down arrow does not reach the next section")
-    back(reader, "Minhas guias")
+    children = [section.getChildAtIndex(index) for index in range(section.childCount)]
+    if [child.getRole() for child in children] != [at.ROLE_HEADING]:
+        check.fail("guide detail", "the section holds %r" % [(c.getRoleName(), c.name) for c in children])
+    names = [section.name]
+    for _ in range(20):
+        reader.keys("Down")
+        names.append(reader.wait(reader.focus, "a section").name)
+        if names[-1] == names[-2]:
+            break
+    last = reader.focus()
+    if len(names) < 3 or names[-1] != names[-2] or last.getRole() not in (at.ROLE_PANEL, at.ROLE_GROUPING):
+        check.fail("guide detail", "Down goes through %r" % names)
+    back(reader, "Minhas guias", check)
 
     # The filter expander, then the date picker.
     expander = reader.tab_to(lambda node: node.name.startswith("Filtros"), "the filters")
@@ -506,7 +709,7 @@ def run(reader, bus, portuguese, german):
         check.fail("date picker", "the picker is named %r" % picker.name)
     check.screen("date picker", portuguese)
     check_calendar(reader, check, picker)
-    reader.keys("Escape")
+    check_calendar_keys(reader, check)
     reader.wait(lambda: popup(reader) is None, "the date picker closed")
 
     # The application menu.
@@ -516,6 +719,11 @@ def run(reader, bus, portuguese, german):
     reader.pump(0.5)
     if menu.name != "Menu":
         check.fail("menu", "the menu is named %r" % menu.name)
+    first = next(item for item in (menu.getChildAtIndex(index) for index in range(menu.childCount))
+                 if item.getRole() == at.ROLE_MENU_ITEM and item.getState().contains(at.STATE_ENABLED))
+    current = reader.focus()
+    if current is None or current.getRole() != at.ROLE_MENU_ITEM or current.name != first.name:
+        check.fail("menu", "it opens on %r, not on its first item %r" % (current and current.name, first.name))
     check.screen("menu", portuguese, arrival=False)
     items = [item.name for item in (menu.getChildAtIndex(index) for index in range(menu.childCount))
              if item.getRole() != at.ROLE_SEPARATOR]
@@ -536,12 +744,12 @@ def run(reader, bus, portuguese, german):
     reader.press(named(at.ROLE_PUSH_BUTTON, "Menu"), "the menu")
     reader.wait(lambda: popup(reader), "the menu")
     for _ in range(8):
-        reader.keys("Down")
         entry = reader.focus()
         if entry is not None and entry.name == settings:
             break
+        reader.keys("Down")
     reader.keys("Return")
-    arrive(reader, settings)
+    arrive(reader, settings, check)
     check.screen("settings", portuguese)
     reader.tab_to(lambda node: node.getRole() == at.ROLE_COMBO_BOX and label_of(at, node) == "Idioma da aplicação",
                   "the language")
@@ -558,6 +766,10 @@ def run(reader, bus, portuguese, german):
         reader.keys("Down")
     reader.keys("Return")
     arrive(reader, "Einstellungen")
+    # The frame's name follows the language and says so.
+    if reader.frame_name_told() != "Einstellungen — Ventora" or reader.window.name != "Einstellungen — Ventora":
+        check.fail("settings in German", "the frame is %r and told %r" % (reader.window.name,
+                                                                       reader.frame_name_told()))
     check.screen("settings in German", german, arrival=False)
 
     if check.failures:
@@ -588,6 +800,33 @@ def check_calendar(reader, check, picker):
         check.fail("date picker", "its weekday headers are %r" % headers)
     if any(not button.strip() for button in buttons):
         check.fail("date picker", "a month button without a name: %r" % buttons)
+
+
+def check_calendar_keys(reader, check):
+    """Each key of the calendar says the day it moves to, once; Enter picks it, and the
+    button says the day picked before the focus returns to it."""
+    day = datetime.date.today()
+    opened = reader.focus()
+    if opened is None or opened.name != long_date(day):
+        check.fail("date picker", "it opens on %r, not on %r" % (opened and opened.name, long_date(day)))
+    for key, move in CALENDAR_KEYS:
+        day = move(day)
+        reader.keys(key)
+        reader.pump(0.3)
+        moves = reader.focus_moves(reader.key_at)
+        heard = [reader.events[index][2] for index in moves]
+        if heard != [long_date(day)]:
+            check.fail("date picker", "%s to %s is heard as %r" % (key, long_date(day), heard))
+    reader.keys("Return")
+    reader.pump(0.5)
+    picked = "%02d/%02d/%d" % (day.day, day.month, day.year)
+    renamed = [index for index in range(reader.key_at, len(reader.events))
+               if reader.events[index][0] == "object:property-change:accessible-name" and picked in reader.events[index][2]]
+    moves = reader.focus_moves(reader.key_at)
+    if not renamed or not moves or renamed[0] > moves[-1] or picked not in reader.events[moves[-1]][2]:
+        check.fail("date picker", "the button is not renamed to %s before it takes the focus: %r" % (
+            picked, [(kind, name) for kind, _, name, _, _ in reader.events[reader.key_at:]
+                     if "name" in kind or "focused" in kind]))
 
 
 if __name__ == "__main__":
