@@ -765,7 +765,12 @@ def run(reader, bus, portuguese, german):
             break
         reader.keys("Down")
     reader.keys("Return")
+    switched = reader.key_at
     arrive(reader, "Einstellungen")
+    # Tool tips are descriptions: the back button's new one is told, not only shown.
+    if not any(kind == "object:property-change:accessible-description" and name == "Zurück"
+               for kind, _, name, _, _ in reader.events[switched:]):
+        check.fail("settings in German", "the back button's description change was not told")
     # The frame's name follows the language and says so.
     if reader.frame_name_told() != "Einstellungen — Ventora" or reader.window.name != "Einstellungen — Ventora":
         check.fail("settings in German", "the frame is %r and told %r" % (reader.window.name,
