@@ -304,13 +304,6 @@ void relay(QAccessibleEvent *event)
         event->object()->isWidgetType() && !static_cast<QWidget *>(event->object())->hasFocus()) {
         return;
     }
-    // The focus told last, so that the same stop is told once.
-    static QAccessible::Id lastFocus = 0;
-    if (takeCalendarFocus(event, deliver)) {
-        // The calendar tells of its days itself: whatever comes next is news.
-        lastFocus = 0;
-        return;
-    }
     if (event->type() == QAccessible::Focus) {
         // A list that takes the focus is heard at its current item, as a reader hears it
         // once the item's own event comes; and the same stop is told once.
@@ -324,6 +317,9 @@ void relay(QAccessibleEvent *event)
                 return;
             }
         }
+        // The focus told last: Qt tells of one stop up to three times (a calendar's day
+        // after Page Down).
+        static QAccessible::Id lastFocus = 0;
         QAccessibleInterface *target = event->accessibleInterface();
         const QAccessible::Id id = target != nullptr ? QAccessible::uniqueId(target) : 0;
         if (id != 0 && id == lastFocus) {

@@ -4,9 +4,7 @@
 #include <QCalendarWidget>
 #include <QHash>
 #include <QHeaderView>
-#include <QSet>
 #include <QTableView>
-#include <QTimer>
 
 namespace ventora {
 
@@ -118,13 +116,6 @@ public:
         return index.isValid() ? child(indexOf(index)) : nullptr;
     }
 
-    // The cell that has the focus now, for the one focus event of a key.
-    QAccessibleInterface *currentCell() const
-    {
-        const QModelIndex current = view()->currentIndex();
-        return current.isValid() ? child(indexOf(current)) : nullptr;
-    }
-
 private:
     void dropCells() const
     {
@@ -210,45 +201,6 @@ QAccessible::State CalendarCellAccessible::state() const
 }
 
 } // namespace
-
-bool takeCalendarFocus(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &deliver)
-{
-    // The day last told, until the focus is told to be elsewhere.
-    static QAccessible::Id told = 0;
-    static QSet<QTableView *> waiting;
-    if (event->type() != QAccessible::Focus) {
-        return false;
-    }
-    auto *view = qobject_cast<QTableView *>(event->object());
-    if (view == nullptr || calendarOf(view) == nullptr) {
-        told = 0;
-        return false;
-    }
-    // Qt tells of the focus several times for one key, the first time on the cell the new
-    // month put in the old one's place: the grid says once, when the key is done, which
-    // day has the focus, if it is not the one it said last.
-    if (waiting.contains(view)) {
-        return true;
-    }
-    waiting.insert(view);
-    QTimer::singleShot(0, view, [view, deliver] {
-        waiting.remove(view);
-        auto *grid = static_cast<CalendarGridAccessible *>(QAccessible::queryAccessibleInterface(view));
-        QAccessibleInterface *cell = grid != nullptr && view->hasFocus() ? grid->currentCell() : nullptr;
-        if (cell == nullptr) {
-            return;
-        }
-        const QAccessible::Id id = QAccessible::uniqueId(cell);
-        if (told == id) {
-            return;
-        }
-        told = id;
-        QAccessibleEvent focus(view, QAccessible::Focus);
-        focus.setChild(grid->indexOfChild(cell));
-        deliver(&focus);
-    });
-    return true;
-}
 
 QAccessibleInterface *calendarGridInterface(QObject *object)
 {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 
@@ -15,11 +12,5 @@ namespace ventora {
 // header "1" to "7". Its cells keep Qt's numbering, which counts the hidden
 // headers too, so that the view's own focus events name the right day. Returns null for any other object.
 QAccessibleInterface *calendarGridInterface(QObject *object);
-
-// Takes the focus events of a calendar's grid and hands `deliver` one for the day that has
-// the focus once the key that moved it is done, and none when that day was the last one
-// told (Qt tells of it up to three times, once on the wrong day, for a change of month).
-// Returns false, leaving it alone, for any other event.
-bool takeCalendarFocus(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &deliver);
 
 } // namespace ventora
