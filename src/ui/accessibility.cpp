@@ -290,9 +290,11 @@ Heard &heard()
     return instance;
 }
 
-// Qt's line edit reports the characters typed into or removed from a password field in
-// clear; every client of the bus would receive them. They go out as mask characters,
-// as the desktop toolkits' own password entries send them, or not at all without echo.
+// Every event on its way to the bridge. Names and descriptions that did not change, and
+// focus stops that are no stops, are dropped. Qt's line edit reports the characters typed
+// into or removed from a password field in clear; every client of the bus would receive
+// them. They go out as mask characters, as the desktop toolkits' own password entries
+// send them, or not at all without echo.
 void relay(QAccessibleEvent *event)
 {
     if (!heard().isNew(event)) {
@@ -326,16 +328,6 @@ void relay(QAccessibleEvent *event)
             return;
         }
         lastFocus = id;
-    }
-    // A disclosure button is checked when open: readers hear it as expanded or collapsed.
-    if (event->type() == QAccessible::StateChanged && qobject_cast<DisclosureButton *>(event->object()) &&
-        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked) {
-        QAccessible::State changed;
-        changed.expanded = true;
-        changed.collapsed = true;
-        QAccessibleStateChangeEvent opened(event->object(), changed);
-        deliver(&opened);
-        return;
     }
     const auto *field = qobject_cast<QLineEdit *>(event->object());
     if (field == nullptr || field->echoMode() == QLineEdit::Normal) {
