@@ -8,6 +8,7 @@
 #include "ui/accessibility.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
@@ -118,8 +119,6 @@ bool AppShell::event(QEvent *event)
 {
     // The platform tells of a new desktop theme; "system" follows it at once.
     if (event->type() == QEvent::ThemeChange && _settings && _settings->themeMode == ThemeMode::system) {
-        AppTheme::readSystemPreference();
-        _theme = nullptr;
         applyTheme();
     }
     return QMainWindow::event(event);
@@ -132,8 +131,7 @@ void AppShell::applyTheme()
         return;
     }
     _theme = &theme;
-    QApplication::setPalette(theme.palette());
-    qApp->setStyleSheet(theme.styleSheet());
+    AppStyle::apply(theme);
 }
 
 void AppShell::applyLanguage()

@@ -3,13 +3,12 @@
 #include "build_config.h"
 #include "ui/accessibility.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QSvgRenderer>
 
 namespace ventora {
@@ -57,9 +56,7 @@ void prepareApplication()
     QApplication::setWindowIcon(windowIcon());
     installAppFonts();
     installAccessibility();
-    if (QApplication::style()->name() != QLatin1String("fusion")) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
+    AppStyle::install();
 }
 
 } // namespace ventora

@@ -266,7 +266,7 @@ void TestAppShell::systemThemeRereadsTheDesktopWhenItChanges()
     // The platform here hands out a light palette; ours, dark, is set over it.
     settings.themeMode = ThemeMode::dark;
     Q_EMIT settings.changed();
-    QVERIFY(!AppTheme::platformPrefersDark());
+    QVERIFY(!AppTheme::systemPrefersDark());
     QCOMPARE(QApplication::palette().color(QPalette::Window),
              AppTheme::dark().palette().color(QPalette::Window));
 
@@ -276,7 +276,7 @@ void TestAppShell::systemThemeRereadsTheDesktopWhenItChanges()
     Q_EMIT settings.changed();
     QEvent themeChange(QEvent::ThemeChange);
     QApplication::sendEvent(shell.get(), &themeChange);
-    QCOMPARE(shell->theme().isDark(), AppTheme::platformPrefersDark());
+    QCOMPARE(shell->theme().isDark(), AppTheme::systemPrefersDark());
     QCOMPARE(QApplication::palette().color(QPalette::Window),
              shell->theme().palette().color(QPalette::Window));
     QVERIFY(QApplication::palette().color(QPalette::Window) != QColor::fromRgb(0xEFEFEF));

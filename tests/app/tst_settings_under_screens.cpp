@@ -383,7 +383,11 @@ void TestSettingsUnderScreens::settingChangedUnderAScreen()
                 }
             }
             if (auto *calendar = after.popup ? after.popup->findChild<QCalendarWidget *>() : nullptr) {
-                QVERIFY(calendar->styleSheet().contains(colorName(theme.scheme().primaryContainer)));
+                // The month bar in the container colour, the weekends in the error colour.
+                auto *bar = calendar->findChild<QWidget *>(u"qt_calendar_navigationbar"_s);
+                QVERIFY(bar != nullptr);
+                QCOMPARE(bar->grab().toImage().pixelColor(1, 1).rgb(), theme.scheme().primaryContainer.rgb());
+                QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), theme.scheme().error);
             }
             for (QWidget *shown : {static_cast<QWidget *>(&consultation.window().shell), after.popup.data(),
                                    after.dialog.data()}) {

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIconEngine>
-#include <QIconEnginePlugin>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <QWidget>
 
 namespace ventora {
 
@@ -20,18 +20,28 @@ QString &iconFamily()
     return family;
 }
 
+const QPalette *&iconPalette()
+{
+    static const QPalette *palette = nullptr;
+    return palette;
+}
+
 // Draws the glyph at whatever size and scale the icon is asked for, so icons stay
-// sharp at every device pixel ratio.
+// sharp at every device pixel ratio, in the colour the palette in force gives its role.
 class GlyphIconEngine : public QIconEngine {
 public:
-    GlyphIconEngine(char32_t codePoint, QColor color) : _codePoint(codePoint), _color(color) {}
+    GlyphIconEngine(char32_t codePoint, QPalette::ColorRole role) : _codePoint(codePoint), _role(role) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
-        QColor color = _color;
-        if (mode == QIcon::Disabled) {
-            color.setAlphaF(0.38F);
-        }
+        const QPalette *palette = iconPalette();
+        const auto *widget = dynamic_cast<const QWidget *>(painter->device());
+        const QPalette fallback = palette != nullptr  ? QPalette()
+                                  : widget != nullptr ? widget->palette()
+                                                      : QGuiApplication::palette();
+        const QPalette &colours = palette != nullptr ? *palette : fallback;
+        const QColor color =
+            colours.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, _role);
         painter->save();
         painter->setRenderHint(QPainter::TextAntialiasing);
         painter->setFont(iconFont(std::min(rect.width(), rect.height())));
@@ -55,11 +65,11 @@ public:
         return pixmap;
     }
 
-    QIconEngine *clone() const override { return new GlyphIconEngine(_codePoint, _color); }
+    QIconEngine *clone() const override { return new GlyphIconEngine(_codePoint, _role); }
 
 private:
     char32_t _codePoint;
-    QColor _color;
+    QPalette::ColorRole _role;
 };
 
 QByteArray embeddedFont(const char *file)
@@ -90,40 +100,7 @@ QString addEmbeddedIconFont()
     return marked.isEmpty() ? family : family + QStringLiteral(" [") + QString::fromLatin1(vendor) + u']';
 }
 
-// glyphImageUrl() names: prefix, code point and ARGB colour in hexadecimal, suffix (the
-// key of the plugin's metadata). The prefix is a resource folder that holds nothing, so
-// a name is never looked for on disk.
-constexpr QStringView glyphImagePrefix = u":/ventora/glyphs/";
-constexpr QStringView glyphImageSuffix = u".glyph";
-
 } // namespace
-
-// Makes the names of glyphImageUrl() images: QIcon hands a file name to the icon engine
-// plugin registered for its suffix, here a static one (imported below).
-class GlyphIconEnginePlugin : public QIconEnginePlugin {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QIconEngineFactoryInterface_iid FILE "glyph_icon_engine.json")
-
-public:
-    // Null for a name glyphImageUrl() did not make.
-    QIconEngine *create(const QString &fileName) override
-    {
-        if (!fileName.startsWith(glyphImagePrefix) || !fileName.endsWith(glyphImageSuffix)) {
-            return nullptr;
-        }
-        const QStringView name =
-            QStringView(fileName).sliced(glyphImagePrefix.size()).chopped(glyphImageSuffix.size());
-        const qsizetype separator = name.indexOf(u'-');
-        bool codePointRead = false;
-        bool colorRead = false;
-        const uint codePoint = separator > 0 ? name.first(separator).toUInt(&codePointRead, 16) : 0;
-        const QRgb color = separator > 0 ? name.sliced(separator + 1).toUInt(&colorRead, 16) : 0;
-        if (!codePointRead || !colorRead) {
-            return nullptr;
-        }
-        return new GlyphIconEngine(codePoint, QColor::fromRgba(color));
-    }
-};
 
 void installAppFonts()
 {
@@ -154,19 +131,19 @@ QString iconText(char32_t codePoint)
     return QString::fromUcs4(&codePoint, 1);
 }
 
-QIcon materialIcon(char32_t codePoint, const QColor &color)
+QIcon materialIcon(char32_t codePoint, QPalette::ColorRole role)
 {
-    return QIcon(new GlyphIconEngine(codePoint, color));
+    return QIcon(new GlyphIconEngine(codePoint, role));
 }
 
-QString glyphImageUrl(char32_t codePoint, const QColor &color)
+IconPalette::IconPalette(const QPalette &palette) : _previous(iconPalette())
 {
-    return glyphImagePrefix.toString() + QString::number(codePoint, 16) + u'-' +
-           QString::number(color.rgba(), 16) + glyphImageSuffix.toString();
+    iconPalette() = &palette;
+}
+
+IconPalette::~IconPalette()
+{
+    iconPalette() = _previous;
 }
 
 } // namespace ventora
-
-#include "app_fonts.moc"
-
-Q_IMPORT_PLUGIN(GlyphIconEnginePlugin)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 
 namespace ventora {
 
@@ -61,10 +62,24 @@ void installAppFonts();
 QFont iconFont(int pixelSize);
 // One glyph of the icon font as text, for labels that draw an icon.
 QString iconText(char32_t codePoint);
-// One glyph of the icon font drawn in `color` at any requested size; greyed when disabled.
-QIcon materialIcon(char32_t codePoint, const QColor &color);
-// The same glyph as an image name for a style sheet's url(): QIcon draws it through the
-// glyph icon engine, chosen by the name's ".glyph" suffix; no file is written or read.
-QString glyphImageUrl(char32_t codePoint, const QColor &color);
+// One glyph of the icon font at any requested size, drawn when it is painted in the
+// `role` colour of the palette in force then (see IconPalette), so that it follows a change
+// of theme without being made anew; in the disabled colour when disabled.
+QIcon materialIcon(char32_t codePoint, QPalette::ColorRole role = QPalette::ButtonText);
+
+// The palette the glyph icons take their colours from while this lives. Qt asks an icon
+// for a picture without saying for which widget, so the style names the palette of the
+// control it draws; without one, an icon painted straight onto a widget takes the
+// widget's, and any other the application's.
+class IconPalette {
+public:
+    explicit IconPalette(const QPalette &palette);
+    ~IconPalette();
+    IconPalette(const IconPalette &) = delete;
+    IconPalette &operator=(const IconPalette &) = delete;
+
+private:
+    const QPalette *_previous;
+};
 
 } // namespace ventora

@@ -1,13 +1,12 @@
 #include "ui/theme/app_theme.h"
 
-#include "ui/theme/app_fonts.h"
-
-#include <QApplication>
-#include <QWidget>
+#include <QGuiApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 namespace ventora {
 
@@ -113,31 +112,24 @@ private:
     double _chroma;
 };
 
-bool isDarkPalette(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightnessF() < 0.5;
-}
-
 } // namespace
 
-static QColor disabledColor(QColor color)
+QColor withOpacity(QColor color, float opacity)
 {
-    color.setAlphaF(0.38F);
+    color.setAlphaF(opacity);
     return color;
 }
 
-QString colorName(const QColor &color)
+NeutralColors NeutralColors::forDark(bool dark)
 {
-    return color.name(QColor::HexRgb).toUpper();
-}
-
-QString colorWithOpacity(const QColor &color, double opacity)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(qRound(opacity * 255));
+    if (dark) {
+        return {QColor::fromRgb(0x111315), QColor::fromRgb(0x1F2225), QColor::fromRgb(0x3C4146),
+                QColor::fromRgb(0x1F2225), QColor::fromRgb(0xEEEEEE), QColor::fromRgb(0x2C3034),
+                QColor::fromRgb(0xA9AEB3)};
+    }
+    return {QColor::fromRgb(0xF6F7F8), QColor::fromRgb(0xFFFFFF), QColor::fromRgb(0xDDE0E3),
+            QColor::fromRgb(0xFFFFFF), QColor::fromRgb(0x4A4F55), QColor::fromRgb(0xF2F3F4),
+            QColor::fromRgb(0x5F6368)};
 }
 
 ColorScheme AppTheme::tonalScheme(QColor seed, bool dark)
@@ -212,48 +204,25 @@ const AppTheme &AppTheme::dark()
     return theme;
 }
 
-namespace {
-
-std::optional<bool> &systemPreference()
-{
-    static std::optional<bool> prefersDark;
-    return prefersDark;
-}
-
-} // namespace
-
-bool AppTheme::platformPrefersDark()
-{
-    // Qt 6.4 has no colour-scheme hint; the palette the platform theme hands the
-    // application is the best sign there is. It shows through only while the
-    // application sets none of its own, so ours steps aside for the reading.
-    if (QGuiApplication::instance() == nullptr) {
-        return false;
-    }
-    if (!QCoreApplication::testAttribute(Qt::AA_SetPalette)) {
-        return isDarkPalette(QGuiApplication::palette());
-    }
-    const QPalette ours = QGuiApplication::palette();
-    QPalette none;
-    none.setResolveMask(0);
-    QApplication::setPalette(none);
-    const bool dark = isDarkPalette(QGuiApplication::palette());
-    QApplication::setPalette(ours);
-    return dark;
-}
-
 bool AppTheme::systemPrefersDark()
 {
-    std::optional<bool> &prefersDark = systemPreference();
-    if (!prefersDark) {
-        prefersDark = platformPrefersDark();
+    // Qt 6.4 has no public colour-scheme hint; the platform theme knows the desktop's
+    // appearance, or else hands over the desktop's own palette, which the application's
+    // palette never replaces.
+    const QPlatformTheme *platform = QGuiApplicationPrivate::platformTheme();
+    if (platform == nullptr) {
+        return false;
     }
-    return *prefersDark;
-}
-
-void AppTheme::readSystemPreference()
-{
-    systemPreference() = platformPrefersDark();
+    switch (platform->appearance()) {
+    case QPlatformTheme::Appearance::Dark:
+        return true;
+    case QPlatformTheme::Appearance::Light:
+        return false;
+    case QPlatformTheme::Appearance::Unknown:
+        break;
+    }
+    const QPalette *desktop = platform->palette(QPlatformTheme::SystemPalette);
+    return desktop != nullptr && desktop->color(QPalette::Window).lightnessF() < 0.5;
 }
 
 const AppTheme &AppTheme::forMode(ThemeMode mode)
@@ -269,128 +238,70 @@ const AppTheme &AppTheme::forMode(ThemeMode mode)
     return systemPrefersDark() ? dark() : light();
 }
 
-const AppTheme &AppTheme::of(const QWidget *widget)
-{
-    // Not the widget's own palette: a style sheet sets the palettes of the widgets it styles,
-    // and those keep its colours until they are polished anew. A window given a palette of
-    // its own is drawn with it; any other window with the application's, which is already
-    // the new one while a change of theme reaches the widgets one after another.
-    const QWidget *window = widget != nullptr ? widget->window() : nullptr;
-    const QPalette palette = window != nullptr && window->testAttribute(Qt::WA_SetPalette)
-                                 ? window->palette()
-                                 : QGuiApplication::palette();
-    return isDarkPalette(palette) ? dark() : light();
-}
+namespace {
 
-QPalette AppTheme::palette() const
+// The grounds a palette differs in: the tinted theme's or the neutral greys.
+struct Grounds {
+    QColor window;
+    QColor surface;
+    QColor alternate;
+    QColor cardBorder;
+    QColor fieldBorder;
+    QColor outlinedBorder;
+    QColor subdued;
+};
+
+QPalette paletteOn(const ColorScheme &s, const Grounds &grounds)
 {
-    const ColorScheme &s = _scheme;
     QPalette palette;
-    palette.setColor(QPalette::Window, s.background);
+    palette.setColor(QPalette::Window, grounds.window);
     palette.setColor(QPalette::WindowText, s.onSurface);
-    palette.setColor(QPalette::Base, s.surface);
-    palette.setColor(QPalette::AlternateBase, s.surfaceVariant);
+    palette.setColor(QPalette::Base, grounds.surface);
+    palette.setColor(QPalette::AlternateBase, grounds.alternate);
     palette.setColor(QPalette::Text, s.onSurface);
-    palette.setColor(QPalette::PlaceholderText, s.onSurfaceVariant);
-    palette.setColor(QPalette::Button, s.surface);
-    palette.setColor(QPalette::ButtonText, s.primary);
+    palette.setColor(QPalette::PlaceholderText, grounds.subdued);
+    palette.setColor(QPalette::Button, grounds.surface);
+    palette.setColor(QPalette::ButtonText, s.onSurface);
     palette.setColor(QPalette::BrightText, s.onPrimary);
     palette.setColor(QPalette::Highlight, s.primary);
     palette.setColor(QPalette::HighlightedText, s.onPrimary);
     palette.setColor(QPalette::ToolTipBase, s.inverseSurface);
     palette.setColor(QPalette::ToolTipText, s.onInverseSurface);
     palette.setColor(QPalette::Link, s.primary);
-    palette.setColor(QPalette::Light, s.surface);
-    palette.setColor(QPalette::Midlight, s.outlineVariant);
-    palette.setColor(QPalette::Mid, s.outline);
-    palette.setColor(QPalette::Dark, s.outline);
+    palette.setColor(QPalette::LinkVisited, s.primary);
+    palette.setColor(QPalette::Light, grounds.surface);
+    // The style draws cards' borders in Midlight, fields' in Mid and outlined buttons'
+    // in Dark.
+    palette.setColor(QPalette::Midlight, grounds.cardBorder);
+    palette.setColor(QPalette::Mid, grounds.fieldBorder);
+    palette.setColor(QPalette::Dark, grounds.outlinedBorder);
     palette.setColor(QPalette::Shadow, s.inverseSurface);
-    QColor disabled = s.onSurface;
-    disabled.setAlphaF(0.38F);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    const QColor disabled = withOpacity(s.onSurface, 0.38F);
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText}) {
         palette.setColor(QPalette::Disabled, role, disabled);
+    }
+    const QColor disabledBorder = withOpacity(s.onSurface, 0.12F);
+    for (const auto role : {QPalette::Mid, QPalette::Dark}) {
+        palette.setColor(QPalette::Disabled, role, disabledBorder);
     }
     return palette;
 }
 
-QString AppTheme::styleSheet() const
+} // namespace
+
+QPalette AppTheme::palette() const
 {
     const ColorScheme &s = _scheme;
-    const QString disabled = colorWithOpacity(s.onSurface, 0.38);
-    const QString disabledFill = colorWithOpacity(s.onSurface, 0.12);
-    return QStringLiteral(R"(
-QWidget#title_bar { background: %1; }
-QWidget#title_bar QLabel#title_bar_title { color: %2; }
-QWidget[screen="true"], QScrollArea[screen="true"] > QWidget > QWidget { background: %1; }
-QFrame[card="true"] { background: %3; border: 1px solid %4; border-radius: %5px; }
-QPushButton { min-height: %15px; padding: 0 20px; border-radius: %6px; background: %7; color: %8;
-              border: 2px solid transparent; font-weight: 500; }
-QPushButton:hover { background: %9; }
-QPushButton:focus { outline: none; border: 2px solid %10; }
-QPushButton:disabled { background: %11; color: %12; }
-QPushButton[variant="outlined"] { background: transparent; color: %7; border: 1px solid %13;
-              padding: 1px 21px; min-width: %14px; }
-QPushButton[variant="outlined"]:focus { border: 2px solid %7; padding: 0 20px; }
-QPushButton[variant="outlined"]:disabled { color: %12; border-color: %11; }
-QPushButton[variant="text"] { background: transparent; color: %7; min-height: 36px; padding: 0 12px; }
-QPushButton[variant="text"]:hover { background: %20; }
-QPushButton[variant="text"]:focus { border: 2px solid %7; }
-QPushButton[variant="text"]:disabled { background: transparent; color: %12; }
-QPushButton[variant="tonal"] { background: %18; color: %19; }
-QPushButton[variant="tonal"]:focus { border: 2px solid %7; }
-QLineEdit, QComboBox { background: %3; color: %2; border: 1px solid %13; border-radius: %16px;
-              min-height: 40px; padding: 4px 12px; }
-QLineEdit:focus, QComboBox:focus { border: 2px solid %7; }
-QLineEdit:disabled, QComboBox:disabled { color: %12; border-color: %11; }
-QLineEdit[invalid="true"] { border: 2px solid %17; }
-QComboBox { padding-right: 36px; }
-QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 36px;
-              border: none; background: transparent; }
-QComboBox::down-arrow { image: url(%24); width: 24px; height: 24px; }
-QComboBox::down-arrow:disabled { image: url(%25); }
-QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid %13; border-radius: 3px; background: transparent; }
-QCheckBox::indicator:checked { background: %7; border-color: %7; image: url(%26); }
-QCheckBox::indicator:focus { border-color: %7; }
-QCheckBox::indicator:disabled { border-color: %11; }
-/* Qt's own print dialog packs its fields for small controls. */
-QPrintDialog QLineEdit, QPrintDialog QComboBox { min-height: 0; padding: 2px 8px; }
-QPrintDialog QComboBox { padding-right: 28px; }
-QPrintDialog QComboBox::drop-down { width: 28px; }
-QComboBox QAbstractItemView { background: %3; color: %2; selection-background-color: %18;
-              selection-color: %19; border: 1px solid %4; }
-QToolButton { border: none; border-radius: 20px; padding: 8px; color: %2; }
-QToolButton:hover { background: %20; }
-QToolButton:focus { border: 2px solid %7; }
-QToolButton::menu-indicator { image: none; }
-QMenu { background: %3; color: %2; border: 1px solid %4; padding: 4px 0; }
-QMenu::item { padding: 8px 24px 8px 32px; }
-QMenu::item:selected { background: %20; }
-QMenu::item:disabled { color: %21; }
-QMenu::indicator { left: 8px; }
-QProgressBar { border: none; background: %18; max-height: 4px; min-height: 4px; }
-QProgressBar::chunk { background: %7; }
-QLabel[role="error"] { color: %17; }
-QLabel[role="subdued"] { color: %21; }
-QToolTip { background: %22; color: %23; border: none; padding: 4px 8px; }
-QScrollArea { border: none; background: transparent; }
-)")
-        .arg(colorName(s.background), colorName(s.onSurface), colorName(s.surface),
-             colorName(s.outlineVariant))
-        .arg(cardRadius)
-        .arg(buttonRadius)
-        .arg(colorName(s.primary), colorName(s.onPrimary), colorName(s.primary.lighter(_dark ? 90 : 115)),
-             colorName(s.onSurface), disabledFill, disabled, colorWithOpacity(s.outline, 1.0))
-        .arg(outlinedButtonMinimumSize.width())
-        // Every button keeps two pixels of border room, drawn or not, so that filled and
-        // outlined buttons are one height and none grows when it takes the focus.
-        .arg(outlinedButtonMinimumSize.height() - 4)
-        .arg(inputRadius)
-        .arg(colorName(s.error), colorName(s.primaryContainer), colorName(s.onPrimaryContainer),
-             colorWithOpacity(s.onSurface, 0.08), colorName(s.onSurfaceVariant), colorName(s.inverseSurface),
-             colorName(s.onInverseSurface))
-        .arg(glyphImageUrl(icons::arrowDropDown, s.onSurfaceVariant),
-             glyphImageUrl(icons::arrowDropDown, disabledColor(s.onSurface)),
-             glyphImageUrl(icons::check, s.onPrimary));
+    return paletteOn(s, {s.background, s.surface, s.surfaceVariant, s.outlineVariant, s.outline, s.outline,
+                         s.onSurfaceVariant});
+}
+
+QPalette AppTheme::neutralPalette() const
+{
+    const NeutralColors grey = neutral();
+    return paletteOn(_scheme, {grey.background, grey.card, grey.badge, grey.border, grey.border,
+                               withOpacity(_scheme.primary, 0.35F), grey.subdued});
 }
 
 } // namespace ventora

@@ -4,10 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QSize>
 #include <QString>
-
-class QWidget;
 
 namespace ventora {
 
@@ -37,38 +34,43 @@ struct ColorScheme {
     QColor background;
 };
 
+// The neutral grey colours of the consultation screens, in place of the tinted theme.
+struct NeutralColors {
+    QColor background; // screen and title bar
+    QColor card;
+    QColor border;
+    QColor inputFill;
+    QColor inputIcon;
+    QColor badge;
+    QColor subdued;
+
+    static NeutralColors forDark(bool dark);
+};
+
 // One of the two visual themes: a tonal scheme generated from the seed colour, with
-// the brand colours fixed on top of it, and the shapes every screen shares.
+// the brand colours fixed on top of it, and the palettes the widgets are drawn with.
 class AppTheme {
 public:
-    static constexpr int cardRadius = 16;
-    static constexpr int buttonRadius = 16;
-    static constexpr int inputRadius = 16;
-    static constexpr QSize outlinedButtonMinimumSize{48, 52};
     static constexpr QRgb seedColor = 0x075E59;
 
     static const AppTheme &light();
     static const AppTheme &dark();
     // The theme for a stored mode; `system` follows the desktop where Qt can tell it.
     static const AppTheme &forMode(ThemeMode mode);
-    // The theme a widget is drawn with now, judged by its window's palette.
-    static const AppTheme &of(const QWidget *widget);
-    // Whether the desktop asks for a dark scheme; false when it cannot be told. Read once,
-    // and again by readSystemPreference().
+    // Whether the desktop asks for a dark scheme, as its platform theme tells; false when
+    // it cannot be told. The application's own palette plays no part in it.
     static bool systemPrefersDark();
-    // Reads the desktop's scheme anew, after the platform said that it changed.
-    static void readSystemPreference();
-    // What the platform's own palette says now, whatever palette the application set.
-    static bool platformPrefersDark();
 
     // The toolkit's tonal scheme for `seed`, before the brand overrides.
     static ColorScheme tonalScheme(QColor seed, bool dark);
 
     bool isDark() const { return _dark; }
     const ColorScheme &scheme() const { return _scheme; }
+    NeutralColors neutral() const { return NeutralColors::forDark(_dark); }
+    // The application's palette in this theme.
     QPalette palette() const;
-    // Shapes and colours of the standard controls, applied to the whole application.
-    QString styleSheet() const;
+    // The palette of the consultation screens: the same roles in neutral greys.
+    QPalette neutralPalette() const;
 
 private:
     explicit AppTheme(bool dark);
@@ -77,9 +79,7 @@ private:
     ColorScheme _scheme;
 };
 
-// #RRGGBB, the form the style sheets take.
-QString colorName(const QColor &color);
-// `color` with `opacity` (0..1) written as rgba() for the style sheets.
-QString colorWithOpacity(const QColor &color, double opacity);
+// `color` with `opacity` (0..1).
+QColor withOpacity(QColor color, float opacity);
 
 } // namespace ventora

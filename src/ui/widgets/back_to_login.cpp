@@ -1,6 +1,7 @@
 #include "ui/widgets/back_to_login.h"
 
 #include "core/localization/app_translations.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/text_button.h"
 
 namespace ventora {
@@ -9,7 +10,7 @@ TextButton *backToLoginButton(const QString &objectName, std::function<void()> o
 {
     auto *button = new TextButton(AppTranslations::mark("Voltar ao login"), parent);
     button->setObjectName(objectName);
-    button->setProperty("variant", QStringLiteral("outlined"));
+    button->setProperty(style_properties::variant, style_properties::outlined);
     button->hide();
     QObject::connect(button, &TextButton::clicked, button, [onLogout = std::move(onLogout)] {
         if (onLogout) {

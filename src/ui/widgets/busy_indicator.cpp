@@ -1,8 +1,5 @@
 #include "ui/widgets/busy_indicator.h"
 
-#include "ui/theme/app_theme.h"
-
-#include <QEvent>
 #include <QPainter>
 
 namespace ventora {
@@ -12,10 +9,7 @@ BusyIndicator::BusyIndicator(QWidget *parent, int size) : QProgressBar(parent)
     setObjectName(QStringLiteral("busy_indicator"));
     setRange(0, 0);
     setTextVisible(false);
-    // The application's style sheet draws progress bars as thin lines.
-    setStyleSheet(QStringLiteral("QProgressBar { min-height: %1px; max-height: %1px; min-width: %1px; "
-                                 "max-width: %1px; background: transparent; border: none; }")
-                      .arg(size));
+    setFixedSize(size, size);
     _timer.setInterval(40);
     connect(&_timer, &QTimer::timeout, this, [this] {
         _angle = (_angle + 24) % 360;
@@ -23,9 +17,9 @@ BusyIndicator::BusyIndicator(QWidget *parent, int size) : QProgressBar(parent)
     });
 }
 
-void BusyIndicator::setColor(const QColor &color)
+void BusyIndicator::setColorRole(QPalette::ColorRole role)
 {
-    _color = color;
+    _role = role;
     update();
 }
 
@@ -33,7 +27,7 @@ void BusyIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = _color.value_or(AppTheme::of(this).scheme().primary);
+    const QColor color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, _role);
     painter.setPen(QPen(color, 2.5, Qt::SolidLine, Qt::RoundCap));
     const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
     painter.drawArc(area, -_angle * 16, 270 * 16);
@@ -49,14 +43,6 @@ void BusyIndicator::hideEvent(QHideEvent *event)
 {
     QProgressBar::hideEvent(event);
     _timer.stop();
-}
-
-void BusyIndicator::changeEvent(QEvent *event)
-{
-    QProgressBar::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        update();
-    }
 }
 
 } // namespace ventora

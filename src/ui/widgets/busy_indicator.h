@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QColor>
+#include <QPalette>
 #include <QProgressBar>
 #include <QTimer>
-#include <optional>
 
 namespace ventora {
 
 // A small turning arc. A progress bar underneath, so that assistive technology knows
-// it as one; its look is its own. Takes the theme's on-surface colour unless told.
+// it as one; its look is its own, greyed while disabled.
 class BusyIndicator : public QProgressBar {
     Q_OBJECT
 
@@ -17,17 +16,17 @@ public:
 
     explicit BusyIndicator(QWidget *parent = nullptr, int size = defaultSize);
 
-    void setColor(const QColor &color);
+    // The palette role it is drawn in; the brand colour unless told.
+    void setColorRole(QPalette::ColorRole role);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QTimer _timer;
-    std::optional<QColor> _color;
+    QPalette::ColorRole _role = QPalette::Highlight;
     int _angle = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/settings/settings_controller.h"
 #include "ui/accessibility.h"
-#include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/text.h"
 
 #include <QEvent>
@@ -18,12 +18,11 @@ constexpr int barMaximumWidth = 640;
 MessageBar::MessageBar(QWidget *window) : QFrame(window)
 {
     setObjectName(QStringLiteral("message_bar"));
-    setAttribute(Qt::WA_StyledBackground);
+    setProperty(style_properties::surface, style_properties::inverse);
     _timer.setSingleShot(true);
     connect(&_timer, &QTimer::timeout, this, &QWidget::hide);
     window->installEventFilter(this);
     hide();
-    applyTheme();
 }
 
 MessageBar *MessageBar::of(QWidget *anywhere)
@@ -61,11 +60,11 @@ void MessageBar::display(const QString &source, SettingsController &settings,
     _text = new Text(source, settings, this);
     _text->setObjectName(QStringLiteral("message_bar_text"));
     _text->setWordWrap(true);
+    _text->setForegroundRole(QPalette::ToolTipText);
     delete layout();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(margin, 14, margin, 14);
     row->addWidget(_text);
-    applyTheme();
     place();
     QFrame::show();
     raise();
@@ -108,26 +107,6 @@ bool MessageBar::eventFilter(QObject *watched, QEvent *event)
         place();
     }
     return QFrame::eventFilter(watched, event);
-}
-
-void MessageBar::changeEvent(QEvent *event)
-{
-    QFrame::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyTheme();
-    }
-}
-
-void MessageBar::applyTheme()
-{
-    const ColorScheme &scheme = AppTheme::of(parentWidget()).scheme();
-    const QString sheet = QStringLiteral("QFrame#message_bar { background: %1; border-radius: 8px; }"
-                                         "QLabel { color: %2; background: transparent; }")
-                              .arg(colorName(scheme.inverseSurface), colorName(scheme.onInverseSurface));
-    // Setting a style sheet changes the palette again; only a new one is worth it.
-    if (sheet != styleSheet()) {
-        setStyleSheet(sheet);
-    }
 }
 
 } // namespace ventora

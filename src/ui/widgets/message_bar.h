@@ -33,13 +33,11 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     explicit MessageBar(QWidget *window);
     void display(const QString &source, SettingsController &settings, std::chrono::milliseconds duration);
     void place();
-    void applyTheme();
 
     Text *_text = nullptr;
     QTimer _timer;

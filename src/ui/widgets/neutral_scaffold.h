@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/app_theme.h"
+
 #include <QFrame>
 #include <QMargins>
 #include <QWidget>
@@ -8,21 +10,9 @@ namespace ventora {
 
 class Text;
 
-// The neutral grey colours of the consultation screens, in place of the tinted theme.
-struct NeutralColors {
-    QColor background; // screen and title bar
-    QColor card;
-    QColor border;
-    QColor inputFill;
-    QColor inputIcon;
-    QColor badge;
-    QColor subdued;
-
-    static NeutralColors forDark(bool dark);
-};
-
 // A consultation screen's frame: the title bar above the body, both in neutral greys;
-// cards, fields and buttons inside follow the neutral look.
+// cards, fields and buttons inside follow the neutral look. The application gives this
+// class and NeutralPanel the theme's neutral palette (AppStyle::apply).
 class NeutralScaffold : public QWidget {
     Q_OBJECT
 
@@ -32,15 +22,9 @@ public:
     QWidget *appBar() const { return _appBar; }
     QWidget *body() const { return _body; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyTheme();
-
     QWidget *_appBar;
     QWidget *_body;
-    bool _applying = false;
 };
 
 // A neutral card with `insets` of inner spacing around `child`.
@@ -53,14 +37,8 @@ public:
 
     QWidget *child() const { return _child; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyTheme();
-
     QWidget *_child;
-    bool _applying = false;
 };
 
 // A neutral panel heading a consultation screen: an icon beside an optional title
@@ -88,13 +66,10 @@ public:
     Text *text() const { return _text; }
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void applyTheme();
-
     Text *_text;
-    bool _applying = false;
 };
 
 } // namespace ventora

@@ -1,11 +1,10 @@
 #include "ui/widgets/panel_controls.h"
 
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/text.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -22,64 +21,23 @@ PanelButton::PanelButton(const QString &source, Kind kind, std::optional<char32_
     case Kind::filled:
         break;
     case Kind::outlined:
-        setProperty("variant", QStringLiteral("outlined"));
+        setProperty(style_properties::variant, style_properties::outlined);
         break;
     case Kind::text:
-        setProperty("variant", QStringLiteral("text"));
+        setProperty(style_properties::variant, style_properties::text);
         break;
     case Kind::tonal:
-        setProperty("variant", QStringLiteral("tonal"));
+        setProperty(style_properties::variant, style_properties::tonal);
         break;
+    }
+    if (_icon) {
+        // Drawn in the caption's colour, which the style gives each kind.
+        setIcon(materialIcon(*_icon));
     }
     // The style draws the icon on the reading side; a right-to-left button puts it last.
     if (placement == IconPlacement::trailing) {
         setLayoutDirection(Qt::RightToLeft);
     }
-    applyTheme();
-}
-
-void PanelButton::changeEvent(QEvent *event)
-{
-    TextButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !_applying) {
-        applyTheme();
-    }
-}
-
-void PanelButton::applyTheme()
-{
-    _applying = true;
-    // Judged by the surroundings: the style sheet paints a filled button's own palette in
-    // the primary colour, which would pass for the other theme.
-    const ColorScheme &scheme = AppTheme::of(parentWidget()).scheme();
-    QColor foreground = scheme.primary;
-    switch (_kind) {
-    case Kind::filled:
-        foreground = scheme.onPrimary;
-        break;
-    case Kind::outlined:
-        break;
-    case Kind::text:
-        // The button's own sheet, so that a screen's sheet (the neutral one) cannot fill it.
-        setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
-                                     " padding: 0 12px; }"
-                                     "QPushButton:hover { background: %2; }"
-                                     "QPushButton:focus { border: 2px solid %1; }")
-                          .arg(colorName(scheme.primary), colorWithOpacity(scheme.primary, 0.08)));
-        break;
-    case Kind::tonal:
-        foreground = scheme.onSecondaryContainer;
-        setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
-                                     "QPushButton:hover { background: %3; }"
-                                     "QPushButton:focus { border: 2px solid %2; }")
-                          .arg(colorName(scheme.secondaryContainer), colorName(foreground),
-                               colorName(scheme.secondaryContainer.darker(108))));
-        break;
-    }
-    if (_icon) {
-        setIcon(materialIcon(*_icon, foreground));
-    }
-    _applying = false;
 }
 
 ButtonRowLayout::ButtonRowLayout(QWidget *parent) : QLayout(parent)
@@ -221,7 +179,7 @@ Text *paragraphText(const QString &source, const QString &objectName, QWidget *p
     label->setObjectName(objectName);
     label->setWordWrap(true);
     if (!role.isEmpty()) {
-        label->setProperty("role", role);
+        label->setProperty(style_properties::role, role);
     }
     return label;
 }
@@ -244,11 +202,6 @@ Glyph *panelIcon(char32_t icon, int pixelSize, QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
-}
-
-void setTextColor(QLabel *label, const QColor &color)
-{
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colorName(color)));
 }
 
 } // namespace ventora

@@ -7,14 +7,12 @@
 #include <QLayout>
 #include <optional>
 
-class QLabel;
-
 namespace ventora {
 
 class Text;
 
-// A button with an optional icon before or after its caption,
-// drawn in the look its kind names and redrawn when the theme changes.
+// A button with an optional icon before or after its caption, drawn in the look its
+// kind names.
 class PanelButton : public TextButton {
     Q_OBJECT
 
@@ -32,15 +30,9 @@ public:
 
     Kind kind() const { return _kind; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyTheme();
-
     Kind _kind;
     std::optional<char32_t> _icon;
-    bool _applying = false;
 };
 
 // Buttons side by side, all as tall as the tallest; one under the other where the width
@@ -72,8 +64,8 @@ private:
     QList<QLayoutItem *> _items;
 };
 
-// A word-wrapped translated paragraph named `objectName`; `role` is "subdued", "error"
-// or empty (the theme's colours for each).
+// A word-wrapped translated paragraph named `objectName`; `role` is one of the label
+// roles of style_properties.h, or empty.
 Text *paragraphText(const QString &source, const QString &objectName, QWidget *parent,
                     const QString &role = QString());
 // A word-wrapped translated label at `pixelSize`.
@@ -81,7 +73,5 @@ Text *panelText(const QString &source, int pixelSize, QFont::Weight weight = QFo
                 QWidget *parent = nullptr);
 // One icon glyph at `pixelSize`, decoration only.
 Glyph *panelIcon(char32_t icon, int pixelSize, QWidget *parent = nullptr);
-// Draws `label`'s text in `color`.
-void setTextColor(QLabel *label, const QColor &color);
 
 } // namespace ventora

@@ -2,12 +2,14 @@
 
 #include "core/settings/settings_controller.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/profile_accent.h"
+#include "ui/theme/style_metrics.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/text.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -17,8 +19,9 @@
 namespace ventora {
 
 namespace {
-constexpr int plainRadius = AppTheme::cardRadius;
+constexpr int plainRadius = style_metrics::cardRadius;
 constexpr int subtitleRadius = 20;
+constexpr int tileRadius = 12;
 } // namespace
 
 ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::function<void()> onTap,
@@ -97,6 +100,24 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
     }
     _trailing->setFont(iconFont(22));
     _trailing->setFixedSize(24, 24);
+    // The accent labels take the profile's colour in the theme drawn, or the primary one.
+    const auto accented = [this](QLabel *label) {
+        if (_options.accentProfile) {
+            label->setProperty(style_properties::accent, static_cast<int>(*_options.accentProfile));
+        } else {
+            label->setProperty(style_properties::role, style_properties::primary);
+        }
+    };
+    if (hasSubtitle()) {
+        accented(_tile);
+        _subtitle->setProperty(style_properties::role, style_properties::subdued);
+        if (_detail != nullptr) {
+            accented(_detail);
+        }
+    } else {
+        _leading->setProperty(style_properties::role, style_properties::primary);
+    }
+    _trailing->setProperty(style_properties::role, style_properties::subdued);
     row->addWidget(_trailing, 0, Qt::AlignVCenter);
     for (QWidget *child : findChildren<QWidget *>()) {
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -104,7 +125,6 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
     connect(&SettingsController::instance(), &SettingsController::changed, this,
             &ProfileMenuCard::retranslate);
     retranslate();
-    applyTheme();
 }
 
 QSize ProfileMenuCard::sizeHint() const
@@ -126,14 +146,14 @@ int ProfileMenuCard::heightForWidth(int width) const
 
 QColor ProfileMenuCard::accentColor() const
 {
-    const AppTheme &theme = AppTheme::of(this);
+    const AppTheme &theme = AppStyle::current();
     return _options.accentProfile ? profileAccent(*_options.accentProfile, theme.isDark())
                                   : theme.scheme().primary;
 }
 
 QColor ProfileMenuCard::borderColor() const
 {
-    const AppTheme &theme = AppTheme::of(this);
+    const AppTheme &theme = AppStyle::current();
     if (!hasSubtitle()) {
         return theme.scheme().outlineVariant;
     }
@@ -147,7 +167,7 @@ QColor ProfileMenuCard::borderColor() const
 
 void ProfileMenuCard::paintEvent(QPaintEvent *)
 {
-    const AppTheme &theme = AppTheme::of(this);
+    const AppTheme &theme = AppStyle::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int radius = hasSubtitle() ? subtitleRadius : plainRadius;
@@ -167,44 +187,11 @@ void ProfileMenuCard::paintEvent(QPaintEvent *)
         painter.setPen(QPen(theme.scheme().primary, 2));
         painter.drawRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
     }
-}
-
-void ProfileMenuCard::changeEvent(QEvent *event)
-{
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !_applying) {
-        applyTheme();
+    if (_tile != nullptr) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme.isDark() ? QColor::fromRgb(0x33383C) : QColor::fromRgb(0xF2F3F4));
+        painter.drawRoundedRect(QRectF(_tile->geometry()), tileRadius, tileRadius);
     }
-}
-
-void ProfileMenuCard::applyTheme()
-{
-    _applying = true;
-    const AppTheme &theme = AppTheme::of(this);
-    const ColorScheme &scheme = theme.scheme();
-    const QColor subdued = theme.isDark() ? QColor::fromRgb(0xA9AEB3) : QColor::fromRgb(0x5F6368);
-    _title->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(colorName(scheme.onSurface)));
-    if (_subtitle != nullptr) {
-        _subtitle->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
-        if (_detail != nullptr) {
-            _detail->setStyleSheet(
-                QStringLiteral("color: %1; background: transparent;").arg(colorName(accentColor())));
-        }
-        const QColor tile = theme.isDark() ? QColor::fromRgb(0x33383C) : QColor::fromRgb(0xF2F3F4);
-        _tile->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 12px;")
-                                 .arg(colorName(tile), colorName(accentColor())));
-        _trailing->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
-    } else {
-        _leading->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(colorName(scheme.primary)));
-        _trailing->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(colorName(subdued)));
-    }
-    update();
-    _applying = false;
 }
 
 void ProfileMenuCard::retranslate()

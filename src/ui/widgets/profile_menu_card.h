@@ -55,10 +55,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void applyTheme();
     void retranslate();
 
     Options _options;
@@ -69,7 +67,6 @@ private:
     Text *_subtitle = nullptr;
     Text *_detail = nullptr;
     Glyph *_trailing;
-    bool _applying = false;
 };
 
 } // namespace ventora

@@ -1,18 +1,21 @@
 #include "ui/widgets/provisional_logo.h"
 
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/glyph.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace ventora {
 
 namespace {
 constexpr int tileSize = 56;
 constexpr int glyphSize = 34;
+constexpr int tileRadius = 16;
 } // namespace
 
 ProvisionalLogo::ProvisionalLogo(QWidget *parent)
@@ -25,6 +28,7 @@ ProvisionalLogo::ProvisionalLogo(QWidget *parent)
     _tile->setObjectName(QStringLiteral("provisional_logo_tile"));
     _glyph->setFont(iconFont(glyphSize));
     _glyph->setAlignment(Qt::AlignCenter);
+    _glyph->setProperty(style_properties::role, style_properties::container);
     _glyph->setGeometry(0, 0, tileSize, tileSize);
     _name->setText(QStringLiteral("Kelmar"));
     QFont font = _name->font();
@@ -38,26 +42,16 @@ ProvisionalLogo::ProvisionalLogo(QWidget *parent)
     layout->addWidget(_tile);
     layout->addWidget(_name);
     layout->addStretch();
-    applyTheme();
 }
 
-void ProvisionalLogo::changeEvent(QEvent *event)
+void ProvisionalLogo::paintEvent(QPaintEvent *)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyTheme();
-    }
-}
-
-void ProvisionalLogo::applyTheme()
-{
-    const ColorScheme &scheme = AppTheme::of(this).scheme();
-    _tile->setStyleSheet(
-        QStringLiteral("QLabel#provisional_logo_tile { background: %1; border-radius: 16px; }")
-            .arg(colorName(scheme.primaryContainer)));
-    _glyph->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(colorName(scheme.onPrimaryContainer)));
-    _name->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(scheme.onSurface)));
+    // The tile under the glyph, in the theme's container colour.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(AppStyle::current().scheme().primaryContainer);
+    painter.drawRoundedRect(QRectF(_tile->geometry()), tileRadius, tileRadius);
 }
 
 } // namespace ventora

@@ -17,11 +17,9 @@ public:
     explicit ProvisionalLogo(QWidget *parent = nullptr);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void applyTheme();
-
     QLabel *_tile;
     Glyph *_glyph;
     QLabel *_name;

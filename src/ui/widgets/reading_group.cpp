@@ -1,5 +1,6 @@
 #include "ui/widgets/reading_group.h"
 
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ void ReadingGroup::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(AppTheme::of(this).scheme().primary, 2));
+    painter.setPen(QPen(AppStyle::current().scheme().primary, 2));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
 }
 

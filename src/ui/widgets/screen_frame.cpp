@@ -7,8 +7,7 @@ namespace ventora {
 
 void frameScreen(QWidget *screen, QWidget *titleBar, QWidget *body)
 {
-    screen->setProperty("screen", true);
-    screen->setAttribute(Qt::WA_StyledBackground);
+    screen->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

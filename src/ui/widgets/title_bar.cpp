@@ -6,7 +6,7 @@
 #include "ui/app_session_scope.h"
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/text.h"
 
 #include <QEvent>
@@ -30,9 +30,10 @@ TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
       _place(new Text(QString(), this)), _actions(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("title_bar"));
-    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
     _back->setObjectName(QStringLiteral("title_bar_back"));
     _back->setIconSize(QSize(24, 24));
+    _back->setIcon(materialIcon(icons::arrowBack));
     _back->setVisible(false);
     connect(_back, &QToolButton::clicked, this, [this] {
         if (Navigator *navigator = Navigator::of(this)) {
@@ -47,7 +48,7 @@ TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
     _title->setMinimumWidth(0);
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _place->setObjectName(QStringLiteral("title_bar_place"));
-    _place->setProperty("role", QStringLiteral("subdued"));
+    _place->setProperty(style_properties::role, style_properties::subdued);
     _place->setWordWrap(true);
     _place->setMinimumWidth(0);
     _place->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -133,17 +134,8 @@ void TitleBar::showEvent(QShowEvent *event)
     _back->setVisible(navigator != nullptr && navigator->canPop() && navigator->isCurrent(this));
 }
 
-void TitleBar::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        refresh();
-    }
-}
-
 void TitleBar::refresh()
 {
-    _back->setIcon(materialIcon(icons::arrowBack, AppTheme::of(this).scheme().onSurface));
     const QString label = backLabel();
     _back->setToolTip(label);
     _back->setAccessibleName(label);

@@ -1,13 +1,11 @@
-// The style sheet's images (the combo box arrow, the check mark) are glyphs of the icon
-// font drawn by the glyph icon engine: nothing is written to disk for them.
+// The glyph icons are drawn when painted, in the colours of the palette in force then.
 
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cstdlib>
@@ -17,14 +15,6 @@ using namespace ventora;
 namespace {
 
 constexpr char32_t checkGlyph = 0xE5CA;
-
-// The image the style sheet gives the check mark of a ticked box.
-QString checkMarkImage(const QString &styleSheet)
-{
-    static const QRegularExpression rule(
-        QStringLiteral(R"(QCheckBox::indicator:checked \{[^}]*image: url\(([^)]*)\))"));
-    return rule.match(styleSheet).captured(1);
-}
 
 int distance(const QColor &a, const QColor &b)
 {
@@ -53,12 +43,10 @@ class TestGlyphImages : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
-    void styleSheetCheckMarkIsTheGlyph_data();
-    void styleSheetCheckMarkIsTheGlyph();
+    void iconTakesThePaletteItIsPaintedIn_data();
+    void iconTakesThePaletteItIsPaintedIn();
     void tickedBoxShowsTheMark_data();
     void tickedBoxShowsTheMark();
-    void otherNamesAreNoGlyph_data();
-    void otherNamesAreNoGlyph();
 };
 
 void TestGlyphImages::initTestCase()
@@ -66,40 +54,60 @@ void TestGlyphImages::initTestCase()
     installAppFonts();
 }
 
-void TestGlyphImages::styleSheetCheckMarkIsTheGlyph_data()
+void TestGlyphImages::iconTakesThePaletteItIsPaintedIn_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("disabled");
+    for (const bool dark : {false, true}) {
+        for (const bool disabled : {false, true}) {
+            QTest::addRow("%s, %s", dark ? "dark" : "light", disabled ? "disabled" : "enabled")
+                << dark << disabled;
+        }
+    }
+}
+
+void TestGlyphImages::iconTakesThePaletteItIsPaintedIn()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, disabled);
+    // One icon, made once, painted under either theme's palette.
+    static const QIcon icon = materialIcon(checkGlyph, QPalette::Link);
+    const QPalette palette = (dark ? AppTheme::dark() : AppTheme::light()).palette();
+    const QColor ink = palette.color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::Link);
+    const QColor other = (dark ? AppTheme::light() : AppTheme::dark()).palette().color(QPalette::Link);
+    for (const qreal scale : {1.0, 2.0}) {
+        QImage drawn;
+        {
+            const IconPalette inForce(palette);
+            drawn = icon.pixmap(QSize(24, 24), scale, disabled ? QIcon::Disabled : QIcon::Normal).toImage();
+        }
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (pixel.alpha() == 255) {
+                    QCOMPARE(pixel.rgb(), ink.rgb());
+                    QVERIFY(pixel.rgb() != other.rgb());
+                    ++inked;
+                }
+            }
+        }
+        QVERIFY(inked > 0);
+    }
+}
+
+void TestGlyphImages::tickedBoxShowsTheMark_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
 }
 
-void TestGlyphImages::styleSheetCheckMarkIsTheGlyph()
-{
-    QFETCH(bool, dark);
-    const AppTheme &theme = dark ? AppTheme::dark() : AppTheme::light();
-
-    const QString image = checkMarkImage(theme.styleSheet());
-    QCOMPARE(image, glyphImageUrl(checkGlyph, theme.scheme().onPrimary));
-    QVERIFY(!QFile::exists(image));
-    const QIcon icon(image);
-    QVERIFY(!icon.isNull());
-    for (const qreal scale : {1.0, 2.0}) {
-        const QImage drawn = icon.pixmap(QSize(24, 24), scale).toImage();
-        QCOMPARE(drawn,
-                 materialIcon(checkGlyph, theme.scheme().onPrimary).pixmap(QSize(24, 24), scale).toImage());
-    }
-}
-
-void TestGlyphImages::tickedBoxShowsTheMark_data()
-{
-    styleSheetCheckMarkIsTheGlyph_data();
-}
-
 void TestGlyphImages::tickedBoxShowsTheMark()
 {
     QFETCH(bool, dark);
     const AppTheme &theme = dark ? AppTheme::dark() : AppTheme::light();
-    qApp->setStyleSheet(theme.styleSheet());
+    AppStyle::apply(theme);
     QCheckBox box(QStringLiteral("Lembrar utilizador"));
     box.setChecked(true);
     box.show();
@@ -109,26 +117,10 @@ void TestGlyphImages::tickedBoxShowsTheMark()
     option.initFrom(&box);
     const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
     const QImage drawn = box.grab().toImage();
-    qApp->setStyleSheet(QString());
     // Inside the border, the mark stands out in onPrimary from the primary fill.
     const int mark = inkedPixels(drawn, indicator.adjusted(3, 3, -3, -3), theme.scheme().onPrimary,
                                  theme.scheme().primary);
     QVERIFY2(mark > 4, qPrintable(QString::number(mark)));
-}
-
-void TestGlyphImages::otherNamesAreNoGlyph_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("no colour") << ":/ventora/glyphs/e5ca.glyph";
-    QTest::newRow("not hexadecimal") << ":/ventora/glyphs/e5cz-ffffffff.glyph";
-    QTest::newRow("empty code point") << ":/ventora/glyphs/-ffffffff.glyph";
-    QTest::newRow("elsewhere") << ":/elsewhere/e5ca-ffffffff.glyph";
-}
-
-void TestGlyphImages::otherNamesAreNoGlyph()
-{
-    QFETCH(QString, name);
-    QVERIFY(QIcon(name).pixmap(QSize(24, 24)).isNull());
 }
 
 QTEST_MAIN(TestGlyphImages)

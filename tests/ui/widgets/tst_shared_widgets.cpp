@@ -1,7 +1,11 @@
 #include "ui/keyboard_rules.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_metrics.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/neutral_scaffold.h"
+#include "ui/widgets/panel_controls.h"
 #include "ui/widgets/profile_menu_card.h"
 
 #include <QApplication>
@@ -46,6 +50,11 @@ double contrast(const QColor &a, const QColor &b)
     const double lighter = std::max(luminance(a), luminance(b));
     const double darker = std::min(luminance(a), luminance(b));
     return (lighter + 0.05) / (darker + 0.05);
+}
+
+QString colorName(const QColor &color)
+{
+    return color.name(QColor::HexRgb).toUpper();
 }
 
 } // namespace
@@ -145,11 +154,12 @@ void TestSharedWidgets::profileMenuCardBorders()
     }
     options.highlighted = highlighted;
     ProfileMenuCard card(QStringLiteral("Título"), 0xE871, {}, options);
-    card.setPalette(AppTheme::light().palette());
+    AppStyle::apply(AppTheme::light());
     if (dark) {
-        card.setPalette(AppTheme::dark().palette());
+        AppStyle::apply(AppTheme::dark());
     }
     QCOMPARE(card.borderColor(), expected);
+    AppStyle::apply(AppTheme::light());
     QCOMPARE(card.hasSubtitle(), subtitle);
 }
 
@@ -184,31 +194,37 @@ void TestSharedWidgets::buttonsOfEveryKindShareOneHeight_data()
 void TestSharedWidgets::buttonsOfEveryKindShareOneHeight()
 {
     QFETCH(bool, dark);
-    const AppTheme &theme = dark ? AppTheme::dark() : AppTheme::light();
-    qApp->setStyleSheet(theme.styleSheet());
+    AppStyle::apply(dark ? AppTheme::dark() : AppTheme::light());
     QWidget row;
     auto *layout = new QHBoxLayout(&row);
     auto *filled = new QPushButton(QStringLiteral("Guardar"), &row);
     auto *outlined = new QPushButton(QStringLiteral("Testar impressão"), &row);
     outlined->setProperty("variant", QStringLiteral("outlined"));
-    auto *tonal = new QPushButton(QStringLiteral("Acessar demonstração"), &row);
-    tonal->setProperty("variant", QStringLiteral("tonal"));
-    for (QPushButton *button : {filled, outlined, tonal}) {
+    auto *tonal = new PanelButton(QStringLiteral("Acessar demonstração"), PanelButton::Kind::tonal,
+                                  icons::arrowForward, PanelButton::IconPlacement::trailing, &row);
+    auto *text = new QPushButton(QStringLiteral("Tentar novamente"), &row);
+    text->setProperty("variant", QStringLiteral("text"));
+    auto *panelText = new PanelButton(QStringLiteral("Sair"), PanelButton::Kind::text, icons::logout,
+                                      PanelButton::IconPlacement::leading, &row);
+    for (QPushButton *button :
+         std::initializer_list<QPushButton *>{filled, outlined, tonal, text, panelText}) {
         layout->addWidget(button, 0, Qt::AlignTop);
     }
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    QCOMPARE(outlined->height(), AppTheme::outlinedButtonMinimumSize.height());
+    // The screens' own buttons and the plain ones of a variant are one height.
+    QCOMPARE(outlined->height(), style_metrics::buttonHeight);
     QCOMPARE(filled->height(), outlined->height());
     QCOMPARE(tonal->height(), outlined->height());
+    QCOMPARE(text->height(), style_metrics::textButtonHeight);
+    QCOMPARE(panelText->height(), text->height());
     // Taking the focus draws a thicker border, never a taller button.
-    for (QPushButton *button : {filled, outlined, tonal}) {
+    for (QPushButton *button : std::initializer_list<QPushButton *>{filled, outlined, tonal, text}) {
         const int before = button->sizeHint().height();
         button->setFocus();
         QTRY_VERIFY(button->hasFocus());
         QCOMPARE(button->sizeHint().height(), before);
     }
-    qApp->setStyleSheet(QString());
 }
 
 void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl_data()
@@ -232,9 +248,7 @@ void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl()
     QFETCH(QString, kind);
     QFETCH(bool, neutral);
     QFETCH(bool, dark);
-    const AppTheme &theme = dark ? AppTheme::dark() : AppTheme::light();
-    QApplication::setPalette(theme.palette());
-    qApp->setStyleSheet(theme.styleSheet());
+    AppStyle::apply(dark ? AppTheme::dark() : AppTheme::light());
     QWidget *control = nullptr;
     if (kind == u"field") {
         control = new QLineEdit;
@@ -256,8 +270,7 @@ void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl()
         window = std::make_unique<NeutralScaffold>(nullptr, content);
     } else {
         window = std::make_unique<QWidget>();
-        window->setProperty("screen", true);
-        window->setAttribute(Qt::WA_StyledBackground);
+        window->setAutoFillBackground(true);
         (new QHBoxLayout(window.get()))->addWidget(content);
     }
     window->resize(360, 90);
@@ -295,7 +308,6 @@ void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl()
                             .arg(contrasting)
                             .arg(changed)
                             .arg(perimeter)));
-    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestSharedWidgets)

@@ -11,7 +11,9 @@
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/provisional_logo.h"
 #include "ui/widgets/secret_field.h"
@@ -58,7 +60,7 @@ Text *errorLabel(const QString &objectName, QWidget *parent)
 {
     auto *label = new Text(QString(), parent);
     label->setObjectName(objectName);
-    label->setProperty("role", QStringLiteral("error"));
+    label->setProperty(style_properties::role, style_properties::error);
     label->setWordWrap(true);
     label->hide();
     return label;
@@ -66,12 +68,11 @@ Text *errorLabel(const QString &objectName, QWidget *parent)
 
 void setInvalid(QLineEdit *field, bool invalid)
 {
-    if (field->property("invalid").toBool() == invalid) {
+    if (field->property(style_properties::invalid).toBool() == invalid) {
         return;
     }
-    field->setProperty("invalid", invalid);
-    field->style()->unpolish(field);
-    field->style()->polish(field);
+    field->setProperty(style_properties::invalid, invalid);
+    field->update();
 }
 
 QString translated(const QString &source)
@@ -88,8 +89,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
       _controller(new LoginController(std::move(repository), std::move(diagnostic), initialFailure, this))
 {
     setObjectName(QStringLiteral("login_page"));
-    setProperty("screen", true);
-    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
 
     auto *title = new TitleBar(QString(), this);
     title->setScreenTitle(AppTranslations::mark("Acesso ao sistema"));
@@ -98,6 +98,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     _settingsButton = new QToolButton;
     _settingsButton->setObjectName(QStringLiteral("login_settings"));
     _settingsButton->setIconSize(QSize(24, 24));
+    _settingsButton->setIcon(materialIcon(icons::settings));
     _settingsButton->setCursor(Qt::PointingHandCursor);
     connect(_settingsButton, &QToolButton::clicked, this, [this] {
         if (Navigator *navigator = Navigator::of(this)) {
@@ -110,7 +111,6 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("login_scroll"));
-    scroll->setProperty("screen", true);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -135,12 +135,12 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     if (!_demoMode) {
         auto *environment = centredText(AppTranslations::mark("Ambiente de teste"), 12, column);
         environment->setObjectName(QStringLiteral("login_environment"));
-        environment->setProperty("role", QStringLiteral("subdued"));
+        environment->setProperty(style_properties::role, style_properties::subdued);
         columnLayout->addWidget(environment);
     }
     auto *version = centredText(versionSource(), 12, column);
     version->setObjectName(QStringLiteral("login_version"));
-    version->setProperty("role", QStringLiteral("subdued"));
+    version->setProperty(style_properties::role, style_properties::subdued);
     columnLayout->addWidget(version);
     row->addWidget(column, 100);
     row->addStretch(1);
@@ -167,8 +167,7 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
     }
     connect(_controller, &LoginController::changed, this, &LoginPage::refresh);
     _settingsListener.start(this, [this] { refresh(); });
-    applyTheme();
-    refresh();
+    setPasswordHidden(true);
 }
 
 LoginPage::~LoginPage()
@@ -183,7 +182,7 @@ QWidget *LoginPage::buildCard()
 {
     _card = new QFrame;
     _card->setObjectName(QStringLiteral("login_card"));
-    _card->setProperty("card", true);
+    _card->setProperty(style_properties::card, true);
     auto *column = new QVBoxLayout(_card);
     column->setContentsMargins(28, 28, 28, 28);
     column->setSpacing(8);
@@ -193,6 +192,7 @@ QWidget *LoginPage::buildCard()
     _title = centredText(AppTranslations::mark("Ventora"), 32, _card);
     _title->setObjectName(QStringLiteral("login_title"));
     _title->setHeading(true);
+    _title->setProperty(style_properties::role, style_properties::primary);
     QFont titleFont = _title->font();
     titleFont.setBold(true);
     _title->setFont(titleFont);
@@ -205,7 +205,8 @@ QWidget *LoginPage::buildCard()
     _username = new QLineEdit(_card);
     _username->setObjectName(QStringLiteral("login_username"));
     _username->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-    _usernameIcon = _username->addAction(QIcon(), QLineEdit::LeadingPosition);
+    _usernameIcon =
+        _username->addAction(materialIcon(personIcon, QPalette::PlaceholderText), QLineEdit::LeadingPosition);
     auto *usernameLabel = new Text(AppTranslations::mark("Utilizador"), _card);
     usernameLabel->setBuddy(_username);
     _usernameError = errorLabel(QStringLiteral("login_username_error"), _card);
@@ -220,8 +221,8 @@ QWidget *LoginPage::buildCard()
     _password->setObjectName(QStringLiteral("login_password"));
     _password->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData |
                                    Qt::ImhHiddenText);
-    _password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
-    _passwordIcon = _password->addAction(QIcon(), QLineEdit::LeadingPosition);
+    _passwordIcon =
+        _password->addAction(materialIcon(lockIcon, QPalette::PlaceholderText), QLineEdit::LeadingPosition);
     _password->setTextMargins(0, 0, visibilityButtonSize, 0);
     _password->installEventFilter(this);
     _visibility = new QToolButton(_password);
@@ -267,6 +268,8 @@ QWidget *LoginPage::buildCard()
     busyLayout->addStretch();
     _busyIndicator = new BusyIndicator(_busyRow);
     _busyIndicator->setObjectName(QStringLiteral("login_progress"));
+    // Greyed with the button it stands in, as its caption would be.
+    _busyIndicator->setColorRole(QPalette::WindowText);
     busyLayout->addWidget(_busyIndicator);
     _busyText = new Text(AppTranslations::mark("A entrar…"), _busyRow);
     _busyText->setObjectName(QStringLiteral("login_submit_busy_text"));
@@ -334,28 +337,12 @@ void LoginPage::refresh()
     }
 }
 
-void LoginPage::applyTheme()
-{
-    const AppTheme &theme = AppTheme::of(this);
-    const ColorScheme &scheme = theme.scheme();
-    _title->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(scheme.primary)));
-    _usernameIcon->setIcon(materialIcon(personIcon, scheme.onSurfaceVariant));
-    _passwordIcon->setIcon(materialIcon(lockIcon, scheme.onSurfaceVariant));
-    _visibility->setIcon(
-        materialIcon(_passwordHidden ? visibilityIcon : visibilityOffIcon, scheme.onSurfaceVariant));
-    _settingsButton->setIcon(materialIcon(icons::settings, scheme.onSurface));
-    // The caption of a disabled button, which the busy row stands in for.
-    const QString busyColor = colorWithOpacity(scheme.onSurface, 0.38);
-    _busyText->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(busyColor));
-    _busyIndicator->setColor(QColor::fromRgbF(scheme.onSurface.redF(), scheme.onSurface.greenF(),
-                                              scheme.onSurface.blueF(), 0.38F));
-}
-
 void LoginPage::setPasswordHidden(bool hidden)
 {
     _passwordHidden = hidden;
     _password->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
-    applyTheme();
+    _visibility->setIcon(
+        materialIcon(_passwordHidden ? visibilityIcon : visibilityOffIcon, QPalette::PlaceholderText));
     refresh();
 }
 
@@ -363,14 +350,6 @@ void LoginPage::placeVisibilityButton()
 {
     _visibility->move(_password->width() - _visibility->width() - 4,
                       (_password->height() - _visibility->height()) / 2);
-}
-
-void LoginPage::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && _title != nullptr) {
-        applyTheme();
-    }
 }
 
 bool LoginPage::eventFilter(QObject *watched, QEvent *event)

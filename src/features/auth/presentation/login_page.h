@@ -47,13 +47,11 @@ public:
     QWidget *arrivalFocus() const override;
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildCard();
     void refresh();
-    void applyTheme();
     void setPasswordHidden(bool hidden);
     void placeVisibilityButton();
     void submit();

@@ -7,6 +7,7 @@
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/profile_menu_card.h"
@@ -66,7 +67,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     title->addAction(new AppMenuButton);
     auto *logoutButton = new TextButton(AppTranslations::mark("Sair"));
     logoutButton->setObjectName(QStringLiteral("logout"));
-    logoutButton->setProperty("variant", QStringLiteral("text"));
+    logoutButton->setProperty(style_properties::variant, style_properties::text);
     connect(logoutButton, &QPushButton::clicked, this, &AuthorizedContextPage::logout);
     title->addAction(logoutButton);
 
@@ -77,7 +78,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     auto *lead =
         paragraphText(AppTranslations::mark("Consulte as tabelas fixas ou selecione um perfil autorizado."),
                       QStringLiteral("authorized_lead"), content);
-    lead->setProperty("role", QStringLiteral("subdued"));
+    lead->setProperty(style_properties::role, style_properties::subdued);
     column->addWidget(lead);
 
     _fixedTables = new ProfileMenuCard(
@@ -115,20 +116,20 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     _selectionFailed = paragraphText(
         AppTranslations::mark("Não foi possível selecionar este contexto. Carregue os contextos novamente."),
         QStringLiteral("authorized_selection_failed"), content);
-    _selectionFailed->setProperty("role", QStringLiteral("error"));
+    _selectionFailed->setProperty(style_properties::role, style_properties::error);
     column->addWidget(_selectionFailed);
 
     _idle = paragraphText(AppTranslations::mark("Toque no botão para iniciar a consulta."),
                           QStringLiteral("authorized_idle"), content);
-    _idle->setProperty("role", QStringLiteral("subdued"));
+    _idle->setProperty(style_properties::role, style_properties::subdued);
     column->addWidget(_idle);
 
     _failure = paragraphText(QString(), QStringLiteral("authorized_failure"), content);
-    _failure->setProperty("role", QStringLiteral("error"));
+    _failure->setProperty(style_properties::role, style_properties::error);
     column->addWidget(_failure);
     _backToLogin = new TextButton(AppTranslations::mark("Voltar ao login"), content);
     _backToLogin->setObjectName(QStringLiteral("authorized_login"));
-    _backToLogin->setProperty("variant", QStringLiteral("outlined"));
+    _backToLogin->setProperty(style_properties::variant, style_properties::outlined);
     connect(_backToLogin, &QPushButton::clicked, this, &AuthorizedContextPage::logout);
     column->addWidget(_backToLogin, 0, Qt::AlignLeft);
 
@@ -144,7 +145,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     column->addSpacing(8);
     auto *closing = paragraphText(AppTranslations::mark("Você poderá trocar de perfil depois."),
                                   QStringLiteral("authorized_closing"), content);
-    closing->setProperty("role", QStringLiteral("subdued"));
+    closing->setProperty(style_properties::role, style_properties::subdued);
     closing->setAlignment(Qt::AlignCenter);
     column->addWidget(closing);
     column->addStretch();

@@ -1,7 +1,9 @@
 #include "features/catalogs/presentation/catalog_list_view.h"
 
 #include "core/settings/settings_controller.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_metrics.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/painted_text.h"
 
@@ -232,9 +234,9 @@ void CatalogItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                                 const QModelIndex &index) const
 {
     // Judged by the surroundings: the list's own palette is see-through.
-    const AppTheme &theme = AppTheme::of(option.widget != nullptr ? option.widget->parentWidget() : nullptr);
+    const AppTheme &theme = AppStyle::current();
     const ColorScheme &scheme = theme.scheme();
-    const NeutralColors neutral = NeutralColors::forDark(theme.isDark());
+    const NeutralColors neutral = theme.neutral();
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
 
@@ -245,7 +247,7 @@ void CatalogItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     QColor fill = selected ? mixed(neutral.card, scheme.primary, theme.isDark() ? 0.22 : 0.10) : neutral.card;
     painter->setPen(QPen(selected || focused ? scheme.primary : neutral.border, focused ? 2.0 : 1.0));
     painter->setBrush(fill);
-    painter->drawRoundedRect(card, AppTheme::cardRadius, AppTheme::cardRadius);
+    painter->drawRoundedRect(card, style_metrics::cardRadius, style_metrics::cardRadius);
 
     const qreal inner = std::max(1, option.rect.width() - 2 * paddingX);
     QPointF at(option.rect.left() + paddingX, option.rect.top() + paddingY);
@@ -310,7 +312,6 @@ CatalogListView::CatalogListView(CatalogItemDelegate::Emphasis emphasis, QWidget
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // The cards lie on the screen's own background.
-    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     viewport()->setAutoFillBackground(false);
 
     // Before the view lays the items out for the change (new items, or their badges in

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_translations.h"
 #include "features/settings/presentation/app_menu_button.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/screen_column.h"
@@ -39,7 +40,7 @@ Text *environmentNote(const QString &objectName, QWidget *parent)
 {
     Text *label = panelText(AppTranslations::mark("Dados do ambiente de teste"), 12, QFont::Normal, parent);
     label->setObjectName(objectName);
-    label->setProperty("role", QStringLiteral("subdued"));
+    label->setProperty(style_properties::role, style_properties::subdued);
     return label;
 }
 

@@ -5,7 +5,9 @@
 #include "features/catalogs/presentation/catalog_list_view.h"
 #include "ui/accessibility.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
@@ -100,12 +102,11 @@ QString labelled(const QString &labelSource, qint64 value)
 
 void setInvalid(QLineEdit *field, bool invalid)
 {
-    if (field->property("invalid").toBool() == invalid) {
+    if (field->property(style_properties::invalid).toBool() == invalid) {
         return;
     }
-    field->setProperty("invalid", invalid);
-    field->style()->unpolish(field);
-    field->style()->polish(field);
+    field->setProperty(style_properties::invalid, invalid);
+    field->update();
 }
 
 } // namespace
@@ -148,24 +149,24 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
     column->addWidget(_load, 0, Qt::AlignLeft);
 
     _idle = paragraphText(QStringLiteral("Toque em %1 para iniciar a consulta.").arg(look.initialLabel),
-                          QStringLiteral("catalog_idle"), content, QStringLiteral("subdued"));
+                          QStringLiteral("catalog_idle"), content, style_properties::subdued);
     column->addWidget(_idle);
 
     _busy = new BusyIndicator(content, 28);
     _busy->setObjectName(QStringLiteral("catalog_progress"));
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
-    _failure = paragraphText(QString(), QStringLiteral("catalog_failure"), content, QStringLiteral("error"));
+    _failure = paragraphText(QString(), QStringLiteral("catalog_failure"), content, style_properties::error);
     column->addWidget(_failure);
     auto *failureActions = new ButtonRowLayout;
     _retry = new TextButton(AppTranslations::mark("Tentar novamente"), content);
     _retry->setObjectName(QStringLiteral("retry_catalog"));
-    _retry->setProperty("variant", QStringLiteral("text"));
+    _retry->setProperty(style_properties::variant, style_properties::text);
     connect(_retry, &QPushButton::clicked, this, &ManualCatalogPage::search);
     failureActions->addWidget(_retry);
     _backToLogin = new TextButton(AppTranslations::mark("Voltar ao login"), content);
     _backToLogin->setObjectName(QStringLiteral("catalog_login"));
-    _backToLogin->setProperty("variant", QStringLiteral("text"));
+    _backToLogin->setProperty(style_properties::variant, style_properties::text);
     connect(_backToLogin, &QPushButton::clicked, this, &ManualCatalogPage::logout);
     failureActions->addWidget(_backToLogin);
     column->addLayout(failureActions);
@@ -246,7 +247,6 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
         connect(_controller, &ManualCatalogController::changed, this, &ManualCatalogPage::refresh);
     }
     _settingsListener.start(this, [this] { retranslate(); });
-    applyTheme();
     retranslate();
     refresh();
 }
@@ -264,7 +264,8 @@ void ManualCatalogPage::buildSearch(QWidget *content)
     _search = new QLineEdit(content);
     _search->setObjectName(QStringLiteral("catalog_search"));
     _search->setClearButtonEnabled(false);
-    _searchIcon = _search->addAction(QIcon(), QLineEdit::LeadingPosition);
+    _searchIcon = _search->addAction(materialIcon(icons::search, QPalette::PlaceholderText),
+                                     QLineEdit::LeadingPosition);
     _search->setTextMargins(0, 0, clearButtonSize, 0);
     _search->installEventFilter(this);
     connect(_search, &QLineEdit::returnPressed, this, &ManualCatalogPage::search);
@@ -276,7 +277,7 @@ void ManualCatalogPage::buildSearch(QWidget *content)
     _clear->setIconSize(QSize(20, 20));
     _clear->setFocusPolicy(Qt::StrongFocus);
     _clear->setCursor(Qt::PointingHandCursor);
-    _clear->setStyleSheet(QStringLiteral("QToolButton { padding: 0; border-radius: 18px; }"));
+    _clear->setIcon(materialIcon(clearIcon, QPalette::PlaceholderText));
     connect(_clear, &QToolButton::clicked, this, [this] {
         _search->clear();
         _search->setFocus(Qt::OtherFocusReason);
@@ -286,9 +287,9 @@ void ManualCatalogPage::buildSearch(QWidget *content)
     _searchLabel->setObjectName(QStringLiteral("catalog_search_label"));
     _searchLabel->setBuddy(_search);
     _searchHelp = paragraphText(AppTranslations::mark("Até 200 caracteres. Pesquisa vazia permitida."),
-                                QStringLiteral("catalog_search_help"), content, QStringLiteral("subdued"));
+                                QStringLiteral("catalog_search_help"), content, style_properties::subdued);
     _searchError =
-        paragraphText(QString(), QStringLiteral("catalog_search_error"), content, QStringLiteral("error"));
+        paragraphText(QString(), QStringLiteral("catalog_search_error"), content, style_properties::error);
     _searchError->hide();
 }
 
@@ -305,14 +306,6 @@ ManualCatalogPage::Section ManualCatalogPage::buildSection(const QString &title,
     return section;
 }
 
-void ManualCatalogPage::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !_applyingTheme) {
-        applyTheme();
-    }
-}
-
 bool ManualCatalogPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _search && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
@@ -324,22 +317,6 @@ bool ManualCatalogPage::eventFilter(QObject *watched, QEvent *event)
 void ManualCatalogPage::placeClearButton()
 {
     _clear->move(_search->width() - clearButtonSize - 6, (_search->height() - clearButtonSize) / 2);
-}
-
-void ManualCatalogPage::applyTheme()
-{
-    if (_search == nullptr) {
-        return;
-    }
-    _applyingTheme = true;
-    const AppTheme &theme = AppTheme::of(this);
-    const QColor iconColor = NeutralColors::forDark(theme.isDark()).inputIcon;
-    // The neutral look redraws every field's border; a refused search still shows on it.
-    _search->setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { border: 2px solid %1; }")
-                               .arg(colorName(theme.scheme().error)));
-    _searchIcon->setIcon(materialIcon(icons::search, iconColor));
-    _clear->setIcon(materialIcon(clearIcon, iconColor));
-    _applyingTheme = false;
 }
 
 void ManualCatalogPage::search()

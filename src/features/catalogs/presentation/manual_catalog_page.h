@@ -37,7 +37,6 @@ public:
     ManualCatalogController *controller() const;
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -53,7 +52,6 @@ private:
     void refresh();
     void retranslate();
     QString loadedSummary() const;
-    void applyTheme();
     void placeClearButton();
     void search();
     void logout();
@@ -65,7 +63,6 @@ private:
     QString _shownFailure;
     QString _shownSearchError;
     LoadAnnouncement _loaded;
-    bool _applyingTheme = false;
 
     QLineEdit *_search = nullptr;
     QAction *_searchIcon = nullptr;

@@ -5,6 +5,7 @@
 #include "features/catalogs/presentation/catalog_list_view.h"
 #include "ui/accessibility.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
@@ -79,7 +80,7 @@ StatesCatalogPage::StatesCatalogPage(StatesCatalogController *controller, std::f
     column->addWidget(_failure);
     _backToLogin = new TextButton(AppTranslations::mark("Voltar ao login"), content);
     _backToLogin->setObjectName(QStringLiteral("states_login"));
-    _backToLogin->setProperty("variant", QStringLiteral("text"));
+    _backToLogin->setProperty(style_properties::variant, style_properties::text);
     connect(_backToLogin, &QPushButton::clicked, this, [this] {
         if (_onLogout) {
             _onLogout();

@@ -6,6 +6,7 @@
 #include "features/settings/presentation/app_menu_button.h"
 #include "ui/literal_text.h"
 #include "ui/route_paths.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/provisional_logo.h"
 #include "ui/widgets/screen_column.h"
 #include "ui/widgets/screen_frame.h"
@@ -62,7 +63,7 @@ CompanySelectionPage::CompanySelectionPage(Companies companies, std::shared_ptr<
     }
     auto *cancelButton = new TextButton(AppTranslations::mark("Cancelar"), content);
     cancelButton->setObjectName(QStringLiteral("company_cancel"));
-    cancelButton->setProperty("variant", QStringLiteral("outlined"));
+    cancelButton->setProperty(style_properties::variant, style_properties::outlined);
     cancelButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(cancelButton, &QPushButton::clicked, this, &CompanySelectionPage::cancel);
     column->addWidget(cancelButton);

@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/profile_menu_card.h"
 #include "ui/widgets/screen_column.h"
@@ -39,7 +40,7 @@ CompanySwitchPage::CompanySwitchPage(MemorySessionStore *sessions, CompanyValida
     column->addWidget(lead);
     _single = new Text(AppTranslations::mark("Só existe uma empresa disponível neste acesso."), content);
     _single->setObjectName(QStringLiteral("company_switch_single"));
-    _single->setProperty("role", QStringLiteral("subdued"));
+    _single->setProperty(style_properties::role, style_properties::subdued);
     _single->setWordWrap(true);
     column->addWidget(_single);
 
@@ -57,7 +58,7 @@ CompanySwitchPage::CompanySwitchPage(MemorySessionStore *sessions, CompanyValida
     column->addWidget(_progress);
     _errorLabel = new Text(QString(), content);
     _errorLabel->setObjectName(QStringLiteral("company_switch_error"));
-    _errorLabel->setProperty("role", QStringLiteral("error"));
+    _errorLabel->setProperty(style_properties::role, style_properties::error);
     _errorLabel->setWordWrap(true);
     column->addWidget(_errorLabel);
     column->addStretch();

@@ -5,8 +5,11 @@
 #include "features/settings/presentation/app_menu_button.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/profile_accent.h"
+#include "ui/theme/style_properties.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
@@ -15,10 +18,10 @@
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace ventora {
@@ -66,7 +69,7 @@ Text *environmentNote(QWidget *parent)
 {
     auto *label = panelText(AppTranslations::mark("Ambiente de teste"), 12, QFont::Normal, parent);
     label->setObjectName(QStringLiteral("dashboard_environment"));
-    label->setProperty("role", QStringLiteral("subdued"));
+    label->setProperty(style_properties::role, style_properties::subdued);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -125,6 +128,33 @@ std::optional<AuthorizedProfile> realProfile(const ProfileDashboardOptions &opti
     return std::nullopt;
 }
 
+// The profile's icon in its accent, on a faint tile of the same accent.
+class AccentIcon final : public Glyph {
+public:
+    AccentIcon(char32_t icon, AuthorizedProfile profile, QWidget *parent)
+        : Glyph(icon, parent), _profile(profile)
+    {
+        setProperty(style_properties::accent, static_cast<int>(profile));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withOpacity(profileAccent(_profile, AppStyle::current().isDark()), 0.12F));
+            painter.drawRoundedRect(QRectF(rect()), tileRadius, tileRadius);
+        }
+        Glyph::paintEvent(event);
+    }
+
+private:
+    static constexpr int tileRadius = 16;
+    AuthorizedProfile _profile;
+};
+
 } // namespace
 
 ProfileDashboardPage::ProfileDashboardPage(const ProfilePanel &panel, ProfileDashboardOptions options,
@@ -136,7 +166,6 @@ ProfileDashboardPage::ProfileDashboardPage(const ProfilePanel &panel, ProfileDas
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(isDemonstration() ? buildDemonstration() : buildReal(), 1);
-    applyTheme();
 }
 
 QString ProfileDashboardPage::guidesPath() const
@@ -146,8 +175,7 @@ QString ProfileDashboardPage::guidesPath() const
 
 QWidget *ProfileDashboardPage::buildDemonstration()
 {
-    setProperty("screen", true);
-    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
     auto *frame = new QWidget(this);
     auto *title = new TitleBar(_panel->title, frame);
     title->addAction(new AppMenuButton);
@@ -245,8 +273,10 @@ QWidget *ProfileDashboardPage::buildRealHeader()
     const RealLook look = realLook(*_real);
     auto *header = new QFrame;
     header->setObjectName(QStringLiteral("real_panel_header"));
-    header->setProperty("card", true);
-    _realIcon = panelIcon(look.icon, 32, header);
+    header->setProperty(style_properties::card, true);
+    _realIcon = new AccentIcon(look.icon, look.profile, header);
+    _realIcon->setFont(iconFont(32));
+    _realIcon->setAlignment(Qt::AlignCenter);
     _realIcon->setObjectName(QStringLiteral("real_panel_icon"));
     _realIcon->setFixedSize(56, 56);
     auto *name = panelText(look.name, 20, QFont::Bold, header);
@@ -254,7 +284,7 @@ QWidget *ProfileDashboardPage::buildRealHeader()
     name->setHeading(true);
     auto *line = panelText(look.line, 14, QFont::Normal, header);
     line->setObjectName(QStringLiteral("real_panel_line"));
-    line->setProperty("role", QStringLiteral("subdued"));
+    line->setProperty(style_properties::role, style_properties::subdued);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -320,28 +350,6 @@ BackDecision ProfileDashboardPage::backRequested()
     // never leaving to whatever lies below.
     switchContext();
     return BackDecision::handled;
-}
-
-void ProfileDashboardPage::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !_applying) {
-        applyTheme();
-    }
-}
-
-void ProfileDashboardPage::applyTheme()
-{
-    if (isDemonstration()) {
-        return;
-    }
-    _applying = true;
-    const AppTheme &theme = AppTheme::of(this);
-    const RealLook look = realLook(*_real);
-    const QColor accent = profileAccent(look.profile, theme.isDark());
-    _realIcon->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 16px;")
-                                 .arg(colorName(accent), colorWithOpacity(accent, 0.12)));
-    _applying = false;
 }
 
 } // namespace ventora

@@ -44,9 +44,6 @@ public:
     // "Ver guias" on the real dashboard; the first entry on the demonstration's.
     QWidget *arrivalFocus() const override;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     QWidget *buildDemonstration();
     QWidget *buildReal();
@@ -55,13 +52,11 @@ private:
     void openGuides();
     void switchContext();
     void logout();
-    void applyTheme();
 
     const ProfilePanel *_panel;
     ProfileDashboardOptions _options;
     // The profile of the real dashboard; none on the demonstration dashboard.
     std::optional<AuthorizedProfile> _real;
-    bool _applying = false;
     QLabel *_realIcon = nullptr;
     ProfileMenuCard *_guidesCard = nullptr;
 };

@@ -4,14 +4,13 @@
 #include "features/dashboard/presentation/profile_panel_widgets.h"
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/screen_column.h"
 #include "ui/widgets/screen_frame.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -47,6 +46,7 @@ ProfileMenuPage::ProfileMenuPage(ProfileMenuSelection selection, QWidget *parent
     column->addSpacing(8);
     _icon = panelIcon(entry.icon, 56, content);
     _icon->setObjectName(QStringLiteral("profile_menu_icon"));
+    _icon->setProperty(style_properties::role, style_properties::primary);
     column->addWidget(_icon, 0, Qt::AlignLeft);
     auto *label = panelText(entry.label, 22, QFont::Bold, content);
     label->setObjectName(QStringLiteral("profile_menu_label"));
@@ -74,20 +74,6 @@ ProfileMenuPage::ProfileMenuPage(ProfileMenuSelection selection, QWidget *parent
     column->addStretch();
 
     frameScreen(this, title, body);
-    applyTheme();
-}
-
-void ProfileMenuPage::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && _icon != nullptr) {
-        applyTheme();
-    }
-}
-
-void ProfileMenuPage::applyTheme()
-{
-    setTextColor(_icon, AppTheme::of(this).scheme().primary);
 }
 
 } // namespace ventora

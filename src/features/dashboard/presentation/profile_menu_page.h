@@ -19,12 +19,7 @@ public:
 
     const ProfileMenuSelection &selection() const { return _selection; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyTheme();
-
     ProfileMenuSelection _selection;
     QLabel *_icon = nullptr;
 };

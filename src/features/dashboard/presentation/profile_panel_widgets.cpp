@@ -1,10 +1,9 @@
 #include "features/dashboard/presentation/profile_panel_widgets.h"
 
 #include "core/localization/app_translations.h"
-#include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/panel_controls.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,7 +13,7 @@ DemonstrativeDataLabel::DemonstrativeDataLabel(QWidget *parent)
     : Text(AppTranslations::mark("Dados demonstrativos"), parent)
 {
     setObjectName(QStringLiteral("demonstrative_data"));
-    setProperty("role", QStringLiteral("subdued"));
+    setProperty(style_properties::role, style_properties::subdued);
     QFont small = font();
     small.setPixelSize(12);
     setFont(small);
@@ -27,6 +26,7 @@ ProfilePanelHeader::ProfilePanelHeader(const QString &titleSource, QWidget *pare
     setObjectName(QStringLiteral("profile_panel_header"));
     _title->setObjectName(QStringLiteral("profile_panel_header_title"));
     _title->setHeading(true);
+    _title->setProperty(style_properties::role, style_properties::primary);
     auto *welcome =
         panelText(AppTranslations::mark("Bem-vindo. Explore as opções do painel."), 15, QFont::Normal, this);
     welcome->setObjectName(QStringLiteral("profile_panel_header_welcome"));
@@ -37,20 +37,6 @@ ProfilePanelHeader::ProfilePanelHeader(const QString &titleSource, QWidget *pare
     column->addWidget(_title);
     column->addWidget(welcome);
     column->addWidget(new DemonstrativeDataLabel(this));
-    applyTheme();
-}
-
-void ProfilePanelHeader::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyTheme();
-    }
-}
-
-void ProfilePanelHeader::applyTheme()
-{
-    setTextColor(_title, AppTheme::of(this).scheme().primary);
 }
 
 ProfileSummaryCard::ProfileSummaryCard(const QString &labelSource, QWidget *parent)
@@ -58,7 +44,7 @@ ProfileSummaryCard::ProfileSummaryCard(const QString &labelSource, QWidget *pare
       _label(panelText(labelSource, 14, QFont::Normal, this))
 {
     setObjectName(QStringLiteral("profile_summary_card"));
-    setProperty("card", true);
+    setProperty(style_properties::card, true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     _count->setObjectName(QStringLiteral("profile_summary_count"));
     QFont large = _count->font();

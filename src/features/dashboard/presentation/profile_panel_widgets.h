@@ -27,12 +27,7 @@ public:
 
     Text *title() const { return _title; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyTheme();
-
     Text *_title;
 };
 

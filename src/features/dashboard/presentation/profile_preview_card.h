@@ -24,18 +24,10 @@ public:
 
     PanelButton *accessButton() const { return _access; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyTheme();
-
     QLabel *_icon;
     Text *_title;
-    QList<QWidget *> _chips;
-    QWidget *_tag;
     PanelButton *_access;
-    bool _applying = false;
 };
 
 } // namespace ventora

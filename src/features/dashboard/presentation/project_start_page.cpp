@@ -7,7 +7,7 @@
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/provisional_logo.h"
 #include "ui/widgets/screen_column.h"
@@ -15,7 +15,6 @@
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QVBoxLayout>
 
@@ -48,6 +47,7 @@ ProjectStartPage::ProjectStartPage(std::function<void()> onLogout, QWidget *pare
     _productName = panelText(AppTranslations::mark("Ventora"), 40, QFont::Bold, content);
     _productName->setObjectName(QStringLiteral("project_start_name"));
     _productName->setAlignment(Qt::AlignCenter);
+    _productName->setProperty(style_properties::role, style_properties::primary);
     column->addWidget(_productName);
     auto *tagline =
         panelText(AppTranslations::mark("Gestão integrada de resíduos"), 18, QFont::Medium, content);
@@ -77,6 +77,8 @@ ProjectStartPage::ProjectStartPage(std::function<void()> onLogout, QWidget *pare
     _divider = new QFrame(content);
     _divider->setObjectName(QStringLiteral("project_start_divider"));
     _divider->setFixedHeight(1);
+    _divider->setAutoFillBackground(true);
+    _divider->setBackgroundRole(QPalette::Midlight);
     column->addWidget(_divider);
     for (const auto &[source, name] :
          {std::pair{AppTranslations::mark("Ambiente de teste"), QStringLiteral("project_start_environment")},
@@ -84,30 +86,13 @@ ProjectStartPage::ProjectStartPage(std::function<void()> onLogout, QWidget *pare
           std::pair{versionSource(), QStringLiteral("project_start_version")}}) {
         auto *small = panelText(source, 12, QFont::Normal, content);
         small->setObjectName(name);
-        small->setProperty("role", QStringLiteral("subdued"));
+        small->setProperty(style_properties::role, style_properties::subdued);
         small->setAlignment(Qt::AlignCenter);
         column->addWidget(small);
     }
     column->addStretch(1);
 
     frameScreen(this, title, body);
-    applyTheme();
-}
-
-void ProjectStartPage::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyTheme();
-    }
-}
-
-void ProjectStartPage::applyTheme()
-{
-    const ColorScheme &scheme = AppTheme::of(this).scheme();
-    setTextColor(_productName, scheme.primary);
-    _divider->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(colorName(scheme.outlineVariant)));
 }
 
 } // namespace ventora

@@ -17,12 +17,7 @@ class ProjectStartPage : public QWidget {
 public:
     explicit ProjectStartPage(std::function<void()> onLogout = {}, QWidget *parent = nullptr);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyTheme();
-
     Text *_productName;
     QFrame *_divider;
 };

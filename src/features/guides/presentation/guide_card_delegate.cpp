@@ -4,7 +4,9 @@
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/wrapped_text.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_metrics.h"
 #include "ui/widgets/neutral_scaffold.h"
 
 #include <QAbstractItemView>
@@ -17,7 +19,7 @@ namespace ventora {
 namespace {
 
 constexpr int padding = 16;
-constexpr int radius = AppTheme::cardRadius;
+constexpr int radius = style_metrics::cardRadius;
 constexpr int badgePaddingX = 10;
 constexpr int badgePaddingY = 4;
 constexpr int badgeRadius = 8;
@@ -198,9 +200,9 @@ void GuideCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (!guide) {
         return;
     }
-    const AppTheme &theme = AppTheme::of(option.widget);
+    const AppTheme &theme = AppStyle::current();
     const ColorScheme &scheme = theme.scheme();
-    const NeutralColors neutral = NeutralColors::forDark(theme.isDark());
+    const NeutralColors neutral = theme.neutral();
     const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     CardColors colors{neutral.card,
                       neutral.border,

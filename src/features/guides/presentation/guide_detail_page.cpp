@@ -10,7 +10,7 @@
 #include "ui/accessibility.h"
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/back_to_login.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/panel_controls.h"
@@ -65,7 +65,7 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
     auto *lead =
         paragraphText(AppTranslations::mark("Detalhe local, apenas para leitura. Sem consulta à APA."),
                       QStringLiteral("guide_detail_lead"), content);
-    lead->setProperty("role", QStringLiteral("subdued"));
+    lead->setProperty(style_properties::role, style_properties::subdued);
     column->addWidget(lead);
 
     _printing = new GuidePrintFlow(this, _controller);
@@ -76,7 +76,7 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
     _failure = paragraphText(QString(), QStringLiteral("guide_detail_failure"), content);
-    _failure->setProperty("role", QStringLiteral("error"));
+    _failure->setProperty(style_properties::role, style_properties::error);
     column->addWidget(_failure);
     _retry = new PanelButton(AppTranslations::mark("Tentar novamente"), PanelButton::Kind::outlined,
                              std::nullopt, PanelButton::IconPlacement::leading, content);
@@ -95,7 +95,7 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
 
     _closing = paragraphText(AppTranslations::mark("Datas locais recebidas; fuso não confirmado."),
                              QStringLiteral("guide_detail_closing"), content);
-    _closing->setProperty("role", QStringLiteral("subdued"));
+    _closing->setProperty(style_properties::role, style_properties::subdued);
     _closing->setAlignment(Qt::AlignCenter);
     column->addWidget(_closing);
     column->addStretch();
@@ -202,7 +202,7 @@ void GuideDetailPage::rebuildSections()
     for (const GuideDetailSection &section : guideDetailSections(*_shownDetail)) {
         auto *card = new ReadingGroup(_sectionBox);
         card->setObjectName(QStringLiteral("guide_detail_") + section.key);
-        card->setProperty("card", true);
+        card->setProperty(style_properties::card, true);
         auto *lines = new QVBoxLayout(card);
         lines->setContentsMargins(16, 16, 16, 16);
         lines->setSpacing(6);
@@ -252,7 +252,7 @@ void GuideDetailPage::contextMenuEvent(QContextMenuEvent *event)
     menu->setAccessibleName(AppTranslations::text(AppTranslations::mark("Detalhes da guia")));
     QAction *copy = menu->addAction(AppTranslations::text(AppTranslations::mark("Copiar detalhes")));
     copy->setObjectName(QStringLiteral("copy_guide_detail"));
-    copy->setIcon(materialIcon(copyIcon, AppTheme::of(this).scheme().onSurface));
+    copy->setIcon(materialIcon(copyIcon));
     copy->setEnabled(_shownDetail != nullptr);
     connect(copy, &QAction::triggered, this, &GuideDetailPage::copyToClipboard);
     menu->popup(event->globalPos());

@@ -15,7 +15,9 @@
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/back_to_login.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/disclosure_button.h"
@@ -127,12 +129,12 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         auto *icon = panelIcon(tuneIcon, 22, this);
-        icon->setProperty("role", QStringLiteral("subdued"));
+        icon->setProperty(style_properties::role, style_properties::subdued);
         _title = panelText(AppTranslations::mark("Filtros"), 16, QFont::Medium, this);
         _title->setObjectName(QStringLiteral("guide_filters_title"));
         _summary = panelText(QString(), 13, QFont::Normal, this);
         _summary->setObjectName(QStringLiteral("guide_filters_summary"));
-        _summary->setProperty("role", QStringLiteral("subdued"));
+        _summary->setProperty(style_properties::role, style_properties::subdued);
         _chevron = panelIcon(expandMoreIcon, 24, this);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
@@ -154,7 +156,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const ColorScheme &scheme = AppTheme::of(this).scheme();
+        const ColorScheme &scheme = AppStyle::current().scheme();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
@@ -311,15 +313,19 @@ private:
     }
 };
 
-// The month bar in the theme's colours: Qt's own paints it in the selection colour,
-// which leaves the month and year unreadable in the dark theme. Weekends in the error colour.
-void paintCalendar(QCalendarWidget *calendar)
+// Weekends in the theme's error colour.
+void paintWeekends(QCalendarWidget *calendar)
 {
-    const ColorScheme &scheme = AppTheme::of(calendar).scheme();
-    calendar->setStyleSheet(
-        QStringLiteral("QWidget#qt_calendar_navigationbar { background: %1; }"
-                       "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
-            .arg(colorName(scheme.primaryContainer), colorName(scheme.onPrimaryContainer)));
+    QTextCharFormat weekend;
+    weekend.setForeground(AppStyle::current().scheme().error);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        calendar->setWeekdayTextFormat(day, weekend);
+    }
+}
+
+// The calendar's month arrows in the icon font, named in the application's language.
+void nameCalendarArrows(QCalendarWidget *calendar)
+{
     struct Arrow {
         const char *name;
         char32_t glyph;
@@ -330,18 +336,14 @@ void paintCalendar(QCalendarWidget *calendar)
          {"qt_calendar_nextmonth", icons::chevronRight, AppTranslations::mark("Mês seguinte")}}};
     for (const Arrow &arrow : arrows) {
         if (auto *button = calendar->findChild<QToolButton *>(QLatin1String(arrow.name))) {
-            button->setIcon(materialIcon(arrow.glyph, scheme.onPrimaryContainer));
+            button->setIcon(materialIcon(arrow.glyph));
             button->setAccessibleName(AppTranslations::text(arrow.label));
         }
     }
-    QTextCharFormat weekend;
-    weekend.setForeground(scheme.error);
-    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-        calendar->setWeekdayTextFormat(day, weekend);
-    }
 }
 
-// The date picker's popup: a change of theme while it is open repaints its calendar.
+// The date picker's popup. Qt's calendar takes the weekend colour only as a text format,
+// never from the palette, so a change of theme while it is open sets that format anew.
 class DatePickerPopup final : public QFrame {
 public:
     DatePickerPopup(QWidget *owner, QCalendarWidget *&calendar) : QFrame(owner, Qt::Popup)
@@ -353,16 +355,13 @@ protected:
     void changeEvent(QEvent *event) override
     {
         QFrame::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange && !_painting) {
-            _painting = true;
-            paintCalendar(_calendar);
-            _painting = false;
+        if (event->type() == QEvent::PaletteChange) {
+            paintWeekends(_calendar);
         }
     }
 
 private:
     QCalendarWidget *_calendar;
-    bool _painting = false;
 };
 
 // Qt's own calendar in a popup under `anchor`, in the application's language. Picking a
@@ -385,7 +384,8 @@ void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate 
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setDateRange(firstSelectableDate, last);
     calendar->setSelectedDate(initial);
-    paintCalendar(calendar);
+    nameCalendarArrows(calendar);
+    paintWeekends(calendar);
     auto *layout = new QVBoxLayout(popup);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(calendar);
@@ -468,13 +468,13 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     _statesProgress->setTextVisible(false);
     fields->addWidget(_statesProgress);
     _statesFailure = paragraphText(QString(), QStringLiteral("filter_states_failure"), _filterContent);
-    _statesFailure->setProperty("role", QStringLiteral("error"));
+    _statesFailure->setProperty(style_properties::role, style_properties::error);
     fields->addWidget(_statesFailure);
 
     auto *stateLabelRow = new QHBoxLayout;
     stateLabelRow->setSpacing(6);
     auto *stateIcon = panelIcon(filterListIcon, 18, _filterContent);
-    stateIcon->setProperty("role", QStringLiteral("subdued"));
+    stateIcon->setProperty(style_properties::role, style_properties::subdued);
     _stateLabel = new Text(AppTranslations::mark("Estado"), _filterContent);
     _stateLabel->setObjectName(QStringLiteral("filter_state_label"));
     stateLabelRow->addWidget(stateIcon);
@@ -507,7 +507,7 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     dateRow(DateEnd::to, _toButton, _toClear);
 
     _filterError = paragraphText(QString(), QStringLiteral("guide_filter_error"), _filterContent);
-    _filterError->setProperty("role", QStringLiteral("error"));
+    _filterError->setProperty(style_properties::role, style_properties::error);
     fields->addWidget(_filterError);
 
     auto *filterButtons = new ButtonRowLayout;
@@ -548,14 +548,14 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     column->addWidget(_busy, 0, Qt::AlignHCenter);
 
     _failure = paragraphText(QString(), QStringLiteral("guides_failure"), content);
-    _failure->setProperty("role", QStringLiteral("error"));
+    _failure->setProperty(style_properties::role, style_properties::error);
     column->addWidget(_failure);
     _backToLogin = backToLoginButton(QStringLiteral("guides_login"), std::move(onLogout), content);
     column->addWidget(_backToLogin, 0, Qt::AlignLeft);
 
     _empty = paragraphText(AppTranslations::mark("Não existem guias locais nesta página."),
                            QStringLiteral("guides_empty"), content);
-    _empty->setProperty("role", QStringLiteral("subdued"));
+    _empty->setProperty(style_properties::role, style_properties::subdued);
     column->addWidget(_empty);
 
     _pageBadge = new NeutralBadge(QString(), content);
@@ -593,7 +593,7 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     const QString closingText = AppTranslations::mark("Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.");
     // clang-format on
     auto *closing = paragraphText(closingText, QStringLiteral("guides_closing"), content);
-    closing->setProperty("role", QStringLiteral("subdued"));
+    closing->setProperty(style_properties::role, style_properties::subdued);
     closing->setAlignment(Qt::AlignCenter);
     column->addWidget(closing);
     column->addStretch();

@@ -12,7 +12,6 @@
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_theme.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -25,6 +24,7 @@ AppMenuButton::AppMenuButton(QWidget *parent) : QToolButton(parent), _menu(new Q
     setObjectName(QStringLiteral("app_menu"));
     setPopupMode(QToolButton::InstantPopup);
     setIconSize(QSize(24, 24));
+    setIcon(materialIcon(icons::moreVert));
     setMenu(_menu);
     _menu->setObjectName(QStringLiteral("app_menu_entries"));
     connect(_menu, &QMenu::aboutToShow, this, &AppMenuButton::refreshMenu);
@@ -33,17 +33,8 @@ AppMenuButton::AppMenuButton(QWidget *parent) : QToolButton(parent), _menu(new Q
     refreshMenu();
 }
 
-void AppMenuButton::changeEvent(QEvent *event)
-{
-    QToolButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        retranslate();
-    }
-}
-
 void AppMenuButton::retranslate()
 {
-    setIcon(materialIcon(icons::moreVert, AppTheme::of(this).scheme().onSurface));
     const QString label = AppTranslations::text(QStringLiteral("Menu"));
     setToolTip(label);
     setAccessibleName(label);

@@ -22,9 +22,6 @@ public:
     // Lists the entries for the session as it is now; runs each time the menu opens.
     void refreshMenu();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslate();
     // The session's selected company; none without a session scope or a selection.

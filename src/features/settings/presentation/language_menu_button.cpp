@@ -3,7 +3,6 @@
 #include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_theme.h"
 #include "ui/widgets/message_bar.h"
 
 #include <QActionGroup>
@@ -22,6 +21,7 @@ LanguageMenuButton::LanguageMenuButton(SettingsController &settings, QWidget *pa
     setObjectName(QStringLiteral("language_menu"));
     setPopupMode(QToolButton::InstantPopup);
     setIconSize(QSize(24, 24));
+    setIcon(materialIcon(icons::language));
     setMenu(_menu);
     _menu->setObjectName(QStringLiteral("language_menu_entries"));
     auto *group = new QActionGroup(_menu);
@@ -46,20 +46,11 @@ LanguageMenuButton::LanguageMenuButton(SettingsController &settings, QWidget *pa
     refresh();
 }
 
-void LanguageMenuButton::changeEvent(QEvent *event)
-{
-    QToolButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        refresh();
-    }
-}
-
 void LanguageMenuButton::refresh()
 {
     if (!_settings) {
         return;
     }
-    setIcon(materialIcon(icons::language, AppTheme::of(this).scheme().onSurface));
     const QString label = AppTranslations::text(QStringLiteral("Idioma"), _settings->languageCode);
     setToolTip(label);
     setAccessibleName(label);

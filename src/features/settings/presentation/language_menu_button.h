@@ -18,9 +18,6 @@ public:
     explicit LanguageMenuButton(QWidget *parent = nullptr);
     LanguageMenuButton(SettingsController &settings, QWidget *parent = nullptr);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void refresh();
     static QCoro::Task<void> choose(QPointer<LanguageMenuButton> self, QPointer<SettingsController> settings,

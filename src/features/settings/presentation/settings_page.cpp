@@ -7,7 +7,9 @@
 #include "ui/app_version.h"
 #include "ui/navigator.h"
 #include "ui/theme/app_fonts.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/text.h"
@@ -79,7 +81,7 @@ Text *heading(const QString &source, SettingsController &settings, QWidget *pare
 Text *note(const QString &source, SettingsController &settings, QWidget *parent)
 {
     auto *label = new Text(source, settings, parent);
-    label->setProperty("role", QStringLiteral("subdued"));
+    label->setProperty(style_properties::role, style_properties::subdued);
     label->setWordWrap(true);
     return label;
 }
@@ -96,7 +98,7 @@ Text *errorLabel(const QString &objectName, SettingsController &settings, QWidge
 {
     auto *label = new Text(QString(), settings, parent);
     label->setObjectName(objectName);
-    label->setProperty("role", QStringLiteral("error"));
+    label->setProperty(style_properties::role, style_properties::error);
     label->setWordWrap(true);
     label->hide();
     return label;
@@ -104,9 +106,8 @@ Text *errorLabel(const QString &objectName, SettingsController &settings, QWidge
 
 void setInvalid(QLineEdit *field, bool invalid)
 {
-    field->setProperty("invalid", invalid);
-    field->style()->unpolish(field);
-    field->style()->polish(field);
+    field->setProperty(style_properties::invalid, invalid);
+    field->update();
 }
 
 } // namespace
@@ -232,7 +233,9 @@ QWidget *SettingsPage::buildForm()
     _save->setObjectName(QStringLiteral("settings_save"));
     _test = new TextButton(QStringLiteral("Testar impressão"), settings, form);
     _test->setObjectName(QStringLiteral("settings_test"));
-    _test->setProperty("variant", QStringLiteral("outlined"));
+    _test->setProperty(style_properties::variant, style_properties::outlined);
+    _save->setIcon(materialIcon(icons::save));
+    _test->setIcon(materialIcon(icons::print));
     for (TextButton *button : {_save, _test}) {
         button->setIconSize(QSize(20, 20));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -311,9 +314,6 @@ void SettingsPage::refresh()
     _host->setAccessibleDescription(_hostError->isVisibleTo(this) ? _hostError->text() : QString());
     _port->setAccessibleDescription(_portError->isVisibleTo(this) ? _portError->text() : QString());
 
-    const AppTheme &theme = AppTheme::of(this);
-    _save->setIcon(materialIcon(icons::save, theme.scheme().onPrimary));
-    _test->setIcon(materialIcon(icons::print, theme.scheme().primary));
     setBusy(_busy);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/diagnostic_report.h"
 #include "core/localization/app_translations.h"
+#include "ui/theme/style_properties.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/text.h"
 
@@ -22,7 +23,7 @@ DiagnosticsDialog::DiagnosticsDialog(const QString &sessionId, QWidget *parent)
     // clang-format off
     auto *intro = paragraphText(AppTranslations::mark("Dados do último início de sessão ou da última consulta, para o suporte. Não incluem a senha."), QStringLiteral("diagnostic_intro"), this);
     // clang-format on
-    intro->setProperty("role", QStringLiteral("subdued"));
+    intro->setProperty(style_properties::role, style_properties::subdued);
 
     _report->setObjectName(QStringLiteral("diagnostic_text"));
     _report->setReadOnly(true);

@@ -9,6 +9,7 @@
 #include "features/dashboard/presentation/transport_role_page.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 
 #include <QAbstractButton>
@@ -26,20 +27,11 @@ inline void usePortuguese()
     Q_EMIT settings.changed();
 }
 
-// The application's theme, as the shell applies it, for as long as it lives.
+// The application's theme, as the shell applies it, for as long as it lives; the light
+// one after.
 struct AppliedTheme {
-    QPalette previous = QApplication::palette();
-
-    explicit AppliedTheme(const AppTheme &theme)
-    {
-        QApplication::setPalette(theme.palette());
-        qApp->setStyleSheet(theme.styleSheet());
-    }
-    ~AppliedTheme()
-    {
-        qApp->setStyleSheet(QString());
-        QApplication::setPalette(previous);
-    }
+    explicit AppliedTheme(const AppTheme &theme) { AppStyle::apply(theme); }
+    ~AppliedTheme() { AppStyle::apply(AppTheme::light()); }
     AppliedTheme(const AppliedTheme &) = delete;
     AppliedTheme &operator=(const AppliedTheme &) = delete;
 };

@@ -1,11 +1,12 @@
 #include "features/dashboard/presentation/dashboard_screen.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/profile_menu_card.h"
 
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -439,12 +440,12 @@ void TestProfileDashboard::realDashboardAccentFollowsTheTheme()
         return accent;
     };
     DashboardScreen screen;
-    screen.window->setPalette(AppTheme::light().palette());
+    AppStyle::apply(AppTheme::light());
     screen.open(path);
     QCOMPARE(screen.find<ProfileMenuCard>(QStringLiteral("my_guides"))->borderColor(), border(light));
 
     screen.find(QStringLiteral("my_guides"))->setFocus(Qt::TabFocusReason);
-    screen.window->setPalette(AppTheme::dark().palette());
+    AppStyle::apply(AppTheme::dark());
     auto *mine = screen.find<ProfileMenuCard>(QStringLiteral("my_guides"));
     QCOMPARE(mine->borderColor(), border(dark));
     QCOMPARE(screen.page()->findChildren<ProfileMenuCard *>(QStringLiteral("my_guides")).size(), 1);
@@ -453,7 +454,7 @@ void TestProfileDashboard::realDashboardAccentFollowsTheTheme()
     QCOMPARE(screen.tabOrderFrom(screen.find(QStringLiteral("create_guide")), 2),
              (QStringList{"create_guide", "my_guides"}));
 
-    screen.window->setPalette(AppTheme::light().palette());
+    AppStyle::apply(AppTheme::light());
     QCOMPARE(screen.find<ProfileMenuCard>(QStringLiteral("my_guides"))->borderColor(), border(light));
     QTest::mouseClick(screen.find(QStringLiteral("my_guides")), Qt::LeftButton);
     QCOMPARE(screen.history().size(), 2);
