@@ -1,5 +1,5 @@
 // Linked into both start-up programs: ends the process at its first painted window.
-// Once a window has had its first paint event and the frame is finished, it prints the
+// Once a widget has had its first paint event and the frame is finished, it prints the
 // peak resident set size the process reached, "peak_kib=<n>", and leaves at once, with
 // no teardown, so that the time measured around the whole process is the time to the
 // first frame. Hooked in as the application object is made, so the program under
@@ -20,8 +20,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow()) {
+        // Any widget: Qt paints no window that an opaque page covers whole, only the page.
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
             // Queued: the window's children are painted and the frame flushed first.
             QMetaObject::invokeMethod(this, &FirstFrame::end, Qt::QueuedConnection);

@@ -178,6 +178,11 @@ void drawGlyph(QPainter *painter, const QRect &rect, char32_t glyph, int size, c
     painter->restore();
 }
 
+bool isCard(const QWidget *widget)
+{
+    return widget->property(properties::card).toBool() && ours(widget);
+}
+
 // The month bar of Qt's calendar, a private child of it.
 bool calendarBar(const QWidget *widget)
 {
@@ -240,6 +245,10 @@ void AppStyle::polish(QWidget *widget)
         QFont font = widget->font();
         font.setWeight(QFont::Medium);
         widget->setFont(font);
+    }
+    if (auto *frame = qobject_cast<QFrame *>(widget); frame != nullptr && isCard(frame)) {
+        // Its border takes room inside it, as a frame's does.
+        frame->setFrameShape(QFrame::StyledPanel);
     }
     if (ourWidget<QPushButton>(widget) != nullptr || ourWidget<QToolButton>(widget) != nullptr ||
         ourWidget<QComboBox>(widget) != nullptr || ourWidget<QCheckBox>(widget) != nullptr ||
@@ -347,9 +356,9 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption *option, Q
             const ButtonLook look = buttonLook(variantOf(widget), option, scheme, _theme->isDark());
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
-            // The fill keeps clear of the focus border's room, so that the ring stands
-            // out against the ground around the button.
-            const int inset = metrics::focusBorder;
+            // With the focus, the fill draws back behind a gap of the ground inside the
+            // ring, so that the ring stands out from whatever the button is filled with.
+            const int inset = focused(option) ? 2 * metrics::focusBorder : 0;
             fillRounded(painter, option->rect.adjusted(inset, inset, -inset, -inset),
                         metrics::buttonRadius - inset, look.fill);
             if (focused(option)) {
@@ -370,7 +379,7 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption *option, Q
     case CE_ShapedFrame:
         if (widget != nullptr && ours(widget)) {
             const QPalette &palette = option->palette;
-            if (widget->property(properties::card).toBool()) {
+            if (isCard(widget)) {
                 painter->save();
                 painter->setRenderHint(QPainter::Antialiasing);
                 fillRounded(painter, option->rect, metrics::cardRadius, palette.color(QPalette::Base));
@@ -401,17 +410,12 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption *option, Q
         }
         break;
     case CE_MenuItem:
+        // Separators are Fusion's own.
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-            item != nullptr && ourWidget<QMenu>(widget) != nullptr) {
+            item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator &&
+            ourWidget<QMenu>(widget) != nullptr) {
             const QPalette &palette = option->palette;
             painter->save();
-            if (item->menuItemType == QStyleOptionMenuItem::Separator) {
-                painter->setPen(palette.color(QPalette::Midlight));
-                const int y = option->rect.center().y();
-                painter->drawLine(option->rect.left(), y, option->rect.right(), y);
-                painter->restore();
-                return;
-            }
             const bool itemEnabled = enabled(option);
             painter->fillRect(option->rect, palette.color(QPalette::Base));
             if (option->state.testFlag(State_Selected) && itemEnabled) {
@@ -599,6 +603,13 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption *option, 
                     std::max(metrics::fieldHeight, contentsSize.height() + 2 * metrics::border)};
         }
         break;
+    case CT_CheckBox:
+        if (ourWidget<QCheckBox>(widget) != nullptr) {
+            const int spacing = pixelMetric(PM_CheckBoxLabelSpacing, option, widget);
+            return {metrics::checkBoxSize + spacing + contentsSize.width(),
+                    std::max(metrics::checkBoxSize, contentsSize.height())};
+        }
+        break;
     case CT_ToolButton:
         if (ourWidget<QToolButton>(widget) != nullptr) {
             return contentsSize + QSize(2 * metrics::toolButtonPadding, 2 * metrics::toolButtonPadding);
@@ -606,10 +617,8 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption *option, 
         break;
     case CT_MenuItem:
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-            item != nullptr && ourWidget<QMenu>(widget) != nullptr) {
-            if (item->menuItemType == QStyleOptionMenuItem::Separator) {
-                return {contentsSize.width(), 2 * metrics::menuVerticalMargin + 1};
-            }
+            item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator &&
+            ourWidget<QMenu>(widget) != nullptr) {
             return {contentsSize.width() + metrics::menuItemLeftPadding + metrics::menuItemRightPadding,
                     contentsSize.height() + 2 * metrics::menuItemVerticalPadding};
         }
@@ -692,6 +701,9 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const 
     case PM_DefaultFrameWidth:
         if (ourWidget<QScrollArea>(widget) != nullptr) {
             return 0;
+        }
+        if (widget != nullptr && isCard(widget)) {
+            return metrics::border;
         }
         break;
     case PM_MenuPanelWidth:

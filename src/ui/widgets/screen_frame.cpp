@@ -7,7 +7,6 @@ namespace ventora {
 
 void frameScreen(QWidget *screen, QWidget *titleBar, QWidget *body)
 {
-    screen->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

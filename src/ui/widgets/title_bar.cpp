@@ -30,7 +30,6 @@ TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
       _place(new Text(QString(), this)), _actions(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("title_bar"));
-    setAutoFillBackground(true);
     _back->setObjectName(QStringLiteral("title_bar_back"));
     _back->setIconSize(QSize(24, 24));
     _back->setIcon(materialIcon(icons::arrowBack));

@@ -89,7 +89,6 @@ LoginPage::LoginPage(std::shared_ptr<AuthRepository> repository, bool demoMode,
       _controller(new LoginController(std::move(repository), std::move(diagnostic), initialFailure, this))
 {
     setObjectName(QStringLiteral("login_page"));
-    setAutoFillBackground(true);
 
     auto *title = new TitleBar(QString(), this);
     title->setScreenTitle(AppTranslations::mark("Acesso ao sistema"));

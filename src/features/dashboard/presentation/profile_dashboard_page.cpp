@@ -175,7 +175,6 @@ QString ProfileDashboardPage::guidesPath() const
 
 QWidget *ProfileDashboardPage::buildDemonstration()
 {
-    setAutoFillBackground(true);
     auto *frame = new QWidget(this);
     auto *title = new TitleBar(_panel->title, frame);
     title->addAction(new AppMenuButton);
