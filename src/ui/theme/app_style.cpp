@@ -183,6 +183,12 @@ bool isCard(const QWidget *widget)
     return widget->property(properties::card).toBool() && ours(widget);
 }
 
+// Where a menu entry's caption starts.
+int leftPadding(const QStyleOptionMenuItem &item)
+{
+    return metrics::menuItemLeftPadding + (item.menuHasCheckableItems ? metrics::menuCheckRoom : 0);
+}
+
 // The month bar of Qt's calendar, a private child of it.
 bool calendarBar(const QWidget *widget)
 {
@@ -358,7 +364,7 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption *option, Q
             painter->setRenderHint(QPainter::Antialiasing);
             // With the focus, the fill draws back behind a gap of the ground inside the
             // ring, so that the ring stands out from whatever the button is filled with.
-            const int inset = focused(option) ? 2 * metrics::focusBorder : 0;
+            const int inset = focused(option) ? 2 * metrics::focusBorder : metrics::border;
             fillRounded(painter, option->rect.adjusted(inset, inset, -inset, -inset),
                         metrics::buttonRadius - inset, look.fill);
             if (focused(option)) {
@@ -429,7 +435,7 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption *option, Q
                 drawGlyph(painter, mark, icons::check, size, text);
             }
             const QRect textRect =
-                option->rect.adjusted(metrics::menuItemLeftPadding, 0, -metrics::menuItemRightPadding, 0);
+                option->rect.adjusted(leftPadding(*item), 0, -metrics::menuItemRightPadding, 0);
             QString caption = item->text;
             QString shortcut;
             if (const qsizetype tab = caption.indexOf(u'\t'); tab >= 0) {
@@ -525,8 +531,6 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
                 label.palette.setColor(QPalette::ButtonText, scheme.onPrimaryContainer);
             }
             const IconPalette labelIcons(label.palette);
-            label.rect = option->rect.adjusted(metrics::toolButtonPadding, metrics::toolButtonPadding,
-                                               -metrics::toolButtonPadding, -metrics::toolButtonPadding);
             label.features &= ~(QStyleOptionToolButton::Menu | QStyleOptionToolButton::HasMenu);
             label.state &= ~(State_Sunken | State_MouseOver);
             QProxyStyle::drawControl(CE_ToolButtonLabel, &label, painter, widget);
@@ -612,14 +616,15 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption *option, 
         break;
     case CT_ToolButton:
         if (ourWidget<QToolButton>(widget) != nullptr) {
-            return contentsSize + QSize(2 * metrics::toolButtonPadding, 2 * metrics::toolButtonPadding);
+            const int room = 2 * metrics::toolButtonPadding + metrics::toolButtonExtra;
+            return contentsSize + QSize(room, room);
         }
         break;
     case CT_MenuItem:
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
             item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator &&
             ourWidget<QMenu>(widget) != nullptr) {
-            return {contentsSize.width() + metrics::menuItemLeftPadding + metrics::menuItemRightPadding,
+            return {contentsSize.width() + leftPadding(*item) + metrics::menuItemRightPadding,
                     contentsSize.height() + 2 * metrics::menuItemVerticalPadding};
         }
         break;
@@ -727,7 +732,7 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const 
         }
         break;
     case PM_ToolTipLabelFrameWidth:
-        return metrics::toolTipVerticalPadding;
+        return metrics::toolTipPadding;
     default:
         break;
     }

@@ -27,8 +27,8 @@ int draw(QPainter &painter, QPointF topLeft, const QString &text, const QFont &f
 } // namespace wrappedText
 
 // A label for guide data: wraps as wrappedText does and asks for the height that needs,
-// so that a long code or name grows the screen downwards, never sideways. Style sheets,
-// roles and accessibility are those of any QLabel; the text is shown as given.
+// so that a long code or name grows the screen downwards, never sideways. The style's
+// label roles and accessibility are those of any QLabel; the text is shown as given.
 class WrappingLabel : public QLabel {
     Q_OBJECT
 
