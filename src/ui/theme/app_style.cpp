@@ -759,6 +759,12 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidge
             return 0;
         }
         break;
+    case SH_LineEdit_PasswordCharacter:
+        // A bullet, which every font of ours has.
+        if (ourWidget<QLineEdit>(widget) != nullptr) {
+            return 0x2022;
+        }
+        break;
     case SH_ToolTip_Mask:
         return 0;
     default:

@@ -12,6 +12,7 @@
 #include "support/fake_https_service.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
+#include "ui/theme/app_style.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_button.h"
 
@@ -142,6 +143,7 @@ void TestLoginPage::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(_settingsFolder.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _settingsFolder.path());
+    AppStyle::install();
 }
 
 void TestLoginPage::init()
@@ -225,6 +227,10 @@ void TestLoginPage::keyboardOrderAndNames()
     QCOMPARE(screen.username()->accessibleName(), u"Utilizador"_s);
     QCOMPARE(screen.password()->accessibleName(), u"Palavra-passe"_s);
     QCOMPARE(screen.password()->echoMode(), QLineEdit::Password);
+    // What is typed shows as bullets.
+    QTest::keyClicks(screen.password(), u"abc"_s);
+    QCOMPARE(screen.password()->displayText(), QString(3, QChar(0x2022)));
+    screen.password()->clear();
     QCOMPARE(screen.find<QToolButton>(u"login_settings"_s)->toolTip(), u"Configuração"_s);
     QCOMPARE(screen.visibleText(u"login_environment"_s), u"Ambiente de teste"_s);
     QCOMPARE(screen.visibleText(u"login_version"_s), u"Versão 1.1.2+4"_s);
