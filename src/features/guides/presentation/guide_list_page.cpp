@@ -132,6 +132,7 @@ public:
         icon->setProperty(style_properties::role, style_properties::subdued);
         _title = panelText(AppTranslations::mark("Filtros"), 16, QFont::Medium, this);
         _title->setObjectName(QStringLiteral("guide_filters_title"));
+        _title->setProperty(style_properties::role, style_properties::primary);
         _summary = panelText(QString(), 13, QFont::Normal, this);
         _summary->setObjectName(QStringLiteral("guide_filters_summary"));
         _summary->setProperty(style_properties::role, style_properties::subdued);
