@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <stdexcept>
+#include <sys/socket.h>
 
 namespace ventora {
 
@@ -169,7 +170,7 @@ private:
             return;
         case FakeHttpsResponse::Behaviour::close:
             _answering = true;
-            _socket->disconnectFromHost();
+            closeConnection();
             return;
         case FakeHttpsResponse::Behaviour::answer:
             break;
@@ -180,6 +181,8 @@ private:
             if (!_response.endless.isEmpty()) {
                 connect(_socket, &QSslSocket::encryptedBytesWritten, this, &Connection::writeEndlessly);
                 writeEndlessly();
+            } else if (_response.closeAfterRaw) {
+                closeConnection();
             }
             return;
         }
@@ -257,7 +260,7 @@ private:
             _socket->write("0\r\n\r\n");
             break;
         case FakeHttpsResponse::Framing::none:
-            _socket->disconnectFromHost();
+            closeConnection();
             return;
         case FakeHttpsResponse::Framing::contentLength:
             break;
@@ -265,6 +268,23 @@ private:
         // The connection stays open for the client's next request.
         _answering = false;
         readRequests();
+    }
+
+    void closeConnection()
+    {
+        if (_response.closeNotify) {
+            _socket->disconnectFromHost();
+            return;
+        }
+        // Everything written goes out first; then the TCP connection ends under TLS's
+        // feet, with no close_notify before it.
+        _socket->flush();
+        if (_socket->bytesToWrite() + _socket->encryptedBytesToWrite() > 0) {
+            connect(_socket, &QSslSocket::encryptedBytesWritten, this, &Connection::closeConnection,
+                    Qt::UniqueConnection);
+            return;
+        }
+        ::shutdown(static_cast<int>(_socket->socketDescriptor()), SHUT_WR);
     }
 
     FakeHttpsService *_service;

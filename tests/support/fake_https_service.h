@@ -77,15 +77,22 @@ struct FakeHttpsResponse {
     Framing framing = Framing::contentLength;
     Ending ending = Ending::finish;
     Behaviour behaviour = Behaviour::answer;
+    // Whether the service announces each close it makes with TLS close_notify before the
+    // TCP close, as a TLS peer should; without it the TCP connection is just closed, as
+    // when an attacker or a broken middlebox cuts it.
+    bool closeNotify = true;
     // When set, the chunks joined are sent gzip-compressed, in pieces of 64 KiB, with
     // Content-Encoding: gzip; the framing then counts the compressed bytes.
     bool gzip = false;
     // When either is set, the answer is these bytes exactly, in place of everything
-    // above, and the connection then stays open: only the framing they carry can end
-    // the response. `raw` goes first, then `endless` again and again for as long as the
-    // client takes it, never more than a few blocks ahead of what it has read.
+    // above, and the connection then stays open, unless `closeAfterRaw`: only the
+    // framing they carry can end the response. `raw` goes first, then `endless` again
+    // and again for as long as the client takes it, never more than a few blocks ahead
+    // of what it has read.
     QByteArray raw;
     QByteArray endless;
+    // The service closes the connection once `raw` is sent (there is no `endless`).
+    bool closeAfterRaw = false;
 };
 
 class FakeHttpsService : public QObject {

@@ -61,8 +61,6 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 }
 
 // A field line as name (lower case) and value, or nothing when it breaks the grammar.
-// A line that starts with a blank would continue the one before (obsolete folding),
-// which is refused.
 std::optional<std::pair<QByteArray, QByteArray>> parseField(QByteArrayView line)
 {
     const qsizetype colon = line.indexOf(':');
@@ -99,6 +97,32 @@ std::optional<qint64> parseDecimal(QByteArrayView digits)
     return value;
 }
 
+// A line that starts with a blank continues the field before it (obsolete folding).
+bool isFolded(QByteArrayView line)
+{
+    return !line.isEmpty() && isBlank(line.front());
+}
+
+// `value` continued by the folded line `line`: the line break and the blanks around it
+// read as one space. Nothing when the continuation is not field text.
+std::optional<QByteArray> unfolded(const QByteArray &value, QByteArrayView line)
+{
+    const QByteArrayView more = trimmedBlanks(line);
+    if (!isFieldText(more)) {
+        return std::nullopt;
+    }
+    if (value.isEmpty() || more.isEmpty()) {
+        return value + more.toByteArray();
+    }
+    return value + ' ' + more.toByteArray();
+}
+
+qint64 saturatedSum(qint64 total, quint64 more)
+{
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    return more > static_cast<quint64>(largest - total) ? largest : total + static_cast<qint64>(more);
+}
+
 } // namespace
 
 HttpResponseReader::State HttpResponseReader::read(QByteArrayView bytes, QByteArray &body)
@@ -122,13 +146,15 @@ HttpResponseReader::State HttpResponseReader::read(QByteArrayView bytes, QByteAr
             }
             break;
         case Phase::chunkSize:
-            if (takeLine(bytes, at, headByteLimit)) {
+            if (takeLine(bytes, at, chunkLineBudget())) {
+                _framingBytes += _line.size() + 2;
                 readChunkSize();
             }
             break;
         case Phase::chunkEnd:
             // Only the CR LF that closes the chunk's data.
             if (takeLine(bytes, at, 2)) {
+                _framingBytes += 2;
                 _line.clear();
                 _phase = Phase::chunkSize;
             }
@@ -139,6 +165,9 @@ HttpResponseReader::State HttpResponseReader::read(QByteArrayView bytes, QByteAr
             body.append(bytes.sliced(at, count));
             at += count;
             _remaining -= count;
+            if (_phase == Phase::chunkData) {
+                _chunkDataBytes += count;
+            }
             if (_remaining == 0) {
                 if (_phase == Phase::lengthData) {
                     _state = State::complete;
@@ -157,9 +186,10 @@ HttpResponseReader::State HttpResponseReader::read(QByteArrayView bytes, QByteAr
     return _state;
 }
 
-HttpResponseReader::State HttpResponseReader::close()
+HttpResponseReader::State HttpResponseReader::close(bool announced)
 {
-    if (_state == State::body && _phase == Phase::untilClose) {
+    // A close nobody announced may be an attacker's cut, not the end of the body.
+    if (_state == State::body && _phase == Phase::untilClose && announced) {
         _state = State::complete;
     } else if (_state != State::complete) {
         fail();
@@ -202,6 +232,14 @@ bool HttpResponseReader::takeLine(QByteArrayView bytes, qsizetype &at, qsizetype
     return true;
 }
 
+qsizetype HttpResponseReader::chunkLineBudget() const
+{
+    // The framing may cost a head's worth on top of the data it carries, so a peer that
+    // pads tiny chunks with long extensions runs out of room long before the time limit.
+    const qint64 room = headByteLimit + _chunkDataBytes - _framingBytes;
+    return static_cast<qsizetype>(std::clamp<qint64>(room, 0, headByteLimit));
+}
+
 void HttpResponseReader::readStatusLine()
 {
     _headBytes += _line.size() + 2;
@@ -215,6 +253,7 @@ void HttpResponseReader::readStatusLine()
         fail();
         return;
     }
+    _minorVersion = line[7] - '0';
     _statusCode = (line[9] - '0') * 100 + (line[10] - '0') * 10 + (line[11] - '0');
     _line.clear();
     _phase = Phase::fieldLine;
@@ -225,6 +264,19 @@ void HttpResponseReader::readFieldLine()
     _headBytes += _line.size() + 2;
     if (_line.isEmpty()) {
         beginBody();
+        return;
+    }
+    if (isFolded(_line)) {
+        std::optional<QByteArray> value;
+        if (!_fields.isEmpty()) {
+            value = unfolded(_fields.last().second, _line);
+        }
+        if (!value) {
+            fail();
+            return;
+        }
+        _fields.last().second = std::move(*value);
+        _line.clear();
         return;
     }
     auto field = parseField(_line);
@@ -239,11 +291,19 @@ void HttpResponseReader::readFieldLine()
 void HttpResponseReader::readTrailerLine()
 {
     _headBytes += _line.size() + 2;
+    _framingBytes += _line.size() + 2;
     if (_line.isEmpty()) {
         _state = State::complete;
         return;
     }
     // Trailer fields are read for their shape only; nothing here needs them.
+    if (isFolded(_line)) {
+        if (_fieldCount == 0 || !unfolded({}, _line)) {
+            fail();
+        }
+        _line.clear();
+        return;
+    }
     if (!parseField(_line) || ++_fieldCount > headFieldLimit) {
         fail();
         return;
@@ -256,12 +316,14 @@ void HttpResponseReader::readChunkSize()
     const QByteArrayView line = _line;
     qsizetype digits = 0;
     quint64 size = 0;
+    constexpr quint64 largest = std::numeric_limits<quint64>::max();
     while (digits < line.size() && hexValue(line[digits]) >= 0) {
-        size = (size << 4) | static_cast<quint64>(hexValue(line[digits]));
+        // Leading zeros cost nothing; a size past 64 bits saturates, which is over any cap.
+        const auto digit = static_cast<quint64>(hexValue(line[digits]));
+        size = size > (largest >> 4) ? largest : (size << 4) | digit;
         ++digits;
     }
-    // Sixteen digits are all a 64-bit size can have; a longer run would wrap.
-    if (digits == 0 || digits > 16) {
+    if (digits == 0) {
         fail();
         return;
     }
@@ -286,6 +348,7 @@ void HttpResponseReader::readChunkSize()
         return;
     }
     _remaining = size;
+    _announcedBody = saturatedSum(_announcedBody, size);
     _phase = Phase::chunkData;
 }
 
@@ -307,8 +370,9 @@ void HttpResponseReader::beginBody()
         fail();
         return;
     }
+    // An HTTP/1.0 peer knows no transfer codings: framing that claims one is faulty.
     const std::optional<QByteArray> coding = field("transfer-encoding");
-    if (coding && (_contentLength || coding->toLower() != "chunked")) {
+    if (coding && (_contentLength || _minorVersion == 0 || coding->toLower() != "chunked")) {
         fail();
         return;
     }
@@ -323,6 +387,7 @@ void HttpResponseReader::beginBody()
         _state = State::complete;
     } else {
         _remaining = static_cast<quint64>(*_contentLength);
+        _announcedBody = *_contentLength;
         _phase = Phase::lengthData;
     }
 }

@@ -26,7 +26,8 @@ class BodyInflater {
 public:
     enum class Outcome { fits, tooLarge, corrupt };
 
-    BodyInflater()
+    // A gzip body may be a series of members (RFC 1952), a zlib one is a single stream.
+    explicit BodyInflater(bool members) : _members(members)
     {
         // 32 on top of the window size: zlib tells a gzip header from a zlib one itself.
         _ready = inflateInit2(&_stream, MAX_WBITS + 32) == Z_OK;
@@ -38,13 +39,23 @@ public:
     // Appends to `body` what `compressed` decompresses to.
     Outcome inflateInto(QByteArray &body, const QByteArray &compressed, qint64 cap)
     {
-        if (!_ready || (_ended && !compressed.isEmpty())) {
+        if (!_ready) {
             return Outcome::corrupt;
         }
         _begun = _begun || !compressed.isEmpty();
         _stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
         _stream.avail_in = static_cast<uInt>(compressed.size());
         for (;;) {
+            if (_ended) {
+                if (_stream.avail_in == 0) {
+                    return Outcome::fits;
+                }
+                // More after the end of a stream: the next member, or nothing that belongs.
+                if (!_members || inflateReset(&_stream) != Z_OK) {
+                    return Outcome::corrupt;
+                }
+                _ended = false;
+            }
             constexpr qint64 step = 65536;
             const qsizetype before = body.size();
             const auto room = static_cast<uInt>(std::min(step, cap - before + 1));
@@ -58,7 +69,7 @@ public:
             }
             if (result == Z_STREAM_END) {
                 _ended = true;
-                return _stream.avail_in == 0 ? Outcome::fits : Outcome::corrupt;
+                continue;
             }
             // Everything taken and nothing more to write: the rest is still on its way.
             const bool waiting = _stream.avail_in == 0 && (result == Z_BUF_ERROR || _stream.avail_out > 0);
@@ -77,6 +88,7 @@ public:
 
 private:
     z_stream _stream{};
+    bool _members;
     bool _ready = false;
     bool _begun = false;
     bool _ended = false;
@@ -132,6 +144,12 @@ public:
         });
         connect(_socket, &QSslSocket::readyRead, this, &ExchangeRun::readResponse);
         connect(_socket, &QSslSocket::sslErrors, this, [this] { _certificateRejected = true; });
+        // Qt reports the peer's close_notify and a bare TCP close alike as the remote
+        // host closing; only the alert, which comes first, tells a body that ended from
+        // one that was cut off.
+        connect(_socket, &QSslSocket::alertReceived, this, [this](QSsl::AlertLevel, QSsl::AlertType type) {
+            _closeAnnounced = _closeAnnounced || type == QSsl::AlertType::CloseNotify;
+        });
         connect(_socket, &QSslSocket::errorOccurred, this, &ExchangeRun::socketFailed);
         connect(_socket, &QSslSocket::disconnected, this, &ExchangeRun::connectionClosed);
     }
@@ -179,6 +197,9 @@ private:
             if (state != HttpResponseReader::State::head && !_headReceived && !receiveHead()) {
                 return;
             }
+            if (!withinCap()) {
+                return;
+            }
             if (!piece.isEmpty() && !takeBody(piece)) {
                 return;
             }
@@ -204,15 +225,14 @@ private:
                 return false;
             }
         }
-        const std::optional<qint64> declared = _reader.contentLength();
-        if (declared && *declared > _bodyCap) {
-            fail(HttpsExchangeError::Kind::tooLarge);
+        if (!withinCap()) {
             return false;
         }
+        const std::optional<qint64> declared = _reader.contentLength();
         const QByteArray encoding =
             _reader.field("content-encoding").value_or(QByteArray()).trimmed().toLower();
         if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
-            _inflater = std::make_unique<BodyInflater>();
+            _inflater = std::make_unique<BodyInflater>(encoding != "deflate");
         } else if (!encoding.isEmpty() && encoding != "identity") {
             // Not one that was asked for: the body cannot be read.
             fail(HttpsExchangeError::Kind::connection);
@@ -220,6 +240,17 @@ private:
         }
         if (declared) {
             _body.reserve(_inflater ? std::min<qint64>(*declared, readSize) : *declared);
+        }
+        return true;
+    }
+
+    // A body whose framing announces more than the cap, a declared length or the chunks
+    // begun so far, is refused before its bytes come; false when the exchange ended so.
+    bool withinCap()
+    {
+        if (_reader.announcedBodyBytes() > _bodyCap) {
+            fail(HttpsExchangeError::Kind::tooLarge);
+            return false;
         }
         return true;
     }
@@ -269,7 +300,7 @@ private:
         if (_settled) {
             return;
         }
-        if (_reader.close() == HttpResponseReader::State::complete) {
+        if (_reader.close(_closeAnnounced) == HttpResponseReader::State::complete) {
             if (!_headReceived && !receiveHead()) {
                 return;
             }
@@ -334,6 +365,7 @@ private:
     bool _headReceived = false;
     bool _encrypted = false;
     bool _certificateRejected = false;
+    bool _closeAnnounced = false;
     bool _settled = false;
     std::optional<HttpsExchangeError::Kind> _error;
     std::exception_ptr _hookFailure;

@@ -16,7 +16,19 @@
 using namespace ventora;
 using namespace std::chrono_literals;
 
+namespace {
+
+// What the service does once its bytes are sent.
+enum class Closing {
+    staysOpen,
+    announced, // TLS close_notify, then the TCP close
+    cut,       // the TCP close alone
+};
+
+} // namespace
+
 Q_DECLARE_METATYPE(ventora::FakeHttpsResponse)
+Q_DECLARE_METATYPE(Closing)
 
 namespace {
 
@@ -350,6 +362,7 @@ void TestHttpsExchange::readsTheFramingStrictly_data()
 {
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<QByteArray>("endless");
+    QTest::addColumn<Closing>("closing");
     // "ok" with the body, or the failure.
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("body");
@@ -358,61 +371,108 @@ void TestHttpsExchange::readsTheFramingStrictly_data()
     const QString connection = QStringLiteral("connection");
     const QString ok = QStringLiteral("ok");
     const QString none;
+    const QString tooLarge = QStringLiteral("tooLarge");
+    const Closing open = Closing::staysOpen;
 
-    QTest::newRow("head of 64 KiB exactly") << headOf(limit) + "<a/>" << QByteArray() << ok << "<a/>";
-    QTest::newRow("head one byte over") << headOf(limit + 1) + "<a/>" << QByteArray() << connection << none;
+    QTest::newRow("head of 64 KiB exactly") << headOf(limit) + "<a/>" << QByteArray() << open << ok << "<a/>";
+    QTest::newRow("head one byte over")
+        << headOf(limit + 1) + "<a/>" << QByteArray() << open << connection << none;
     QTest::newRow("head that never ends")
-        << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Again: and again\r\n") << connection << none;
+        << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Again: and again\r\n") << open << connection
+        << none;
     QTest::newRow("head line that never ends")
-        << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray("aaaaaaaa") << connection << none;
-    QTest::newRow("100 fields") << headOf(4096, 100) + "<a/>" << QByteArray() << ok << "<a/>";
-    QTest::newRow("101 fields") << headOf(4096, 101) + "<a/>" << QByteArray() << connection << none;
+        << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray("aaaaaaaa") << open << connection << none;
+    QTest::newRow("100 fields") << headOf(4096, 100) + "<a/>" << QByteArray() << open << ok << "<a/>";
+    QTest::newRow("101 fields") << headOf(4096, 101) + "<a/>" << QByteArray() << open << connection << none;
 
     const QByteArray firstChunk = chunkedHead() + "4\r\n<a/>\r\n";
-    QTest::newRow("chunk size zz") << firstChunk + "zz\r\n" << QByteArray() << connection << none;
-    QTest::newRow("chunk size zz first") << chunkedHead() + "zz\r\n" << QByteArray() << connection << none;
-    QTest::newRow("chunk size -10") << firstChunk + "-10\r\n" << QByteArray() << connection << none;
-    QTest::newRow("chunk size +10") << firstChunk + "+10\r\n" << QByteArray() << connection << none;
-    QTest::newRow("chunk size 0x10") << firstChunk + "0x10\r\n" << QByteArray() << connection << none;
-    QTest::newRow("chunk size of 17 digits") << firstChunk + "00000000000000001\r\n"
-                                             << QByteArray() << connection << none;
+    QTest::newRow("chunk size zz") << firstChunk + "zz\r\n" << QByteArray() << open << connection << none;
+    QTest::newRow("chunk size zz first") << chunkedHead() + "zz\r\n"
+                                         << QByteArray() << open << connection << none;
+    QTest::newRow("chunk size -10") << firstChunk + "-10\r\n" << QByteArray() << open << connection << none;
+    QTest::newRow("chunk size +10") << firstChunk + "+10\r\n" << QByteArray() << open << connection << none;
+    QTest::newRow("chunk size 0x10") << firstChunk + "0x10\r\n" << QByteArray() << open << connection << none;
+    QTest::newRow("chunk size of 20 digits, leading zeros")
+        << firstChunk + "00000000000000000001\r\nb\r\n0\r\n\r\n"
+        << QByteArray() << open << ok << "<a/>b";
+    QTest::newRow("chunk size past 64 bits") << firstChunk + "10000000000000000\r\n"
+                                             << QByteArray() << open << tooLarge << none;
+    QTest::newRow("chunk size over the cap") << chunkedHead() + QByteArray::number(cap + 1, 16) + "\r\n<a/>"
+                                             << QByteArray() << open << tooLarge << none;
+    QTest::newRow("chunk sizes adding up over the cap")
+        << chunkedHead() + "100000\r\n" + QByteArray(0x100000, 'a') + "\r\n100001\r\n<a/>" << QByteArray()
+        << open << tooLarge << none;
+    QTest::newRow("one-byte chunks, 4096 of them")
+        << chunkedHead() + QByteArray("1\r\na\r\n").repeated(4096) + "0\r\n\r\n"
+        << QByteArray() << open << ok << QString(4096, u'a');
+    // Each line is well within the line bound; together they frame almost nothing.
+    QTest::newRow("one-byte chunks with long extensions")
+        << chunkedHead() << "1;x=" + QByteArray(60000, 'e') + "\r\na\r\n"
+        << open << connection << none;
     QTest::newRow("chunk size 1;ext=1") << firstChunk + "1;ext=1\r\nb\r\n0\r\n\r\n"
-                                        << QByteArray() << ok << "<a/>b";
+                                        << QByteArray() << open << ok << "<a/>b";
     QTest::newRow("chunk size of 16 digits, trailer")
         << firstChunk + "0000000000000001\r\nb\r\n0\r\nX-Trailer: t\r\n\r\n"
-        << QByteArray() << ok << "<a/>b";
+        << QByteArray() << open << ok << "<a/>b";
     QTest::newRow("chunk data without its line end") << firstChunk + "1\r\nbc\r\n0\r\n\r\n"
-                                                     << QByteArray() << connection << none;
+                                                     << QByteArray() << open << connection << none;
 
     QTest::newRow("equal Content-Length twice")
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 4\r\n\r\n<a/>") << QByteArray()
-        << ok << "<a/>";
+        << open << ok << "<a/>";
     QTest::newRow("equal Content-Length listed")
-        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4, 4\r\n\r\n<a/>") << QByteArray() << ok << "<a/>";
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4, 4\r\n\r\n<a/>") << QByteArray() << open << ok
+        << "<a/>";
     QTest::newRow("conflicting Content-Length")
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 40\r\n\r\n<a/>")
-        << QByteArray() << connection << none;
+        << QByteArray() << open << connection << none;
     QTest::newRow("signed Content-Length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: +4\r\n\r\n<a/>")
-                                           << QByteArray() << connection << none;
+                                           << QByteArray() << open << connection << none;
     QTest::newRow("Content-Length with chunked")
         << chunkedHead("Content-Length: 4\r\n") + "4\r\n<a/>\r\n0\r\n\r\n"
-        << QByteArray() << connection << none;
+        << QByteArray() << open << connection << none;
     QTest::newRow("transfer coding other than chunked")
-        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n") << QByteArray()
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n") << QByteArray() << open
         << connection << none;
 
-    QTest::newRow("line ended by LF alone")
-        << QByteArray("HTTP/1.1 200 OK\nContent-Length: 4\r\n\r\n<a/>") << QByteArray() << connection << none;
+    QTest::newRow("line ended by LF alone") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 4\r\n\r\n<a/>")
+                                            << QByteArray() << open << connection << none;
     QTest::newRow("folded field") << QByteArray(
                                          "HTTP/1.1 200 OK\r\nX-A: a\r\n b\r\nContent-Length: 4\r\n\r\n<a/>")
-                                  << QByteArray() << connection << none;
+                                  << QByteArray() << open << ok << "<a/>";
+    // Only the unfolded length can end the body: the connection stays open.
+    QTest::newRow("folded Content-Length")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length:\r\n \t4\r\n\r\n<a/>") << QByteArray() << open << ok
+        << "<a/>";
+    QTest::newRow("folded line before any field")
+        << QByteArray("HTTP/1.1 200 OK\r\n X-A: a\r\nContent-Length: 4\r\n\r\n<a/>") << QByteArray() << open
+        << connection << none;
+    QTest::newRow("HTTP/1.0 with chunked framing")
+        << QByteArray("HTTP/1.0 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n<a/>\r\n0\r\n\r\n")
+        << QByteArray() << open << connection << none;
+    QTest::newRow("HTTP/1.0 with a length") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\n<a/>")
+                                            << QByteArray() << open << ok << "<a/>";
+
+    const QByteArray untilClose = "HTTP/1.1 200 OK\r\n\r\n<a/>";
+    QTest::newRow("body until an announced close")
+        << untilClose << QByteArray() << Closing::announced << ok << "<a/>";
+    QTest::newRow("body until a close not announced")
+        << untilClose << QByteArray() << Closing::cut << connection << none;
+    QTest::newRow("length body, then a close not announced")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n<a/>") << QByteArray() << Closing::cut
+        << ok << "<a/>";
+    const QByteArray members = FakeHttpsService::gzip("<a>") + FakeHttpsService::gzip("</a>");
+    QTest::newRow("gzip body of two members")
+        << "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+               QByteArray::number(members.size()) + "\r\n\r\n" + members
+        << QByteArray() << open << ok << "<a></a>";
     QTest::newRow("not an HTTP status line")
-        << QByteArray("ICY 200 OK\r\n\r\n") << QByteArray() << connection << none;
+        << QByteArray("ICY 200 OK\r\n\r\n") << QByteArray() << open << connection << none;
     QTest::newRow("interim 100 before the answer")
         << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n<a/>")
-        << QByteArray() << ok << "<a/>";
+        << QByteArray() << open << ok << "<a/>";
     QTest::newRow("switching protocols")
-        << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n") << QByteArray()
+        << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n") << QByteArray() << open
         << connection << none;
 }
 
@@ -420,16 +480,20 @@ void TestHttpsExchange::readsTheFramingStrictly()
 {
     QFETCH(QByteArray, raw);
     QFETCH(QByteArray, endless);
+    QFETCH(Closing, closing);
     QFETCH(QString, expected);
     QFETCH(QString, body);
 
-    // The connection stays open after these bytes, so only the framing can end the
-    // exchange before the limit; "at once" is anything well under it.
+    // Unless the row closes it, the connection stays open after these bytes, so only
+    // the framing can end the exchange before the limit; "at once" is anything well
+    // under it.
     constexpr auto limit = 20s;
     FakeHttpsService service;
     FakeHttpsResponse script;
     script.raw = raw;
     script.endless = endless;
+    script.closeAfterRaw = closing != Closing::staysOpen;
+    script.closeNotify = closing == Closing::announced;
     service.setResponse(script);
 
     ResidentPeak memory;
@@ -458,10 +522,20 @@ void TestHttpsExchange::readsTheFramingStrictly()
     for (const char byte : std::as_const(bytes)) {
         reader.read(QByteArrayView(&byte, 1), read);
     }
-    const bool complete = reader.state() == HttpResponseReader::State::complete;
-    QCOMPARE(complete, expected == QStringLiteral("ok"));
-    QCOMPARE(reader.state() == HttpResponseReader::State::malformed, !complete);
-    if (complete) {
+    if (closing != Closing::staysOpen) {
+        reader.close(closing == Closing::announced);
+    }
+    QString verdict = QStringLiteral("unfinished");
+    if (reader.state() == HttpResponseReader::State::malformed) {
+        verdict = QStringLiteral("connection");
+    } else if (reader.state() == HttpResponseReader::State::complete) {
+        verdict = QStringLiteral("ok");
+    } else if (reader.announcedBodyBytes() > cap) {
+        verdict = QStringLiteral("tooLarge");
+    }
+    QCOMPARE(verdict, expected);
+    // The reader hands the body out as framed; decoding a content coding is the exchange's.
+    if (verdict == QStringLiteral("ok") && !reader.field("content-encoding")) {
         QCOMPARE(QString::fromUtf8(read), body);
     }
 }
@@ -568,6 +642,14 @@ void TestHttpsExchange::reportsConnectionFailures_data()
     FakeHttpsResponse gzipCutShort = answer(200, {FakeHttpsService::gzip(QByteArray(4096, 'a')).chopped(8)});
     gzipCutShort.headers = {{"Content-Encoding", "gzip"}};
     QTest::newRow("gzip body ending before its stream") << true << gzipCutShort;
+    FakeHttpsResponse gzipThenJunk = answer(200, {FakeHttpsService::gzip("<a/>") + "<b/>"});
+    gzipThenJunk.headers = {{"Content-Encoding", "gzip"}};
+    QTest::newRow("gzip member followed by what is no member") << true << gzipThenJunk;
+    // Only gzip is a series of members: a zlib stream is one.
+    const QByteArray zlib = qCompress(QByteArray("<a/>")).sliced(4);
+    FakeHttpsResponse twoZlibStreams = answer(200, {zlib + zlib});
+    twoZlibStreams.headers = {{"Content-Encoding", "deflate"}};
+    QTest::newRow("deflate body of two streams") << true << twoZlibStreams;
     FakeHttpsResponse unasked = answer(200, {"<a/>"});
     unasked.headers = {{"Content-Encoding", "compress"}};
     QTest::newRow("encoding not asked for") << true << unasked;

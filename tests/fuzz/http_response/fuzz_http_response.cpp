@@ -1,7 +1,8 @@
 // A response off the wire, read by the exchange's HTTP reader: once in one read and
 // again in pieces of the size the first byte picks, as a slow or split connection
 // hands them over. The framing must not depend on how the bytes were cut, and what it
-// promises must hold: a complete body is exactly its declared length.
+// promises must hold: a complete body is exactly its declared length, and only a close
+// the peer announced can end one.
 
 #include "core/net/http_response_reader.h"
 #include "fuzz_input.h"
@@ -34,7 +35,13 @@ Reading readInPieces(QByteArrayView input, qsizetype pieceSize)
         reader.statusCode() != 204 && reader.statusCode() != 304 && body.size() != *reader.contentLength()) {
         fuzz::finding("a complete body differs from its declared length");
     }
-    return {state, reader.close(), statusCode, body};
+    // A cut the peer did not announce completes nothing that was not complete already.
+    HttpResponseReader cut = reader;
+    if (cut.close(false) == HttpResponseReader::State::complete &&
+        state != HttpResponseReader::State::complete) {
+        fuzz::finding("a connection cut short completed a response");
+    }
+    return {state, reader.close(true), statusCode, body};
 }
 
 } // namespace
