@@ -1,5 +1,7 @@
 #include "core/settings/preference_store.h"
 
+#include "core/settings/plain_ini_format.h"
+
 namespace ventora {
 
 PreferenceStore::PreferenceStore() : _settings(open()) {}
@@ -9,10 +11,10 @@ PreferenceStore::PreferenceStore(const QString &filePath) : _filePath(filePath),
 std::unique_ptr<QSettings> PreferenceStore::open() const
 {
     if (_filePath.isEmpty()) {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Kelmar"), QStringLiteral("Ventora"));
+        return std::make_unique<QSettings>(plainIniFormat(), QSettings::UserScope, QStringLiteral("Kelmar"),
+                                           QStringLiteral("Ventora"));
     }
-    return std::make_unique<QSettings>(_filePath, QSettings::IniFormat);
+    return std::make_unique<QSettings>(_filePath, plainIniFormat());
 }
 
 std::optional<QString> PreferenceStore::text(const QString &key) const

@@ -9,12 +9,13 @@
 namespace ventora {
 
 // The platform's key-value preference store: QSettings in the user's configuration
-// folder, or in a given file.
+// folder, or in a given file, in INI files read for their text values only
+// (plainIniFormat()).
 class PreferenceStore {
 public:
     // The user's own store.
     PreferenceStore();
-    // A store kept in `filePath` (INI format).
+    // A store kept in `filePath`.
     explicit PreferenceStore(const QString &filePath);
 
     std::optional<QString> text(const QString &key) const;

@@ -1,7 +1,7 @@
 // The settings file as the application loads it at start: the preference store's INI
-// file, read by QSettings, and the preferences' JSON text in it read by the settings
-// controller. The input is the whole file. Whatever the file holds, every field ends up
-// with a value the application can use.
+// file, read by QSettings in the store's own format, and the preferences' JSON text in
+// it read by the settings controller. The input is the whole file. Whatever the file holds, every field ends
+// up with a value the application can use.
 
 #include "core/settings/app_language.h"
 #include "core/settings/preference_store.h"
