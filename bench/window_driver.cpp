@@ -2,6 +2,7 @@
 
 #include "app/app_start.h"
 #include "core/localization/app_translations.h"
+#include "core/net/system_trust_anchors.h"
 #include "core/session/memory_session_store.h"
 #include "features/auth/data/device_identity.h"
 #include "support/app_menu_choice.h"
@@ -151,6 +152,9 @@ bool SimWindow::start()
 {
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
+    // As the application starts in a build that trusts an extra anchor, as this one trusts
+    // the stand-in's.
+    prepareTls(true);
     prepareApplication();
     QString error;
     if (!_sim.start({}, &error)) {

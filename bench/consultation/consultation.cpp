@@ -14,12 +14,14 @@
 // ("trust_<case>_ms=", see printTrust).
 
 #include "core/net/https_exchange.h"
+#include "core/net/system_trust_anchors.h"
 #include "core/settings/settings_controller.h"
 #include "support/sim_process.h"
 #include "ui/navigator.h"
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QCoroTask>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
@@ -182,9 +184,9 @@ double median(std::vector<double> values)
 
 // The TLS settings an exchange is given, each first asked in this process: "production",
 // without an extra anchor (Qt looks the system's anchors up during the handshake);
-// "first_exchange", the first with the stand-in's anchor, which reads the system's whole
-// store beside it; "next_exchange", the median of the ones after. Printed as the screens
-// are, "<name>=<ms>".
+// "first_exchange", the first with the stand-in's anchor, which waits here for the whole
+// read of the system's store (on a thread of its own; the application starts it at launch);
+// "next_exchange", the median of the ones after. Printed as the screens are, "<name>=<ms>".
 void printTrust()
 {
     const auto timed = [](const std::function<void()> &work) {
@@ -193,12 +195,15 @@ void printTrust()
         work();
         return static_cast<double>(timer.nsecsElapsed()) / 1e6;
     };
-    std::printf("trust_production=%.3f\n", timed([] { httpsExchangeTlsConfiguration({}); }));
-    std::printf("trust_first_exchange=%.3f\n",
-                timed([] { httpsExchangeTlsConfiguration(SimProcess::caCertificates()); }));
+    const auto withTheStandIn = [] {
+        httpsExchangeTlsConfiguration(QCoro::waitFor(systemTrustAnchors().anchors()),
+                                      SimProcess::caCertificates());
+    };
+    std::printf("trust_production=%.3f\n", timed([] { httpsExchangeTlsConfiguration({}, {}); }));
+    std::printf("trust_first_exchange=%.3f\n", timed(withTheStandIn));
     std::vector<double> next;
     for (int exchange = 0; exchange < 21; ++exchange) {
-        next.push_back(timed([] { httpsExchangeTlsConfiguration(SimProcess::caCertificates()); }));
+        next.push_back(timed(withTheStandIn));
     }
     std::sort(next.begin(), next.end());
     std::printf("trust_next_exchange=%.3f\n", next[next.size() / 2]);

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/net/http_response_reader.h"
+#include "core/net/system_trust_anchors.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -154,11 +155,11 @@ public:
         connect(_socket, &QSslSocket::disconnected, this, &ExchangeRun::connectionClosed);
     }
 
-    void start(const HttpsRequest &request)
+    void start(const HttpsRequest &request, const QSslConfiguration &tls)
     {
         _timer.start();
         _requestBytes = requestBytes(request);
-        _socket->setSslConfiguration(httpsExchangeTlsConfiguration(request.extraCaCertificates));
+        _socket->setSslConfiguration(tls);
         if (_hooks.dispatched) {
             _hooks.dispatched();
         }
@@ -404,22 +405,33 @@ QCoro::Task<HttpsResponse> exchangeHttps(HttpsRequest request, HttpsExchangeHook
     if (request.endpoint.scheme() != QLatin1String("https") || request.endpoint.host().isEmpty()) {
         throw std::invalid_argument("The endpoint of an HTTPS exchange must be an https address.");
     }
+    QList<QSslCertificate> systemAnchors;
+    if (!request.extraCaCertificates.isEmpty()) {
+        // Read once per process, off this thread; an exchange asked for before the read
+        // ends waits for it, and one that cannot have them fails as untrusted.
+        try {
+            systemAnchors = co_await systemTrustAnchors().anchors();
+        } catch (const HttpsExchangeError &) {
+            throw;
+        } catch (...) {
+            throw HttpsExchangeError(HttpsExchangeError::Kind::certificate);
+        }
+    }
     const std::unique_ptr<ExchangeRun, DeferredDelete> run(
         new ExchangeRun(request.timeLimit, request.bodyCap, std::move(hooks)));
-    run->start(request);
+    run->start(request, httpsExchangeTlsConfiguration(systemAnchors, request.extraCaCertificates));
     co_await qCoro(run.get(), &ExchangeRun::settled);
     co_return run->outcome();
 }
 
-QSslConfiguration httpsExchangeTlsConfiguration(const QList<QSslCertificate> &extraCaCertificates)
+QSslConfiguration httpsExchangeTlsConfiguration(const QList<QSslCertificate> &systemAnchors,
+                                                const QList<QSslCertificate> &extraCaCertificates)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!extraCaCertificates.isEmpty()) {
         // Once anchors are set on a configuration Qt no longer loads the system's own on
         // demand, so they are named here explicitly, or the extra file would replace them.
-        // Reading the system's store takes long enough to be done once per process.
-        static const QList<QSslCertificate> systemAnchors = QSslConfiguration::systemCaCertificates();
         configuration.setCaCertificates(systemAnchors + extraCaCertificates);
     }
     return configuration;

@@ -1,5 +1,6 @@
 #include "core/net/http_response_reader.h"
 #include "core/net/https_exchange.h"
+#include "core/net/system_trust_anchors.h"
 #include "support/fake_https_service.h"
 
 #include <QCoroTask>
@@ -206,10 +207,10 @@ private Q_SLOTS:
 
 void TestHttpsExchange::initTestCase()
 {
-    // The first exchange that trusts an extra anchor reads the system's trust store,
-    // which is slow under the sanitizers; it is done here so no time limit pays for it.
-    QVERIFY(
-        !httpsExchangeTlsConfiguration(FakeHttpsService::testCaCertificates()).caCertificates().isEmpty());
+    // The first exchange that trusts an extra anchor waits for the read of the system's
+    // trust store, which is slow under the sanitizers; it is awaited here so that no
+    // time limit of an exchange pays for it.
+    QCoro::waitFor(systemTrustAnchors().anchors());
 }
 
 void TestHttpsExchange::sendsExactlyTheGivenRequest()
@@ -863,14 +864,16 @@ void TestHttpsExchange::keepsTheSystemAnchorsBesideExtraOnes()
     if (system.isEmpty()) {
         QSKIP("this machine has no system trust anchors");
     }
+    // The anchors read for the process are the system's, each once.
+    const QList<QSslCertificate> read = QCoro::waitFor(systemTrustAnchors().anchors());
+    QCOMPARE(QSet<QSslCertificate>(read.cbegin(), read.cend()).size(), read.size());
+    QCOMPARE(QSet<QSslCertificate>(read.cbegin(), read.cend()),
+             QSet<QSslCertificate>(system.cbegin(), system.cend()));
+
     const QList<QSslCertificate> extra = FakeHttpsService::testCaCertificates();
-    const QSslConfiguration configuration = httpsExchangeTlsConfiguration(extra);
+    const QSslConfiguration configuration = httpsExchangeTlsConfiguration(read, extra);
     QCOMPARE(configuration.peerVerifyMode(), QSslSocket::VerifyPeer);
-    const QList<QSslCertificate> anchors = configuration.caCertificates();
-    QVERIFY(anchors.contains(extra.first()));
-    for (const QSslCertificate &anchor : system) {
-        QVERIFY(anchors.contains(anchor));
-    }
+    QCOMPARE(configuration.caCertificates(), read + extra);
 }
 
 QTEST_GUILESS_MAIN(TestHttpsExchange)
