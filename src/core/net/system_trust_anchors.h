@@ -32,8 +32,13 @@ private:
     std::optional<QFuture<QList<QSslCertificate>>> _read;
 };
 
-// The system's trust anchors (QSslConfiguration::systemCaCertificates()), read once per
-// process. Every exchange that trusts an extra anchor needs them beside it.
+// The anchors of QSslConfiguration::systemCaCertificates(), read from the files Qt reads
+// them from, but each certificate decoded once: a store lists most of them twice (each in
+// a file of its own and again in a bundle), and decoding is nearly all the read costs.
+QList<QSslCertificate> readSystemCaCertificates();
+
+// The system's trust anchors (readSystemCaCertificates()), read once per process. Every
+// exchange that trusts an extra anchor needs them beside it.
 TrustAnchorRead &systemTrustAnchors();
 
 // Starts, on a thread of its own, what the first exchange would otherwise do on the
