@@ -1,6 +1,7 @@
 #include "ui/navigator.h"
 
 #include "ui/keyboard_rules.h"
+#include "ui/scroll_rules.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ Navigator::Navigator(RouteGenerator generate, RouteGenerator unknown, QWidget *p
 {
     setObjectName(QStringLiteral("navigator"));
     KeyboardRules::install();
+    ScrollRules::install();
     _stack->setContentsMargins(0, 0, 0, 0);
     // Esc is not among them: it reaches the navigator only when nothing under the focus
     // took it, and a popup, menu or dialog that is open takes it in its own window.
@@ -393,6 +395,7 @@ void focusResult(QWidget *result)
         result->setFocusPolicy(Qt::StrongFocus);
     }
     result->setFocus(Qt::OtherFocusReason);
+    scrollIntoView(result);
 }
 
 bool takesKeyboardFocus(const QWidget *widget)
