@@ -42,4 +42,21 @@ QString pdfInfo(const QString &path, const QString &field)
     return line.match(info).captured(1).trimmed();
 }
 
+QRectF pdfTextBounds(const QString &path, int page)
+{
+    const QString boxes = run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                               QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)")re"));
+    constexpr qreal millimetresPerPoint = 25.4 / 72;
+    QRectF bounds;
+    for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+        const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                         QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+        bounds = bounds.isNull() ? box : bounds.united(box);
+    }
+    return QRectF(bounds.topLeft() * millimetresPerPoint, bounds.size() * millimetresPerPoint);
+}
+
 } // namespace ventora::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 namespace ventora::test {
@@ -9,5 +10,9 @@ namespace ventora::test {
 QString pdfText(const QString &path, int first = 0, int last = 0);
 // One field of poppler's pdfinfo for the file ("Title", "Creator", "Pages"); empty when none.
 QString pdfInfo(const QString &path, const QString &field);
+// Where the words of page `page` lie, as poppler's pdftotext -bbox reads them: the smallest
+// rectangle holding all of them, in millimetres from the page's top left corner; null when the
+// page has no word or cannot be read.
+QRectF pdfTextBounds(const QString &path, int page = 1);
 
 } // namespace ventora::test

@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr qreal bodyPoints = 10.5;
 constexpr qreal footerPoints = 8.5;
+// Left, top, right, bottom, in millimetres.
+constexpr QMarginsF pageMargins(18, 16, 18, 14);
 
 QString languageCode()
 {
@@ -113,7 +116,11 @@ std::unique_ptr<QTextDocument> guideDocumentText(const GuideDocumentContent &con
         consulted.append({AppTranslations::mark("Empresa"), content.company});
     }
     if (!content.context.isEmpty()) {
-        consulted.append({AppTranslations::mark("Contexto"), content.context, true});
+        QString context = AppTranslations::text(content.context);
+        if (!content.contextName.trimmed().isEmpty()) {
+            context += QStringLiteral(" · ") + content.contextName.trimmed();
+        }
+        consulted.append({AppTranslations::mark("Contexto"), context});
     }
     consulted.append({AppTranslations::mark("Impresso em"), printedMomentText(content.printedAt)});
     qreal spaceBefore = 6;
@@ -200,6 +207,12 @@ int paintGuideDocument(QPagedPaintDevice &device, const GuideDocumentContent &co
     return painter.end() ? pages : 0;
 }
 
+bool useGuideDocumentMargins(QPrinter &printer)
+{
+    printer.setFullPage(false);
+    return printer.setPageMargins(pageMargins, QPageLayout::Millimeter);
+}
+
 std::optional<QString> writeGuidePdf(const QString &path, const GuideDocumentContent &content)
 {
     QSaveFile file(path);
@@ -212,7 +225,7 @@ std::optional<QString> writeGuidePdf(const QString &path, const GuideDocumentCon
         writer.setCreator(guideDocumentCreator());
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(18, 16, 18, 14), QPageLayout::Millimeter));
+                                         pageMargins, QPageLayout::Millimeter));
         if (paintGuideDocument(writer, content) == 0) {
             file.cancelWriting();
             return file.error() == QFileDevice::NoError ? QString() : file.errorString();

@@ -6,17 +6,21 @@
 #include <optional>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace ventora {
 
 class GuideDetail;
 
 // What a guide's printed page holds: the detail as the screen shows it, the company and the
-// operational context it was consulted in, and the moment it was printed.
+// operational context it was consulted in (named as the screens' line under the title names
+// it: the profile and the context's own name, which tells two contexts of one profile apart),
+// and the moment it was printed.
 struct GuideDocumentContent {
     std::shared_ptr<const GuideDetail> detail;
     QString company;     // the company's name as received; left out when empty
     QString context;     // the context's profile label, a source text; left out when empty
+    QString contextName; // the service's name for the context (a fleet, a site), as received
     QDateTime printedAt; // local wall-clock time
 };
 
@@ -35,6 +39,11 @@ QString guideDocumentTitle(const GuideDetail &detail);
 // every page carries "n / m" and the screen's line saying that the data is local and
 // read-only. Returns the number of pages painted; 0 when the device cannot be painted on.
 int paintGuideDocument(QPagedPaintDevice &device, const GuideDocumentContent &content);
+
+// Gives a printer that the user set up in the print dialog the document's own margins, those of
+// its PDF, on whatever paper was chosen there: the platform's are often inside a printer's
+// unprintable border. False when the printer does not take them.
+bool useGuideDocumentMargins(QPrinter &printer);
 
 // Writes the document as a PDF to `path`, which appears only once complete; its title is the
 // guide's number and its creator the application. Returns nothing once written, otherwise

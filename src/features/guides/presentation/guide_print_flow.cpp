@@ -96,15 +96,20 @@ void GuidePrintFlow::refresh()
 
 GuideDocumentContent GuidePrintFlow::content() const
 {
-    GuideDocumentContent content{_controller->detail(), {}, {}, QDateTime::currentDateTime()};
+    GuideDocumentContent content{_controller->detail(), {}, {}, {}, QDateTime::currentDateTime()};
     const std::shared_ptr<GuideDetailSelection> &selection = _controller->selection();
     if (!selection) {
         return content;
     }
     content.context = selection->profileLabel();
     const GuideDetailIssuer *list = selection->controller();
-    if (list != nullptr && list->store() != nullptr && list->store()->selectedCompany()) {
-        content.company = list->store()->selectedCompany()->companyName();
+    const MemorySessionStore *store = list != nullptr ? list->store() : nullptr;
+    if (store != nullptr && store->selectedCompany()) {
+        content.company = store->selectedCompany()->companyName();
+    }
+    // A valid ticket's list is bound to the context the store holds now.
+    if (store != nullptr && !content.context.isEmpty() && store->activeOperationalContext()) {
+        content.contextName = store->activeOperationalContext()->profileDescription();
     }
     return content;
 }
@@ -118,12 +123,15 @@ void GuidePrintFlow::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(guideDocumentNumber(*document.detail));
     printer.setCreator(guideDocumentCreator());
+    useGuideDocumentMargins(printer);
     const QPointer<GuidePrintFlow> self(this);
     // The dialog runs its own loop: the page may have gone meanwhile.
     if (!_printDialog(printer, _page) || !self) {
         return;
     }
-    MessageBar::showMessage(_page, paintGuideDocument(printer, document) > 0
+    // The dialog sets the printer's own margins up again with the paper chosen there.
+    const bool laidOut = useGuideDocumentMargins(printer);
+    MessageBar::showMessage(_page, laidOut && paintGuideDocument(printer, document) > 0
                                        ? AppTranslations::mark("Pedido de impressão enviado.")
                                        : printFailure());
 }

@@ -470,9 +470,12 @@ void TestGuideDetailPage::printOpensTheDialogAndPrintsTheDocument()
         [&] {
             QCOMPARE(parent, screen.page.data());
         }();
-        // Where the system's printer would be: the same device, as a file.
+        // Where the system's printer would be: the same device, as a file, with the narrow
+        // margins the platform's dialog sets up for the paper chosen in it.
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(3.5, 5, 3.5, 5), QPageLayout::Millimeter);
         return accepted;
     });
     // No detail yet: Ctrl+P does nothing.
@@ -491,7 +494,27 @@ void TestGuideDetailPage::printOpensTheDialogAndPrintsTheDocument()
         const QString text = pdfText(path);
         QVERIFY2(text.contains(u"Guia PT-2024-000123"_s), qPrintable(text));
         QVERIFY(text.contains(u"Descrição do grupo: Embalagens"_s));
+        // The context as the line under the screens' titles names it.
+        QVERIFY2(text.contains(u"Empresa: Empresa A"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Contexto: Produtor · Perfil"_s), qPrintable(text));
         QCOMPARE(screen.message(), u"Pedido de impressão enviado."_s);
+
+        // The same page as "Guardar PDF…" writes, with its margins.
+        const QString saved = folder.filePath(u"guardado.pdf"_s);
+        screen.page->printing()->setFileChooser(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return saved; });
+        screen.page->printing()->savePdf();
+        const QRectF printedText = pdfTextBounds(path);
+        const QRectF savedText = pdfTextBounds(saved);
+        QVERIFY(!printedText.isNull() && !savedText.isNull());
+        QVERIFY2(savedText.left() > 15 && savedText.top() > 13,
+                 qPrintable(u"text from %1 mm, %2 mm"_s.arg(savedText.left()).arg(savedText.top())));
+        for (const auto &[printedEdge, savedEdge] :
+             {std::pair(printedText.left(), savedText.left()), std::pair(printedText.top(), savedText.top()),
+              std::pair(printedText.right(), savedText.right())}) {
+            QVERIFY2(qAbs(printedEdge - savedEdge) < 0.5,
+                     qPrintable(u"printed %1 mm, saved %2 mm"_s.arg(printedEdge).arg(savedEdge)));
+        }
     } else {
         QVERIFY(screen.message().isEmpty());
     }

@@ -22,10 +22,11 @@ void useLanguage(const QString &code)
     Q_EMIT settings.changed();
 }
 
-GuideDocumentContent contentFor(GuideDetail::Fields fields)
+// Consulted in Recivale's producer context "Frota Norte", or in one the service named not.
+GuideDocumentContent contentFor(GuideDetail::Fields fields, const QString &contextName = u"Frota Norte"_s)
 {
     return {std::make_shared<const GuideDetail>(std::move(fields)), u"Recivale, S.A."_s, u"Produtor"_s,
-            QDateTime(QDate(2026, 12, 30), QTime(9, 5, 7))};
+            contextName, QDateTime(QDate(2026, 12, 30), QTime(9, 5, 7))};
 }
 
 // Every label and value of the screen, in pt-PT and in German; and what must not be there.
@@ -71,7 +72,7 @@ void TestGuideDocument::pdfHoldsWhatTheScreenShows_data()
                                      << Expected{
                                             {u"Guia PT-2024-000123"_s,
                                              u"Empresa: Recivale, S.A."_s,
-                                             u"Contexto: Produtor"_s,
+                                             u"Contexto: Produtor · Frota Norte"_s,
                                              u"Impresso em: 30/12/2026 09:05:07"_s,
                                              u"Identificação"_s,
                                              u"Guia: PT-2024-000123"_s,
@@ -101,7 +102,7 @@ void TestGuideDocument::pdfHoldsWhatTheScreenShows_data()
         << u"de"_s << true << u"PT-2024-000123"_s
         << Expected{{u"Begleitschein PT-2024-000123"_s,
                      u"Unternehmen: Recivale, S.A."_s,
-                     u"Kontext: Erzeuger"_s,
+                     u"Kontext: Erzeuger · Frota Norte"_s,
                      u"Gedruckt am: 30/12/2026 09:05:07"_s,
                      u"Identifikation"_s,
                      u"Begleitschein: PT-2024-000123"_s,
@@ -134,7 +135,7 @@ void TestGuideDocument::pdfHoldsWhatTheScreenShows_data()
                      u"Datas locais recebidas; fuso não confirmado."_s,
                      u"Detalhe local, apenas para leitura. Sem consulta à APA."_s, u"1 / 1"_s},
                     {u"Remetente"_s, u"Destinatário"_s, u"Resíduo"_s, u"Transporte"_s, u"Estabelecimento"_s,
-                     u"Localidade"_s, u"LER"_s, u"Quantidade"_s, u"Fim do transporte"_s}};
+                     u"Localidade"_s, u"LER"_s, u"Quantidade"_s, u"Fim do transporte"_s, u"·"_s}};
     QTest::newRow("mandatory fields only, German")
         << u"de"_s << false << u"Lokaler Begleitschein"_s
         << Expected{{u"Lokaler Begleitschein"_s, u"Unternehmen: Recivale, S.A."_s, u"Kontext: Erzeuger"_s,
@@ -157,7 +158,9 @@ void TestGuideDocument::pdfHoldsWhatTheScreenShows()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"guia.pdf"_s);
 
-    QCOMPARE(writeGuidePdf(path, contentFor(complete ? completeGuideFields() : minimalGuideFields())),
+    // The guide with only its mandatory fields comes from a context without a name of its own.
+    QCOMPARE(writeGuidePdf(path, complete ? contentFor(completeGuideFields())
+                                          : contentFor(minimalGuideFields(), u" "_s)),
              std::nullopt);
 
     const QString text = pdfText(path);
