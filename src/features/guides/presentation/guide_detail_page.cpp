@@ -227,13 +227,17 @@ QString GuideDetailPage::copyText() const
     if (!_shownDetail) {
         return {};
     }
-    QStringList lines;
+    // As the screen shows it: each section's title above its lines, so that the sender's and
+    // the recipient's establishment and locality stay told apart; a blank line between sections.
+    QStringList sections;
     for (const GuideDetailSection &section : guideDetailSections(*_shownDetail)) {
+        QStringList lines{AppTranslations::text(section.title)};
         for (const GuideDetailEntry &entry : section.entries) {
             lines << shownLine(entry);
         }
+        sections << lines.join(QLatin1Char('\n'));
     }
-    return lines.join(QLatin1Char('\n'));
+    return sections.join(QStringLiteral("\n\n"));
 }
 
 void GuideDetailPage::copyToClipboard() const

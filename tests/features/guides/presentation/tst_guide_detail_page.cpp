@@ -306,9 +306,22 @@ void TestGuideDetailPage::copiesTheDetailInTheShownLanguage()
     QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
     QTRY_COMPARE(screen.controller->status(), Status::success);
 
+    // What the screen shows, section by section: its title, then its lines.
+    const auto shownText = [&screen] {
+        QStringList sections;
+        for (QStringList section : screen.sections()) {
+            section.removeFirst();
+            sections << section.join(u'\n');
+        }
+        return sections.join(u"\n\n"_s);
+    };
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(screen.page, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), completeLines.join(u'\n'));
+    QCOMPARE(QGuiApplication::clipboard()->text(), shownText());
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(copied.mid(0, 3), (QStringList{u"Identificação"_s, completeLines.at(0), QString()}));
+    QCOMPARE(copied.mid(7, 7), (QStringList{u"Remetente"_s, completeLines.at(3), completeLines.at(4), QString(),
+                                            u"Destinatário"_s, completeLines.at(5), completeLines.at(6)}));
 
     useLanguage(u"de"_s);
     QGuiApplication::clipboard()->clear();
@@ -321,16 +334,12 @@ void TestGuideDetailPage::copiesTheDetailInTheShownLanguage()
     QVERIFY(copy != nullptr && copy->isEnabled());
     copy->trigger();
     menu->close();
-    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
-    QCOMPARE(copied.size(), completeLines.size());
-    QCOMPARE(copied.at(0), u"Begleitschein: PT-2024-000123"_s);
-    QCOMPARE(copied.at(1), u"Status: EM — Emitida"_s);
-    QCOMPARE(copied.at(2), u"Statusdatum: 05/03/2024 08:07:09"_s);
-    QCOMPARE(copied.at(3), u"Betriebsstätte: Recivale — Reciclagem do Vale do Sousa"_s);
-    QCOMPARE(copied.at(13), u"Menge: 1250.500"_s);
-    QCOMPARE(copied.at(14), u"Transportende: 06/03/2024 17:45:00"_s);
-    // What is copied is what the screen shows.
-    QCOMPARE(screen.sections().at(0).at(2), copied.at(0));
+    QCOMPARE(QGuiApplication::clipboard()->text(), shownText());
+    const QString german = QGuiApplication::clipboard()->text();
+    QVERIFY2(german.contains(u"Absender\nBetriebsstätte: Recivale — Reciclagem do Vale do Sousa\nOrt: Paredes"_s),
+             qPrintable(german));
+    QVERIFY2(german.contains(u"Empfänger\nBetriebsstätte: Metalusa\nOrt: Maia"_s), qPrintable(german));
+    QVERIFY(german.startsWith(u"Identifikation\nBegleitschein: PT-2024-000123\n\nStatus\n"_s));
 }
 
 void TestGuideDetailPage::readsSectionBySectionWithTheKeyboard()
