@@ -110,9 +110,10 @@ std::function<void()> switchContextAction(Anchor anchor, std::shared_ptr<MemoryS
 {
     return [anchor, store] {
         Navigator *navigator = Navigator::of(*anchor);
+        std::shared_ptr<const AuthorizedContext> left = store->activeOperationalContext();
         store->clearAuthorization();
         if (navigator != nullptr) {
-            navigator->pushReplacementNamed(RoutePaths::authorizedContexts);
+            navigator->pushReplacementNamed(RoutePaths::authorizedContexts, std::move(left));
         }
     };
 }
@@ -169,8 +170,9 @@ QWidget *authorizedRoute(const RouteSettings &settings, const RouteServices &ser
             }
             return std::nullopt;
         },
-        [controller, onLogout = logoutAction(anchor, services), autoLoad] {
-            return new AuthorizedContextPage(controller, onLogout, autoLoad);
+        [controller, onLogout = logoutAction(anchor, services), autoLoad,
+         left = routeArgument<std::shared_ptr<const AuthorizedContext>>(settings).value_or(nullptr)] {
+            return new AuthorizedContextPage(controller, onLogout, autoLoad, nullptr, left);
         },
         anchor);
     controller->setParent(guard);

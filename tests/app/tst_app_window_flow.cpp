@@ -5,6 +5,7 @@
 #include "app/app_shell.h"
 #include "build_config.h"
 #include "core/diagnostics/auth_diagnostic.h"
+#include "core/session/authorized_context.h"
 #include "core/session/memory_session_store.h"
 #include "core/soap/mob_service_settings.h"
 #include "features/auth/data/auth_repository_factory.h"
@@ -208,6 +209,7 @@ void TestAppWindowFlow::guideConsultationOfEachProfile()
                                  return card != nullptr;
                              }()),
                              15000);
+    const QString chosen = card->objectName();
     QTest::mouseClick(card, Qt::LeftButton);
     QTRY_VERIFY(window.route() != u"/authorization/contexts"_s);
     QVERIFY(window.click(u"my_guides"_s));
@@ -277,6 +279,19 @@ void TestAppWindowFlow::guideConsultationOfEachProfile()
         window.navigator()->maybePop();
         QTRY_COMPARE(window.route(), guides);
     }
+
+    // Back through the dashboard to the contexts, loaded again: the one left has the focus
+    // (the recipient's is not Recivale's first), and Enter opens it again.
+    window.navigator()->maybePop();
+    QTRY_VERIFY(window.route() != guides);
+    window.navigator()->maybePop();
+    QTRY_COMPARE(window.route(), u"/authorization/contexts"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(window.shell.focusWidget() != nullptr &&
+                                 window.shell.focusWidget()->objectName() == chosen,
+                             15000);
+    QTest::keyClick(window.shell.focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(window.route() != u"/authorization/contexts"_s, 15000);
+    QCOMPARE(authorizedProfileTitle(*sessions->activeOperationalContext()), profile);
 }
 
 void TestAppWindowFlow::catalogsInBothModes_data()

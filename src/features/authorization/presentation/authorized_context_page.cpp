@@ -56,8 +56,10 @@ const QString &startRouteOf(const AuthorizedContext &context)
 } // namespace
 
 AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *controller,
-                                             std::function<void()> onLogout, bool autoLoad, QWidget *parent)
-    : QWidget(parent), _controller(controller), _onLogout(std::move(onLogout)), _autoLoad(autoLoad)
+                                             std::function<void()> onLogout, bool autoLoad, QWidget *parent,
+                                             std::shared_ptr<const AuthorizedContext> left)
+    : QWidget(parent), _controller(controller), _onLogout(std::move(onLogout)), _autoLoad(autoLoad),
+      _left(std::move(left))
 {
     setObjectName(QStringLiteral("authorized_context_page"));
 
@@ -174,6 +176,18 @@ BackDecision AuthorizedContextPage::backRequested()
 
 QWidget *AuthorizedContextPage::arrivalFocus() const
 {
+    return focusCard();
+}
+
+ProfileMenuCard *AuthorizedContextPage::focusCard() const
+{
+    // The contexts are loaded again on the way back: the one left is found by its identifier.
+    for (qsizetype index = 0; _left && index < _profileCards.size(); ++index) {
+        const AuthorizedContext &context = *_profileCardContexts.at(index);
+        if (context.contextId() == _left->contextId() && context.profile() == _left->profile()) {
+            return _profileCards.at(index);
+        }
+    }
     return _profileCards.isEmpty() ? nullptr : _profileCards.first();
 }
 
@@ -286,7 +300,7 @@ void AuthorizedContextPage::refresh()
         const QWidget *focused = window()->focusWidget();
         if (focused == nullptr || !isAncestorOf(focused) || focused == _fixedTables || focused == _load ||
             focused == _failure || !focused->isVisible()) {
-            focusResult(_profileCards.first());
+            focusResult(focusCard());
         }
     }
 }
@@ -299,6 +313,7 @@ void AuthorizedContextPage::rebuildCards()
         card->deleteLater();
     }
     _profileCards.clear();
+    _profileCardContexts.clear();
 
     for (const auto &context : std::as_const(_cardContexts)) {
         if (!context->isSupportedOperational()) {
@@ -316,6 +331,7 @@ void AuthorizedContextPage::rebuildCards()
         card->setObjectName(QStringLiteral("select_authorized_%1").arg(context->sequence()));
         _cards->addWidget(card);
         _profileCards.append(card);
+        _profileCardContexts.append(context);
     }
 }
 

@@ -30,8 +30,10 @@ class AuthorizedContextPage : public QWidget, public BackInterceptor, public Arr
 
 public:
     // `autoLoad`: load right after the first frame; also makes the back action sign out.
+    // `left`: the context the user worked in before coming back here; its card takes the focus.
     AuthorizedContextPage(AuthorizedContextController *controller, std::function<void()> onLogout,
-                          bool autoLoad, QWidget *parent = nullptr);
+                          bool autoLoad, QWidget *parent = nullptr,
+                          std::shared_ptr<const AuthorizedContext> left = {});
     ~AuthorizedContextPage() override;
 
     AuthorizedContextController *controller() const { return _controller; }
@@ -40,7 +42,7 @@ public:
     BackDecision backRequested() override;
     // The signed-in start of a company: its back action is "Sair".
     bool backSignsOut() const override { return _autoLoad; }
-    // The first context card once loaded.
+    // The card of the context left, else the first context card, once loaded.
     QWidget *arrivalFocus() const override;
 
 protected:
@@ -51,6 +53,7 @@ private:
     void rebuildCards();
     void logout();
     void select(std::shared_ptr<const AuthorizedContext> context);
+    ProfileMenuCard *focusCard() const;
 
     static QCoro::Task<void> runSelection(QPointer<AuthorizedContextPage> self,
                                           std::shared_ptr<const AuthorizedContext> context);
@@ -73,7 +76,10 @@ private:
     QWidget *_cardBox = nullptr;
     QVBoxLayout *_cards = nullptr;
     QList<ProfileMenuCard *> _profileCards;
+    // The context of each card, in the same order.
+    QList<std::shared_ptr<const AuthorizedContext>> _profileCardContexts;
     QList<std::shared_ptr<const AuthorizedContext>> _cardContexts;
+    std::shared_ptr<const AuthorizedContext> _left;
 };
 
 } // namespace ventora
