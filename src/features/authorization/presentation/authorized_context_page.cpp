@@ -8,6 +8,7 @@
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/style_properties.h"
+#include "ui/widgets/back_to_login.h"
 #include "ui/widgets/busy_indicator.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/profile_menu_card.h"
@@ -129,10 +130,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     _failure = paragraphText(QString(), QStringLiteral("authorized_failure"), content);
     _failure->setProperty(style_properties::role, style_properties::error);
     column->addWidget(_failure);
-    _backToLogin = new TextButton(AppTranslations::mark("Voltar ao login"), content);
-    _backToLogin->setObjectName(QStringLiteral("authorized_login"));
-    _backToLogin->setProperty(style_properties::variant, style_properties::outlined);
-    connect(_backToLogin, &QPushButton::clicked, this, &AuthorizedContextPage::logout);
+    _backToLogin = backToLoginButton(QStringLiteral("authorized_login"), [this] { logout(); }, content);
     column->addWidget(_backToLogin, 0, Qt::AlignLeft);
 
     _count = paragraphText(QString(), QStringLiteral("authorized_count"), content);
@@ -263,8 +261,9 @@ void AuthorizedContextPage::refresh()
         _shownFailure = failure;
         announce(_failure, _failure->text());
     }
-    _backToLogin->setVisible(
-        failed && (controller.sessionInvalid() || controller.failure() == MobFailureKind::sessionMissing));
+    const bool sessionEnded =
+        failed && (controller.sessionInvalid() || controller.failure() == MobFailureKind::sessionMissing);
+    showBackToLogin(_backToLogin, _load, sessionEnded);
 
     const bool success = status == AuthorizedContextStatus::success;
     const AuthorizedContextController::Contexts &contexts = controller.contexts();
@@ -294,7 +293,7 @@ void AuthorizedContextPage::refresh()
         card->setEnabled(!busy);
     }
     if (failed && failure != previousFailure) {
-        focusResult(_failure);
+        focusResult(sessionEnded ? static_cast<QWidget *>(_backToLogin) : _failure);
     } else if (rebuilt && !_profileCards.isEmpty()) {
         // The cards are what the page was waiting for; a control the user went to meanwhile keeps the focus.
         const QWidget *focused = window()->focusWidget();

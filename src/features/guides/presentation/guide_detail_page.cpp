@@ -162,7 +162,8 @@ void GuideDetailPage::refresh()
     _failure->setVisible(failed);
     const QString previousFailure = _shownFailure;
     _retry->setVisible(failed);
-    _backToLogin->setVisible(failed && controller.sessionInvalid());
+    const bool sessionEnded = failed && controller.sessionInvalid();
+    showBackToLogin(_backToLogin, _retry, sessionEnded);
     _retry->setEnabled(!loading && controller.valid());
     if (failure != _shownFailure) {
         _shownFailure = failure;
@@ -182,7 +183,7 @@ void GuideDetailPage::refresh()
     const bool focusFree =
         focused == nullptr || !_sectionBox->parentWidget()->isAncestorOf(focused) || !focused->isVisible();
     if (failed && failure != previousFailure && focusFree) {
-        focusResult(_failure);
+        focusResult(sessionEnded ? static_cast<QWidget *>(_backToLogin) : _failure);
     } else if (arrived && _shownDetail && focusFree) {
         // Reading starts at the first section.
         focusResult(firstSection());

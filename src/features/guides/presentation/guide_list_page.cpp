@@ -688,7 +688,8 @@ void GuideListPage::refresh()
     const QString failure = failed ? controller.message() : QString();
     _failure->setSource(failure);
     _failure->setVisible(failed);
-    _backToLogin->setVisible(failed && controller.sessionInvalid());
+    const bool sessionEnded = failed && controller.sessionInvalid();
+    showBackToLogin(_backToLogin, _load, sessionEnded);
     if (failure != _shownFailure) {
         _shownFailure = failure;
         announce(_failure, _failure->text());
@@ -727,7 +728,8 @@ void GuideListPage::refresh()
         } else {
             QWidget *result = _load;
             if (failed || _empty->isVisibleTo(this)) {
-                result = failed ? _failure : _empty;
+                // Where only signing in again helps, that is where the user goes on.
+                result = sessionEnded ? static_cast<QWidget *>(_backToLogin) : failed ? _failure : _empty;
             }
             focusResult(result);
         }

@@ -302,6 +302,9 @@ void TestAuthorizedContextPage::failuresShowTheirWayOut()
     QCOMPARE(screen.text(u"authorized_failure"_s), message);
     QCOMPARE(screen.find(u"authorized_failure"_s)->accessibleName(), message);
     QCOMPARE(screen.shown(u"authorized_login"_s), backToLogin);
+    // Where only signing in again helps, that takes the focus; elsewhere the message does.
+    QTRY_COMPARE(screen.navigator.focusWidget(),
+                 screen.find(backToLogin ? u"authorized_login"_s : u"authorized_failure"_s));
     auto *retry = screen.find<QPushButton>(u"load_authorized_contexts"_s);
     QVERIFY(screen.shown(u"load_authorized_contexts"_s));
     QCOMPARE(retry->text(), u"Tentar novamente"_s);

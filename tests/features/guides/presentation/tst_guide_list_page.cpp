@@ -7,6 +7,7 @@
 #include "features/guides/presentation/guide_list_view.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/screen_column.h"
 
 #include <QAbstractButton>
@@ -201,6 +202,7 @@ private Q_SLOTS:
     void longGuideDataWrapsInsteadOfWidening();
     void statesFillASelectorThatFollowsThePendingState();
     void failuresShowTheirMessage();
+    void anEndedSessionLeadsBackToTheLogin();
     void twoQuickActivationsOpenOneDetail();
     void returningReenablesTheCardsForTheSameGuide_data();
     void returningReenablesTheCardsForTheSameGuide();
@@ -491,6 +493,36 @@ void TestGuideListPage::failuresShowTheirMessage()
         u"Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999."_s);
     QCOMPARE(screen.listRequests().size(), 2);
     QCOMPARE(screen.text(u"guide_filters_summary"_s), u"Sem filtros aplicados"_s);
+}
+
+void TestGuideListPage::anEndedSessionLeadsBackToTheLogin()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.guides.listBody = failedListReply(u"SESSION_EXPIRED"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
+    screen.click(u"load_guides"_s);
+    QTRY_COMPARE(screen.controller->status(), Status::failure);
+
+    // Signing in again is the main button, filled as the load button was, and has the focus.
+    auto *login = screen.find<QAbstractButton>(u"guides_login"_s);
+    auto *retry = screen.find<QAbstractButton>(u"load_guides"_s);
+    QVERIFY(screen.shown(u"guides_login"_s));
+    QTRY_VERIFY(login->hasFocus());
+    const QColor primary = AppTheme::of(screen.page).scheme().primary;
+    const auto fill = [](QWidget *button) {
+        return button->grab().toImage().pixelColor(button->width() / 2, 4);
+    };
+    QCOMPARE(fill(login), primary);
+    const QColor secondary = fill(retry);
+    QVERIFY(secondary != primary);
+
+    // Once the list loads again, the load button is the main one again.
+    screen.guides.listBody.reset();
+    screen.click(u"load_guides"_s);
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QVERIFY(!screen.shown(u"guides_login"_s));
+    QVERIFY(fill(retry) != secondary);
 }
 
 void TestGuideListPage::twoQuickActivationsOpenOneDetail()
