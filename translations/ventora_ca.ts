@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Parla 11 idiomes i es pot fer servir del tot amb el teclat o amb un lector de pantalla</translation>
+        <source>A ligar à impressora…</source>
+        <translation>S&apos;està connectant a la impressora…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Impressió cancel·lada.</translation>
     </message>
 </context>
 </TS>

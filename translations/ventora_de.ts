@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Spricht 11 Sprachen und lässt sich vollständig mit der Tastatur oder einem Bildschirmleser bedienen</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Verbindung zum Drucker wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Drucken abgebrochen.</translation>
     </message>
 </context>
 </TS>

@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Speaks 11 languages and can be used entirely with the keyboard or a screen reader</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Connecting to the printer…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Printing cancelled.</translation>
     </message>
 </context>
 </TS>

@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Habla 11 idiomas y se puede usar por completo con el teclado o con un lector de pantalla</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Conectando con la impresora…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Impresión cancelada.</translation>
     </message>
 </context>
 </TS>

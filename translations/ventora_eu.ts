@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>11 hizkuntza hitz egiten ditu, eta teklatuarekin edo pantaila-irakurgailu batekin soilik erabil daiteke</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Inprimagailura konektatzen…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Inprimaketa bertan behera utzi da.</translation>
     </message>
 </context>
 </TS>

@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Parle 11 langues et s'utilise entièrement au clavier ou avec un lecteur d'écran</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Connexion à l&apos;imprimante…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Impression annulée.</translation>
     </message>
 </context>
 </TS>

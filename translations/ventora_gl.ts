@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Fala 11 idiomas e úsase enteiramente co teclado ou cun lector de pantalla</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Conectando coa impresora…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Impresión cancelada.</translation>
     </message>
 </context>
 </TS>

@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Parla 11 lingue e si usa interamente con la tastiera o con un lettore di schermo</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Connessione alla stampante…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Stampa annullata.</translation>
     </message>
 </context>
 </TS>

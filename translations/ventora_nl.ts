@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Spreekt 11 talen en is volledig met het toetsenbord of een schermlezer te gebruiken</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Verbinden met de printer…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Afdrukken geannuleerd.</translation>
     </message>
 </context>
 </TS>

@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Fala 11 idiomas e pode ser usado inteiramente com o teclado ou com um leitor de tela</translation>
+        <source>A ligar à impressora…</source>
+        <translation>Conectando à impressora…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Impressão cancelada.</translation>
     </message>
 </context>
 </TS>

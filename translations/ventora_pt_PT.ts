@@ -1597,6 +1597,12 @@
     <message>
         <source>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</source>
         <translation>Fala 11 idiomas e usa-se inteiramente com o teclado ou com um leitor de ecrã</translation>
+        <source>A ligar à impressora…</source>
+        <translation>A ligar à impressora…</translation>
+    </message>
+    <message>
+        <source>Impressão cancelada.</source>
+        <translation>Impressão cancelada.</translation>
     </message>
 </context>
 </TS>

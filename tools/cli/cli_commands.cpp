@@ -184,6 +184,7 @@ QCoro::Task<CliReport> runPrintTest(const SettingsController &settings)
             throw CliFailure(CliExit::network, message);
         case PrinterTestError::Kind::state:
         case PrinterTestError::Kind::unsupported:
+        case PrinterTestError::Kind::cancelled: // the command line gives no way to cancel
             break;
         }
         throw CliFailure(CliExit::other, message);

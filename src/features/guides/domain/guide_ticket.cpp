@@ -86,13 +86,13 @@ QByteArray guideTicket(const GuideDetail &detail, int paperWidth, const QString 
 }
 
 QCoro::Task<void> printGuideTicket(const SettingsController &settings, const GuideDetail &detail,
-                                   std::chrono::milliseconds flushTimeout)
+                                   std::chrono::milliseconds flushTimeout, std::shared_ptr<TicketCancel> cancel)
 {
     QByteArray ticket = guideTicket(detail, settings.paperWidth, settings.languageCode);
     NetworkPrinterAddress address = networkPrinterAddress(settings);
     co_await sendTicket(std::move(address), std::move(ticket),
                         AppTranslations::mark("A impressora não recebeu o talão no tempo previsto."),
-                        flushTimeout);
+                        flushTimeout, std::move(cancel));
 }
 
 } // namespace ventora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/settings/data/receipt_printer.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
@@ -18,8 +20,9 @@ QByteArray guideTicket(const GuideDetail &detail, int paperWidth, const QString 
 
 // Sends the guide's ticket to the settings' network printer, in the settings' language and
 // paper width, with the printer test's rules and failures (PrinterError). Everything is read
-// from `settings` and `detail` before the first suspension.
+// from `settings` and `detail` before the first suspension; `cancel` stops it.
 QCoro::Task<void> printGuideTicket(const SettingsController &settings, const GuideDetail &detail,
-                                   std::chrono::milliseconds flushTimeout = std::chrono::seconds(8));
+                                   std::chrono::milliseconds flushTimeout = std::chrono::seconds(8),
+                                   std::shared_ptr<TicketCancel> cancel = {});
 
 } // namespace ventora

@@ -7,6 +7,7 @@
 #include "features/guides/domain/guide_detail_issuer.h"
 #include "features/guides/domain/guide_ticket.h"
 #include "features/settings/data/receipt_printer.h"
+#include "features/settings/presentation/ticket_progress.h"
 #include "ui/save_file_dialog.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/widgets/message_bar.h"
@@ -57,7 +58,8 @@ GuidePrintFlow::GuidePrintFlow(QWidget *page, GuideDetailController *controller)
                            PanelButton::IconPlacement::leading, _buttons)),
       _ticket(new PanelButton(AppTranslations::mark("Imprimir talão"), PanelButton::Kind::outlined,
                               receiptIcon, PanelButton::IconPlacement::leading, _buttons)),
-      _printDialog(&runPrintDialog), _chooseFile(&SaveFileDialog::chooseFile)
+      _ticketProgress(new TicketProgress(SettingsController::instance(), page)), _printDialog(&runPrintDialog),
+      _chooseFile(&SaveFileDialog::chooseFile)
 {
     _buttons->setObjectName(QStringLiteral("guide_print_actions"));
     _print->setObjectName(QStringLiteral("print_guide"));
@@ -173,22 +175,26 @@ void GuidePrintFlow::printTicket()
         return;
     }
     _ticketRunning = true;
+    std::shared_ptr<TicketCancel> cancel = _ticketProgress->start(_ticket->hasFocus());
     refresh();
-    sendTicket(QPointer<GuidePrintFlow>(this), _controller->detail(), _ticketFlushTimeout);
+    sendTicket(QPointer<GuidePrintFlow>(this), _controller->detail(), _ticketFlushTimeout, std::move(cancel));
 }
 
 QCoro::Task<> GuidePrintFlow::sendTicket(QPointer<GuidePrintFlow> self,
                                          std::shared_ptr<const GuideDetail> detail,
-                                         std::chrono::milliseconds flushTimeout)
+                                         std::chrono::milliseconds flushTimeout,
+                                         std::shared_ptr<TicketCancel> cancel)
 {
     QString message = AppTranslations::mark("Pedido de impressão enviado.");
     try {
-        co_await printGuideTicket(SettingsController::instance(), *detail, flushTimeout);
+        co_await printGuideTicket(SettingsController::instance(), *detail, flushTimeout, std::move(cancel));
     } catch (const PrinterError &error) {
-        // What the settings lack is worth saying; what the network did is the printer's.
-        const bool settingsLack =
-            error.kind() == PrinterError::Kind::state || error.kind() == PrinterError::Kind::unsupported;
-        message = settingsLack ? QString::fromUtf8(error.what()) : printFailure();
+        // What the settings lack, or the user's own cancel, is worth saying; what the network
+        // did is the printer's.
+        const bool told = error.kind() == PrinterError::Kind::state ||
+                          error.kind() == PrinterError::Kind::unsupported ||
+                          error.kind() == PrinterError::Kind::cancelled;
+        message = told ? QString::fromUtf8(error.what()) : printFailure();
     } catch (...) {
         message = printFailure();
     }
@@ -197,6 +203,7 @@ QCoro::Task<> GuidePrintFlow::sendTicket(QPointer<GuidePrintFlow> self,
     }
     self->_ticketRunning = false;
     self->refresh();
+    self->_ticketProgress->finish(self->_ticket);
     MessageBar::showMessage(self->_page, message);
     Q_EMIT self->ticketFinished();
 }

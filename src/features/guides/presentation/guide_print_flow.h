@@ -18,6 +18,8 @@ namespace ventora {
 class GuideDetail;
 class GuideDetailController;
 class PanelButton;
+class TicketCancel;
+class TicketProgress;
 
 // The guide detail's printing: "Imprimir…" (also Ctrl+P) through the system's print dialog,
 // "Guardar PDF…" through a save dialog, and "Imprimir talão" to the settings' network
@@ -35,10 +37,13 @@ public:
     // user gave up. The platform's save dialog unless replaced.
     using FileChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
 
-    // Made on `page`, which lays out buttons(); the Ctrl+P shortcut belongs to the page too.
+    // Made on `page`, which lays out buttons() and, below them, ticketProgress(); the Ctrl+P
+    // shortcut belongs to the page too.
     GuidePrintFlow(QWidget *page, GuideDetailController *controller);
 
     QWidget *buttons() const { return _buttons; }
+    // Shown while a ticket is on its way, with its "Cancelar".
+    TicketProgress *ticketProgress() const { return _ticketProgress; }
     void setPrintDialog(PrintDialog dialog) { _printDialog = std::move(dialog); }
     void setFileChooser(FileChooser chooser) { _chooseFile = std::move(chooser); }
     void setTicketFlushTimeout(std::chrono::milliseconds timeout) { _ticketFlushTimeout = timeout; }
@@ -58,7 +63,8 @@ Q_SIGNALS:
 
 private:
     static QCoro::Task<> sendTicket(QPointer<GuidePrintFlow> self, std::shared_ptr<const GuideDetail> detail,
-                                    std::chrono::milliseconds flushTimeout);
+                                    std::chrono::milliseconds flushTimeout,
+                                    std::shared_ptr<TicketCancel> cancel);
     GuideDocumentContent content() const;
 
     QWidget *_page;
@@ -67,6 +73,7 @@ private:
     PanelButton *_print;
     PanelButton *_pdf;
     PanelButton *_ticket;
+    TicketProgress *_ticketProgress;
     PrintDialog _printDialog;
     FileChooser _chooseFile;
     std::chrono::milliseconds _ticketFlushTimeout = std::chrono::seconds(8);

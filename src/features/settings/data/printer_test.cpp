@@ -18,14 +18,15 @@ QByteArray printerTestTicket(int paperWidth)
     return ticket;
 }
 
-QCoro::Task<void> printTest(const SettingsController &settings, std::chrono::milliseconds flushTimeout)
+QCoro::Task<void> printTest(const SettingsController &settings, std::chrono::milliseconds flushTimeout,
+                            std::shared_ptr<TicketCancel> cancel)
 {
     // Everything is read before the first suspension: the settings may change meanwhile.
     QByteArray ticket = printerTestTicket(settings.paperWidth);
     NetworkPrinterAddress address = networkPrinterAddress(settings);
     co_await sendTicket(std::move(address), std::move(ticket),
                         AppTranslations::mark("A impressora não recebeu o talão de teste no tempo previsto."),
-                        flushTimeout);
+                        flushTimeout, std::move(cancel));
 }
 
 } // namespace ventora

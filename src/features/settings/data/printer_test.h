@@ -20,6 +20,7 @@ QByteArray printerTestTicket(int paperWidth);
 // ticket was handed to the network; fails with PrinterTestError otherwise. The
 // connection is always closed abortively (reset, no lingering) before it ends.
 QCoro::Task<void> printTest(const SettingsController &settings,
-                            std::chrono::milliseconds flushTimeout = std::chrono::seconds(8));
+                            std::chrono::milliseconds flushTimeout = std::chrono::seconds(8),
+                            std::shared_ptr<TicketCancel> cancel = {});
 
 } // namespace ventora

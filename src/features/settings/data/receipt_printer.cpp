@@ -9,12 +9,17 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+#include <linux/sockios.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace ventora {
 
 namespace {
+
+// How often a flushed ticket is looked at again until the printer acknowledged all of it.
+constexpr std::chrono::milliseconds drainCheck{10};
 
 // One connection to the printer: connect, write the ticket, wait for it to be
 // flushed within the bound, then reset the connection. Emits `settled` once,
@@ -29,13 +34,26 @@ public:
         _flushTimer.setSingleShot(true);
         _flushTimer.setInterval(flushTimeout);
         connect(&_flushTimer, &QTimer::timeout, this, &TicketDelivery::failFlush);
+        _drainTimer.setSingleShot(true);
+        _drainTimer.setInterval(drainCheck);
+        connect(&_drainTimer, &QTimer::timeout, this, &TicketDelivery::checkFlushed);
         connect(_socket, &QTcpSocket::connected, this, &TicketDelivery::writeTicket);
         connect(_socket, &QTcpSocket::bytesWritten, this, &TicketDelivery::checkFlushed);
         connect(_socket, &QTcpSocket::errorOccurred, this,
                 [this] { fail(PrinterError::Kind::connection, _socket->errorString()); });
     }
 
-    void start(const QString &host, quint16 port) { _socket->connectToHost(host, port); }
+    void start(const QString &host, quint16 port, const std::shared_ptr<TicketCancel> &cancel)
+    {
+        if (cancel) {
+            connect(cancel.get(), &TicketCancel::cancelRequested, this, &TicketDelivery::failCancelled);
+            if (cancel->cancelled()) {
+                failCancelled();
+                return;
+            }
+        }
+        _socket->connectToHost(host, port);
+    }
 
     const std::optional<PrinterError> &error() const { return _error; }
 
@@ -59,6 +77,14 @@ private:
         if (_socket->state() != QAbstractSocket::ConnectedState || _socket->bytesToWrite() != 0) {
             return;
         }
+        // Qt has handed it all to the system, which may still hold the end of it (a printer
+        // that reads slowly keeps its window small); the reset would drop that.
+        if (unacknowledged() > 0) {
+            if (!_flushDeadline.hasExpired()) {
+                _drainTimer.start();
+            }
+            return;
+        }
         // A flush that completes after the bound is still a printer that did not drain in time.
         if (_flushDeadline.hasExpired()) {
             failFlush();
@@ -68,6 +94,19 @@ private:
     }
 
     void failFlush() { fail(PrinterError::Kind::timeout, _notReceived); }
+
+    void failCancelled() { fail(PrinterError::Kind::cancelled, AppTranslations::mark("Impressão cancelada.")); }
+
+    // The bytes written that the printer has not acknowledged yet.
+    int unacknowledged() const
+    {
+        int pending = 0;
+        const qintptr descriptor = _socket->socketDescriptor();
+        if (descriptor == -1 || ::ioctl(static_cast<int>(descriptor), SIOCOUTQ, &pending) != 0) {
+            return 0;
+        }
+        return pending;
+    }
 
     void fail(PrinterError::Kind kind, const QString &message)
     {
@@ -85,6 +124,7 @@ private:
         }
         _settling = true;
         _flushTimer.stop();
+        _drainTimer.stop();
         resetConnection();
         QMetaObject::invokeMethod(this, &TicketDelivery::settled, Qt::QueuedConnection);
     }
@@ -106,6 +146,7 @@ private:
     QString _notReceived;
     QTcpSocket *_socket;
     QTimer _flushTimer;
+    QTimer _drainTimer;
     QDeadlineTimer _flushDeadline;
     std::optional<PrinterError> _error;
     bool _settling = false;
@@ -152,12 +193,20 @@ NetworkPrinterAddress networkPrinterAddress(const SettingsController &settings)
     return {settings.host.trimmed(), static_cast<quint16>(settings.port)};
 }
 
+void TicketCancel::cancel()
+{
+    if (!_cancelled) {
+        _cancelled = true;
+        Q_EMIT cancelRequested();
+    }
+}
+
 QCoro::Task<void> sendTicket(NetworkPrinterAddress address, QByteArray ticket, QString notReceived,
-                             std::chrono::milliseconds flushTimeout)
+                             std::chrono::milliseconds flushTimeout, std::shared_ptr<TicketCancel> cancel)
 {
     const std::unique_ptr<TicketDelivery, DeferredDelete> delivery(
         new TicketDelivery(std::move(ticket), std::move(notReceived), flushTimeout));
-    delivery->start(address.host, address.port);
+    delivery->start(address.host, address.port, cancel);
     co_await qCoro(delivery.get(), &TicketDelivery::settled);
     if (delivery->error()) {
         throw *delivery->error();

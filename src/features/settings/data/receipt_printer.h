@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -19,6 +21,7 @@ public:
         unsupported, // the connection kind cannot print on this platform
         connection,  // the platform's own connection or write error
         timeout,     // the ticket was not flushed within the bound
+        cancelled,   // the user stopped it
     };
 
     PrinterError(Kind kind, const QString &message);
@@ -27,6 +30,24 @@ public:
 
 private:
     Kind _kind;
+};
+
+// The user's way to stop a ticket on its way: a printer that never answers holds the connection
+// attempt for as long as the platform tries, over a minute.
+class TicketCancel : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    void cancel();
+    bool cancelled() const { return _cancelled; }
+
+Q_SIGNALS:
+    void cancelRequested();
+
+private:
+    bool _cancelled = false;
 };
 
 // Where a ticket goes: the settings' network printer, its host trimmed.
@@ -42,10 +63,13 @@ std::optional<PrinterError> networkPrinterProblem(const SettingsController &sett
 NetworkPrinterAddress networkPrinterAddress(const SettingsController &settings);
 
 // Sends `ticket` over raw TCP: connect, write it all, wait at most `flushTimeout` for it to be
-// flushed, then close abortively (reset, no lingering, no reading) whatever happened.
-// Completes once the ticket was handed to the network; fails with PrinterError otherwise,
-// whose timeout says `notReceived` (a text that names the ticket).
+// flushed, that is acknowledged by the printer to its last byte (a reset drops whatever is still
+// unsent, the cut first), then close abortively (reset, no lingering, no reading) whatever
+// happened. Completes once the printer has the whole ticket; fails with PrinterError
+// otherwise, whose timeout says `notReceived` (a text that names the ticket). `cancel`, when
+// given, stops it at once, connecting or flushing, with a cancelled error.
 QCoro::Task<void> sendTicket(NetworkPrinterAddress address, QByteArray ticket, QString notReceived,
-                             std::chrono::milliseconds flushTimeout = std::chrono::seconds(8));
+                             std::chrono::milliseconds flushTimeout = std::chrono::seconds(8),
+                             std::shared_ptr<TicketCancel> cancel = {});
 
 } // namespace ventora

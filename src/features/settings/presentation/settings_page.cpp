@@ -3,6 +3,7 @@
 #include "core/localization/app_translations.h"
 #include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
+#include "features/settings/presentation/ticket_progress.h"
 #include "ui/accessibility.h"
 #include "ui/app_version.h"
 #include "ui/navigator.h"
@@ -255,6 +256,8 @@ QWidget *SettingsPage::buildForm()
     _progress->setTextVisible(false);
     _progress->hide();
     column->addWidget(_progress);
+    _ticketProgress = new TicketProgress(settings, form);
+    column->addWidget(_ticketProgress);
     gap();
     auto *version = note(versionSource(), settings, form);
     version->setObjectName(QStringLiteral("settings_version"));
@@ -401,25 +404,37 @@ QCoro::Task<void> SettingsPage::savePrinter(QPointer<SettingsPage> self, bool te
         co_return;
     }
     QPointer<SettingsController> settings = self->_settings;
+    // Read before the button is disabled, which may move the focus on.
+    const bool testFocused = test && self->_test->hasFocus();
     self->setBusy(true);
     bool done = true;
+    bool cancelled = false;
     try {
         settings->host = self->_host->text().trimmed();
         settings->port = validPort(self->_port->text()).value_or(defaultPort);
         co_await settings->save();
         if (test) {
-            if (!settings) {
+            if (!settings || !self) {
                 throw std::runtime_error("settings gone");
             }
-            co_await printTest(*settings);
+            co_await printTest(*settings, std::chrono::seconds(8), self->_ticketProgress->start(testFocused));
         }
+    } catch (const PrinterError &error) {
+        done = false;
+        cancelled = error.kind() == PrinterError::Kind::cancelled;
     } catch (...) {
         done = false;
     }
-    if (!self || !self->mounted()) {
+    if (!self) {
         co_return;
     }
-    if (done) {
+    if (!self->mounted()) {
+        self->_ticketProgress->finish(nullptr);
+        co_return;
+    }
+    if (cancelled) {
+        self->message(QStringLiteral("Impressão cancelada."));
+    } else if (done) {
         self->message(test ? QStringLiteral("Pedido de impressão enviado.")
                            : QStringLiteral("Configurações guardadas."));
     } else {
@@ -428,6 +443,7 @@ QCoro::Task<void> SettingsPage::savePrinter(QPointer<SettingsPage> self, bool te
                  : QStringLiteral("Não foi possível guardar as configurações."));
     }
     self->setBusy(false);
+    self->_ticketProgress->finish(self->_test);
 }
 
 } // namespace ventora

@@ -10,6 +10,8 @@ class QProgressBar;
 
 namespace ventora {
 
+class TicketProgress;
+
 class SettingsController;
 class Text;
 class TextButton;
@@ -59,6 +61,7 @@ private:
     TextButton *_save = nullptr;
     TextButton *_test = nullptr;
     QProgressBar *_progress = nullptr;
+    TicketProgress *_ticketProgress = nullptr;
 };
 
 } // namespace ventora

@@ -189,6 +189,7 @@ private Q_SLOTS:
     void savesThePdfWhereChosen_data();
     void savesThePdfWhereChosen();
     void sendsTheTicketToTheSettingsPrinter();
+    void ticketToAPrinterThatNeverAnswersCanBeCancelled();
     void pageGoesWhileItsTicketIsOnItsWay();
 };
 
@@ -567,6 +568,37 @@ void TestGuideDetailPage::savesThePdfWhereChosen()
     if (!written.isEmpty()) {
         QCOMPARE(pdfInfo(folder.filePath(written), u"Title"_s), u"PT-2024-000123"_s);
     }
+}
+
+void TestGuideDetailPage::ticketToAPrinterThatNeverAnswersCanBeCancelled()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    UnansweredPrinter printer;
+    SettingsController &settings = SettingsController::instance();
+    settings.host = u"127.0.0.1"_s;
+    settings.port = printer.port();
+    Q_EMIT settings.changed();
+    screen.showComplete();
+    QSignalSpy finished(screen.page->printing(), &GuidePrintFlow::ticketFinished);
+    auto *ticket = screen.find<QAbstractButton>(u"print_guide_ticket"_s);
+    auto *cancel = screen.find<QAbstractButton>(u"cancel_ticket"_s);
+    QVERIFY(!screen.shown(u"ticket_progress"_s));
+
+    ticket->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ticket, Qt::Key_Space);
+    QVERIFY(!ticket->isEnabled());
+    QVERIFY(screen.shown(u"ticket_progress"_s));
+    QCOMPARE(screen.text(u"ticket_progress_status"_s), u"A ligar à impressora…"_s);
+    QVERIFY(cancel->hasFocus());
+    QVERIFY(!finished.wait(300));
+
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QVERIFY(finished.wait());
+    QCOMPARE(screen.message(), u"Impressão cancelada."_s);
+    QVERIFY(!screen.shown(u"ticket_progress"_s));
+    QVERIFY(ticket->isEnabled());
+    QVERIFY(ticket->hasFocus());
 }
 
 void TestGuideDetailPage::sendsTheTicketToTheSettingsPrinter()

@@ -1,10 +1,12 @@
 #include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
+#include "support/receipt_printer_peer.h"
 #include "support/task_wait.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void refusesSettingsWithoutConnecting();
     void passesConnectionErrorsOn();
     void printerThatDoesNotDrainInTimeFailsAndIsReset();
+    void slowPrinterGetsTheWholeTicketBeforeTheReset();
+    void cancelStopsAConnectionThatIsNeverAnswered();
 };
 
 void TestPrinterTest::sendsTheTicketAndResetsTheConnection_data()
@@ -197,6 +201,47 @@ void TestPrinterTest::printerThatDoesNotDrainInTimeFailsAndIsReset()
     }
     QTRY_COMPARE(printer.connectionCount(), 1);
     QVERIFY(printer.drainFirstConnection().reset);
+}
+
+void TestPrinterTest::slowPrinterGetsTheWholeTicketBeforeTheReset()
+{
+    // A ticket far longer than the printer's window: most of it, and its cut last of all,
+    // is still in the system's buffer when everything has been handed over.
+    test::ReceiptPrinterPeer printer(test::ReceiptPrinterPeer::Mode::readsSlowly);
+    QByteArray ticket = printerTestTicket(58);
+    ticket.chop(3);
+    for (int line = 0; ticket.size() < 24 * 1024; ++line) {
+        ticket.append(QByteArray::number(line).rightJustified(31, '.') + '\n');
+    }
+    ticket.append(printerTestTicket(58).right(3));
+
+    test::wait(sendTicket({QStringLiteral("127.0.0.1"), printer.serverPort()}, ticket, QStringLiteral("late")));
+
+    QTRY_VERIFY(printer.ended());
+    QCOMPARE(printer.received().size(), ticket.size());
+    QVERIFY(printer.received().endsWith(QByteArray("\x1d\x56\x00", 3)));
+    QCOMPARE(printer.received(), ticket);
+}
+
+void TestPrinterTest::cancelStopsAConnectionThatIsNeverAnswered()
+{
+    test::UnansweredPrinter printer;
+    const auto settings = networkSettings(QStringLiteral("127.0.0.1"), printer.port());
+    auto cancel = std::make_shared<TicketCancel>();
+    QTimer::singleShot(200, cancel.get(), &TicketCancel::cancel);
+    try {
+        test::wait(printTest(*settings, std::chrono::seconds(8), cancel));
+        QFAIL("a ticket to a printer that never answered was reported as sent");
+    } catch (const PrinterTestError &error) {
+        QCOMPARE(error.kind(), PrinterTestError::Kind::cancelled);
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Impressão cancelada."));
+    }
+    // Cancelled before it starts: no connection is tried at all.
+    FakePrinter reachable;
+    const auto other = networkSettings(QStringLiteral("127.0.0.1"), reachable.serverPort());
+    QVERIFY_THROWS_EXCEPTION(PrinterTestError, test::wait(printTest(*other, std::chrono::seconds(8), cancel)));
+    QTest::qWait(50);
+    QCOMPARE(reachable.connectionCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPrinterTest)

@@ -1,6 +1,7 @@
 #include "core/settings/settings_controller.h"
 #include "features/settings/data/printer_test.h"
 #include "features/settings/presentation/settings_page.h"
+#include "support/receipt_printer_peer.h"
 #include "ui/widgets/message_bar.h"
 
 #include <QComboBox>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void saveStoresTheTrimmedAddress();
     void printerTestReachesTheListener();
     void printerTestWithoutListenerFails();
+    void printerThatNeverAnswersCanBeCancelled();
     void busyDisablesThePrinterControlsOnly();
     void bluetoothStoredIsShownButCannotPrint();
     void disabledConnectionKindsCannotBeChosen();
@@ -268,6 +270,36 @@ void TestSettingsPage::printerTestWithoutListenerFails()
     const QString stored = storedText(_path).value_or(QString());
     QVERIFY(stored.contains(QStringLiteral("\"host\":\"127.0.0.1\"")));
     QVERIFY(stored.contains(QStringLiteral("\"port\":%1").arg(closedPort)));
+}
+
+void TestSettingsPage::printerThatNeverAnswersCanBeCancelled()
+{
+    test::UnansweredPrinter printer;
+    open(*_settings);
+    _page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(_page));
+    fill(QStringLiteral("127.0.0.1"), QString::number(printer.port()));
+    auto *test = control<QPushButton>(QStringLiteral("settings_test"));
+    test->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(test, Qt::Key_Space);
+
+    // It says what it is doing, and the keyboard is on the way out of it.
+    auto *progress = control<QWidget>(QStringLiteral("ticket_progress"));
+    QTRY_VERIFY(progress->isVisible());
+    QCOMPARE(control<QLabel>(QStringLiteral("ticket_progress_status"))->text(),
+             QStringLiteral("A ligar à impressora…"));
+    auto *cancel = control<QPushButton>(QStringLiteral("cancel_ticket"));
+    QVERIFY(cancel->isEnabled());
+    QTRY_VERIFY(cancel->hasFocus());
+    QTest::qWait(300);
+    QVERIFY(_page->busy());
+
+    QTest::keyClick(cancel, Qt::Key_Space);
+    QTRY_COMPARE(message(), QStringLiteral("Impressão cancelada."));
+    QVERIFY(!_page->busy());
+    QVERIFY(!progress->isVisible());
+    QVERIFY(test->isEnabled());
+    QVERIFY(test->hasFocus());
 }
 
 void TestSettingsPage::busyDisablesThePrinterControlsOnly()
