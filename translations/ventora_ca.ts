@@ -1511,10 +1511,6 @@
         <translation>Fitxers PDF</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>guia.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Desa la guia en PDF</translation>
     </message>

@@ -1511,10 +1511,6 @@
         <translation>PDF-Dateien</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>begleitschein.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Begleitschein als PDF speichern</translation>
     </message>

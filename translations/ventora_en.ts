@@ -1511,10 +1511,6 @@
         <translation>PDF files</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>waste-transfer-note.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Save the waste transfer note as PDF</translation>
     </message>

@@ -1511,10 +1511,6 @@
         <translation>Archivos PDF</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>guia.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Guardar la guía en PDF</translation>
     </message>

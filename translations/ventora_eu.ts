@@ -1511,10 +1511,6 @@
         <translation>PDF fitxategiak</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>gida.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Gorde gida PDF gisa</translation>
     </message>

@@ -1511,10 +1511,6 @@
         <translation>Fichiers PDF</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>bordereau.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Enregistrer le bordereau en PDF</translation>
     </message>

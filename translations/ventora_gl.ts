@@ -1511,10 +1511,6 @@
         <translation>Ficheiros PDF</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>guia.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Gardar a guía en PDF</translation>
     </message>

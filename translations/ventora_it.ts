@@ -1511,10 +1511,6 @@
         <translation>File PDF</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>formulario.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Salva il formulario in PDF</translation>
     </message>

@@ -1511,10 +1511,6 @@
         <translation>Pdf-bestanden</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>begeleidingsbrief.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Begeleidingsbrief opslaan als pdf</translation>
     </message>

@@ -1511,10 +1511,6 @@
         <translation>Arquivos PDF</translation>
     </message>
     <message>
-        <source>guia.pdf</source>
-        <translation>guia.pdf</translation>
-    </message>
-    <message>
         <source>Guardar a guia em PDF</source>
         <translation>Salvar a guia em PDF</translation>
     </message>

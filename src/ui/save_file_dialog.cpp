@@ -1,5 +1,7 @@
 #include "ui/save_file_dialog.h"
 
+#include "core/settings/settings_controller.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTreeView>
@@ -144,6 +147,20 @@ QString SaveFileDialog::chooseFile(QWidget *parent, const QString &caption, cons
         return {};
     }
     return dialog->selectedFiles().constFirst();
+}
+
+QString SaveFileDialog::suggestedPath(const QString &kind, const QString &fileName)
+{
+    const std::optional<QString> last = SettingsController::instance().saveFolder(kind);
+    const QString folder = last && QFileInfo(*last).isDir()
+                               ? *last
+                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(fileName);
+}
+
+void SaveFileDialog::rememberFolder(const QString &kind, const QString &path)
+{
+    SettingsController::instance().setSaveFolder(kind, QFileInfo(path).absolutePath());
 }
 
 } // namespace ventora

@@ -22,6 +22,12 @@ public:
     // Runs that dialog: the path chosen, empty when the user gave up.
     static QString chooseFile(QWidget *parent, const QString &caption, const QString &suggested,
                               const QString &filter);
+
+    // The path to propose for `fileName`, a file of `kind` ("pdf", "csv"): in the folder where
+    // the user last saved one, while it is there; else in the documents folder.
+    static QString suggestedPath(const QString &kind, const QString &fileName);
+    // Remembers the folder of `path`, just saved, for the next file of `kind`.
+    static void rememberFolder(const QString &kind, const QString &path);
 };
 
 } // namespace ventora

@@ -85,6 +85,17 @@ bool SettingsController::setRememberedUserName(const std::optional<QString> &nam
     return name && !name->trimmed().isEmpty() ? store()->setText(key, *name) : store()->remove(key);
 }
 
+std::optional<QString> SettingsController::saveFolder(const QString &kind)
+{
+    std::optional<QString> folder = store()->text(QString::fromLatin1(saveFolderKeyPrefix) + kind);
+    return folder && !folder->isEmpty() ? folder : std::nullopt;
+}
+
+bool SettingsController::setSaveFolder(const QString &kind, const QString &folder)
+{
+    return store()->setText(QString::fromLatin1(saveFolderKeyPrefix) + kind, folder);
+}
+
 std::shared_ptr<PreferenceStore> SettingsController::store()
 {
     if (!_store) {

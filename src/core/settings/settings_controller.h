@@ -30,6 +30,9 @@ public:
     // The user name "Lembrar utilizador" keeps, in an entry of its own beside the JSON
     // one; never a password.
     static constexpr const char *rememberedUserKey = "ventora.login.rememberedUser.v1";
+    // The folder where a kind of file was last saved, in entries of their own named by this
+    // and the kind ("pdf", "csv").
+    static constexpr const char *saveFolderKeyPrefix = "ventora.files.saveFolder.v1.";
 
     using StoreFactory = std::function<std::unique_ptr<PreferenceStore>()>;
 
@@ -66,6 +69,11 @@ public:
     std::optional<QString> rememberedUserName();
     // Keeps `name`, or forgets it when none; false when the store did not keep the change.
     bool setRememberedUserName(const std::optional<QString> &name);
+
+    // The folder where a file of `kind` was last saved; none before the first.
+    std::optional<QString> saveFolder(const QString &kind);
+    // Keeps `folder` for files of `kind`; false when the store did not keep it.
+    bool setSaveFolder(const QString &kind, const QString &folder);
 
 Q_SIGNALS:
     void changed();

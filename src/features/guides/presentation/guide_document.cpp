@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -151,6 +152,16 @@ std::unique_ptr<QTextDocument> guideDocumentText(const GuideDocumentContent &con
 QString guideDocumentNumber(const GuideDetail &detail)
 {
     return guideDetailValue(guideDetailSections(detail).constFirst().entries.constFirst(), languageCode());
+}
+
+QString guideDocumentFileName(const GuideDetail &detail, qint64 guideId)
+{
+    QString name = guideDocumentNumber(detail);
+    if (!detail.officialNumber() && guideId > 0) {
+        name += u' ' + QString::number(guideId);
+    }
+    static const QRegularExpression unfit(QStringLiteral(R"re([/\\:*?"<>|\x00-\x1f])re"));
+    return name.replace(unfit, QStringLiteral("-"));
 }
 
 QString guideDocumentCreator()

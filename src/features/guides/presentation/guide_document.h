@@ -27,6 +27,10 @@ struct GuideDocumentContent {
 // The guide's number as the screen shows it: the official number, or "Guia local" in the
 // language in force. The PDF's title.
 QString guideDocumentNumber(const GuideDetail &detail);
+// The name a saved or printed document is proposed under, without its suffix: the official
+// number, or "Guia local" and the guide's identifier (when known) so that two local guides
+// differ; in the language in force, with what a file name cannot hold made "-".
+QString guideDocumentFileName(const GuideDetail &detail, qint64 guideId);
 // The application, as the creator of what it prints.
 QString guideDocumentCreator();
 // The title of the document: "Guia" and the official number, or "Guia local"; in the

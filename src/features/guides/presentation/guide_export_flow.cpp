@@ -10,13 +10,13 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QShortcut>
-#include <QStandardPaths>
 
 namespace ventora {
 
 namespace {
 
 constexpr char32_t downloadIcon = 0xE2C4;
+const QString csvKind = QStringLiteral("csv");
 
 QString translated(const QString &source)
 {
@@ -82,8 +82,7 @@ void GuideExportFlow::start(GuideExportScope scope)
         return;
     }
     const QString caption = translated(AppTranslations::mark("Exportar guias"));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = folder + u'/' + translated(AppTranslations::mark("guias.csv"));
+    const QString suggested = SaveFileDialog::suggestedPath(csvKind, translated(AppTranslations::mark("guias.csv")));
     const QString filter = translated(AppTranslations::mark("Ficheiros CSV")) + QStringLiteral(" (*.csv)");
     const QPointer<GuideExportFlow> self(this);
     const QString path = _chooseFile(_page, caption, suggested, filter);
@@ -139,6 +138,7 @@ void GuideExportFlow::finish()
     QString message;
     switch (done->outcome().value_or(GuideExportOutcome::cancelled)) {
     case GuideExportOutcome::written:
+        SaveFileDialog::rememberFolder(csvKind, done->path());
         message = AppTranslations::mark("Exportação concluída") + QStringLiteral(": ") +
                   QFileInfo(done->path()).fileName();
         break;

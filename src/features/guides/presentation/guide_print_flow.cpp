@@ -17,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
-#include <QStandardPaths>
 
 namespace ventora {
 
@@ -25,6 +24,7 @@ namespace {
 
 constexpr char32_t pdfIcon = 0xE415;     // picture_as_pdf
 constexpr char32_t receiptIcon = 0xE8B0; // receipt
+const QString pdfKind = QStringLiteral("pdf");
 
 QString translated(const QString &source)
 {
@@ -96,6 +96,12 @@ void GuidePrintFlow::refresh()
     _ticket->setAccessibleDescription(why);
 }
 
+qint64 GuidePrintFlow::guideId() const
+{
+    const std::shared_ptr<GuideDetailSelection> &selection = _controller->selection();
+    return selection && selection->summary() ? selection->summary()->guideId() : 0;
+}
+
 GuideDocumentContent GuidePrintFlow::content() const
 {
     GuideDocumentContent content{_controller->detail(), {}, {}, {}, QDateTime::currentDateTime()};
@@ -123,7 +129,7 @@ void GuidePrintFlow::print()
     }
     const GuideDocumentContent document = content();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(guideDocumentNumber(*document.detail));
+    printer.setDocName(guideDocumentFileName(*document.detail, guideId()));
     printer.setCreator(guideDocumentCreator());
     useGuideDocumentMargins(printer);
     const QPointer<GuidePrintFlow> self(this);
@@ -144,11 +150,11 @@ void GuidePrintFlow::savePdf()
         return;
     }
     const GuideDocumentContent document = content();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = SaveFileDialog::suggestedPath(
+        pdfKind, guideDocumentFileName(*document.detail, guideId()) + QStringLiteral(".pdf"));
     const QPointer<GuidePrintFlow> self(this);
     QString path =
-        _chooseFile(_page, translated(AppTranslations::mark("Guardar a guia em PDF")),
-                    folder + u'/' + translated(AppTranslations::mark("guia.pdf")),
+        _chooseFile(_page, translated(AppTranslations::mark("Guardar a guia em PDF")), suggested,
                     translated(AppTranslations::mark("Ficheiros PDF")) + QStringLiteral(" (*.pdf)"));
     if (!self || path.isEmpty()) {
         return;
@@ -158,6 +164,7 @@ void GuidePrintFlow::savePdf()
     }
     const std::optional<QString> failure = writeGuidePdf(path, document);
     if (!failure) {
+        SaveFileDialog::rememberFolder(pdfKind, path);
         MessageBar::showMessage(_page, AppTranslations::mark("PDF guardado") + QStringLiteral(": ") +
                                            QFileInfo(path).fileName());
         return;

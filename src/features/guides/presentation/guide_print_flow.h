@@ -66,6 +66,8 @@ private:
                                     std::chrono::milliseconds flushTimeout,
                                     std::shared_ptr<TicketCancel> cancel);
     GuideDocumentContent content() const;
+    // The identifier of the guide shown; 0 when unknown.
+    qint64 guideId() const;
 
     QWidget *_page;
     GuideDetailController *_controller;

@@ -7,12 +7,14 @@
 #include "support/receipt_printer_peer.h"
 #include "support/task_wait.h"
 #include "ui/navigator.h"
+#include "ui/save_file_dialog.h"
 #include "ui/widgets/message_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -175,6 +178,7 @@ class TestGuideDetailPage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void showsTheSectionsThatHaveEntries_data();
     void showsTheSectionsThatHaveEntries();
@@ -188,13 +192,21 @@ private Q_SLOTS:
     void printOpensTheDialogAndPrintsTheDocument();
     void savesThePdfWhereChosen_data();
     void savesThePdfWhereChosen();
+    void proposesTheGuidesNameInTheLastFolderUsed();
     void sendsTheTicketToTheSettingsPrinter();
     void ticketToAPrinterThatNeverAnswersCanBeCancelled();
     void pageGoesWhileItsTicketIsOnItsWay();
 };
 
+void TestGuideDetailPage::initTestCase()
+{
+    // The folder of a file saved here is remembered in a store of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestGuideDetailPage::cleanup()
 {
+    SettingsController::instance().setSaveFolder(u"pdf"_s, {});
     SettingsController &settings = SettingsController::instance();
     settings.printer = PrinterConnection::network;
     settings.host.clear();
@@ -560,7 +572,8 @@ void TestGuideDetailPage::savesThePdfWhereChosen()
 
     QTest::mouseClick(screen.find<QAbstractButton>(u"save_guide_pdf"_s), Qt::LeftButton);
 
-    QCOMPARE(asked, (QStringList{u"Guardar a guia em PDF"_s, u"guia.pdf"_s, u"Ficheiros PDF (*.pdf)"_s}));
+    QCOMPARE(asked,
+             (QStringList{u"Guardar a guia em PDF"_s, u"PT-2024-000123.pdf"_s, u"Ficheiros PDF (*.pdf)"_s}));
     QVERIFY2(screen.message().startsWith(message) && (message.isEmpty() == screen.message().isEmpty()),
              qPrintable(screen.message()));
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
@@ -599,6 +612,45 @@ void TestGuideDetailPage::ticketToAPrinterThatNeverAnswersCanBeCancelled()
     QVERIFY(!screen.shown(u"ticket_progress"_s));
     QVERIFY(ticket->isEnabled());
     QVERIFY(ticket->hasFocus());
+}
+
+void TestGuideDetailPage::proposesTheGuidesNameInTheLastFolderUsed()
+{
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    // The guide without an official number: its name tells it from other local guides.
+    screen.fixture.answer(detailReply(1004));
+    screen.navigator.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QTemporaryDir chosen;
+    QStringList proposed;
+    QString answer;
+    screen.page->printing()->setFileChooser([&](QWidget *, const QString &, const QString &suggested,
+                                                const QString &) {
+        proposed << suggested;
+        return answer;
+    });
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString csvBefore = SaveFileDialog::suggestedPath(u"csv"_s, u"guias.csv"_s);
+
+    answer = chosen.filePath(u"elsewhere.pdf"_s);
+    screen.page->printing()->savePdf();
+    useLanguage(u"de"_s);
+    answer.clear();
+    screen.page->printing()->savePdf();
+
+    QCOMPARE(proposed, (QStringList{QDir(documents).filePath(u"Guia local 1004.pdf"_s),
+                                    QDir(chosen.path()).filePath(u"Lokaler Begleitschein 1004.pdf"_s)}));
+    // The folder is the PDF's alone: an export still starts where it did.
+    QCOMPARE(SaveFileDialog::suggestedPath(u"csv"_s, u"guias.csv"_s), csvBefore);
+    // A folder that has gone since gives way to the documents folder again.
+    const QString gone = chosen.path();
+    chosen.remove();
+    proposed.clear();
+    screen.page->printing()->savePdf();
+    QCOMPARE(proposed, QStringList{QDir(documents).filePath(u"Lokaler Begleitschein 1004.pdf"_s)});
+    QVERIFY(!proposed.constFirst().startsWith(gone));
 }
 
 void TestGuideDetailPage::sendsTheTicketToTheSettingsPrinter()

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace ventora;
@@ -178,6 +179,8 @@ class TestGuideExport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The folder of a file saved here is remembered in a store of the tests' own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void endsAsTheCaseSays_data();
     void endsAsTheCaseSays();
     void givingUpTheChoiceStartsNothing();
