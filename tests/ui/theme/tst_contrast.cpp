@@ -1,4 +1,5 @@
 #include "core/session/authorized_context.h"
+#include "support/contrast_ratio.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
@@ -12,24 +13,9 @@
 
 using namespace ventora;
 using namespace Qt::StringLiterals;
+using ventora::test::contrast;
 
 namespace {
-
-// WCAG 2's relative luminance and contrast ratio.
-double luminance(const QColor &color)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor &first, const QColor &second)
-{
-    const double lighter = std::max(luminance(first), luminance(second));
-    const double darker = std::min(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
-}
 
 QString describe(const char *what, const QColor &first, const QColor &second)
 {

@@ -1,3 +1,4 @@
+#include "support/contrast_ratio.h"
 #include "ui/keyboard_rules.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_style.h"
@@ -34,23 +35,9 @@ private Q_SLOTS:
     void focusIsVisibleOnEveryKindOfControl();
 };
 
+using ventora::test::contrast;
+
 namespace {
-
-double luminance(const QColor &color)
-{
-    const auto linear = [](float channel) {
-        return channel <= 0.03928F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-// WCAG's contrast ratio, 1 to 21.
-double contrast(const QColor &a, const QColor &b)
-{
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
 
 QString colorName(const QColor &color)
 {
