@@ -515,11 +515,19 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     _applyFilters = new PanelButton(AppTranslations::mark("Aplicar filtros"), PanelButton::Kind::filled,
                                     std::nullopt, PanelButton::IconPlacement::leading, _filterContent);
     _applyFilters->setObjectName(QStringLiteral("apply_guide_filters"));
-    connect(_applyFilters, &QPushButton::clicked, this, [this] { _controller->applyFilters(); });
+    // The filters' result is the page they load: its first guide takes the focus, as after
+    // the load button. A refused filter loads nothing and leaves the focus where it is.
+    connect(_applyFilters, &QPushButton::clicked, this, [this] {
+        _controller->applyFilters();
+        _focusListAfterLoad = _controller->loading();
+    });
     _clearFilters = new PanelButton(AppTranslations::mark("Limpar filtros"), PanelButton::Kind::outlined,
                                     std::nullopt, PanelButton::IconPlacement::leading, _filterContent);
     _clearFilters->setObjectName(QStringLiteral("clear_guide_filters"));
-    connect(_clearFilters, &QPushButton::clicked, this, [this] { _controller->clearFilters(); });
+    connect(_clearFilters, &QPushButton::clicked, this, [this] {
+        _controller->clearFilters();
+        _focusListAfterLoad = _controller->loading();
+    });
     filterButtons->addWidget(_applyFilters);
     filterButtons->addWidget(_clearFilters);
     fields->addLayout(filterButtons);

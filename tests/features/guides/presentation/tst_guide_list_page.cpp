@@ -203,6 +203,7 @@ private Q_SLOTS:
     void statesFillASelectorThatFollowsThePendingState();
     void failuresShowTheirMessage();
     void anEndedSessionLeadsBackToTheLogin();
+    void filtersPutTheFocusOnTheirFirstGuide();
     void twoQuickActivationsOpenOneDetail();
     void returningReenablesTheCardsForTheSameGuide_data();
     void returningReenablesTheCardsForTheSameGuide();
@@ -523,6 +524,33 @@ void TestGuideListPage::anEndedSessionLeadsBackToTheLogin()
     QTRY_COMPARE(screen.controller->status(), Status::success);
     QVERIFY(!screen.shown(u"guides_login"_s));
     QVERIFY(fill(retry) != secondary);
+}
+
+void TestGuideListPage::filtersPutTheFocusOnTheirFirstGuide()
+{
+    Screen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.navigator.resize(520, 600);
+    QVERIFY(QTest::qWaitForWindowActive(&screen.navigator));
+    screen.loadFirstPage();
+    screen.click(u"guide_filters_toggle"_s);
+    for (const QString &button : {u"apply_guide_filters"_s, u"clear_guide_filters"_s}) {
+        auto *pressed = screen.find<QAbstractButton>(button);
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pressed, Qt::Key_Space);
+        QTRY_VERIFY2(screen.view()->hasFocus(), qPrintable(button));
+        QCOMPARE(screen.view()->currentIndex().row(), 0);
+        // In view, though the open filters push the list down.
+        QVERIFY(screen.view()->visibleRegion().boundingRect().height() > 0);
+    }
+    // A refused filter loads nothing: the focus stays on the button, with its message.
+    screen.controller->editFilters(std::nullopt, u"2024-03-06"_s, u"2024-03-05"_s);
+    auto *apply = screen.find<QAbstractButton>(u"apply_guide_filters"_s);
+    apply->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(apply, Qt::Key_Space);
+    QVERIFY(screen.shown(u"guide_filter_error"_s));
+    QTest::qWait(50);
+    QVERIFY(apply->hasFocus());
 }
 
 void TestGuideListPage::twoQuickActivationsOpenOneDetail()
