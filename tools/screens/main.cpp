@@ -165,7 +165,8 @@ void settingsScreens(Run &run)
         auto *port = screen->findChild<QLineEdit *>(QStringLiteral("settings_port"));
         host->setText(QStringLiteral("   "));
         port->setText(QStringLiteral("abc"));
-        screen->findChild<QPushButton *>(QStringLiteral("settings_save"))->click();
+        // The printer test, which needs an address as well as a port.
+        screen->findChild<QPushButton *>(QStringLiteral("settings_test"))->click();
         shoot(run, screen.get(), QStringLiteral("settings_invalid"));
         host->setText(QStringLiteral("192.168.1.40"));
         port->setText(QStringLiteral("9100"));

@@ -331,10 +331,10 @@ void SettingsPage::setBusy(bool busy)
         busy ? AppTranslations::text(QStringLiteral("Guardar"), _settings->languageCode) : QString());
 }
 
-bool SettingsPage::validate()
+bool SettingsPage::validate(bool test)
 {
     const bool hostMissing =
-        _settings->printer == PrinterConnection::network && _host->text().trimmed().isEmpty();
+        test && _settings->printer == PrinterConnection::network && _host->text().trimmed().isEmpty();
     const bool portInvalid = !validPort(_port->text());
     _hostError->setSource(hostMissing ? hostError : QString());
     _hostError->setVisible(hostMissing);
@@ -400,7 +400,7 @@ QCoro::Task<void> SettingsPage::apply(QPointer<SettingsPage> self, QCoro::Task<v
 
 QCoro::Task<void> SettingsPage::savePrinter(QPointer<SettingsPage> self, bool test)
 {
-    if (!self || self->_busy || !self->validate()) {
+    if (!self || self->_busy || !self->validate(test)) {
         co_return;
     }
     QPointer<SettingsController> settings = self->_settings;

@@ -34,7 +34,8 @@ private:
     void refresh();
     void setBusy(bool busy);
     // Runs the field checks and shows their errors; true when every field is valid.
-    bool validate();
+    // `test`: for "Testar impressão", which needs an address; "Guardar" may clear it.
+    bool validate(bool test);
     bool mounted() const;
     void message(const QString &source);
 

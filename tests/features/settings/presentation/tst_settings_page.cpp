@@ -152,39 +152,48 @@ void TestSettingsPage::dropDownsCarryTheStoredValues()
 
 void TestSettingsPage::validationRunsOnlyOnTheButtons_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("hostError");
     QTest::addColumn<QString>("portError");
 
+    const QString save = QStringLiteral("settings_save");
+    const QString test = QStringLiteral("settings_test");
     const QString noHost = QStringLiteral("Indique o endereço da impressora.");
     const QString badPort = QStringLiteral("Indique uma porta válida.");
-    QTest::newRow("valid") << "10.0.0.5"
+    QTest::newRow("valid") << save << "10.0.0.5"
                            << "9100" << QString() << QString();
-    QTest::newRow("lowest port") << "printer.local"
+    QTest::newRow("lowest port") << save << "printer.local"
                                  << "1" << QString() << QString();
-    QTest::newRow("highest port") << "printer.local"
+    QTest::newRow("highest port") << save << "printer.local"
                                   << "65535" << QString() << QString();
-    QTest::newRow("port 0") << "10.0.0.5"
+    QTest::newRow("port 0") << save << "10.0.0.5"
                             << "0" << QString() << badPort;
-    QTest::newRow("port 65536") << "10.0.0.5"
+    QTest::newRow("port 65536") << save << "10.0.0.5"
                                 << "65536" << QString() << badPort;
-    QTest::newRow("negative port") << "10.0.0.5"
+    QTest::newRow("negative port") << save << "10.0.0.5"
                                    << "-1" << QString() << badPort;
-    QTest::newRow("port abc") << "10.0.0.5"
+    QTest::newRow("port abc") << save << "10.0.0.5"
                               << "abc" << QString() << badPort;
-    QTest::newRow("port with decimals") << "10.0.0.5"
+    QTest::newRow("port with decimals") << save << "10.0.0.5"
                                         << "91.5" << QString() << badPort;
-    QTest::newRow("empty port") << "10.0.0.5"
+    QTest::newRow("empty port") << save << "10.0.0.5"
                                 << "" << QString() << badPort;
-    QTest::newRow("spaces as address") << "   "
-                                       << "9100" << noHost << QString();
-    QTest::newRow("both wrong") << ""
-                                << "70000" << noHost << badPort;
+    // Saving without an address clears it; only a test needs one.
+    QTest::newRow("saving spaces as address") << save << "   "
+                                              << "9100" << QString() << QString();
+    QTest::newRow("saving both wrong") << save << ""
+                                       << "70000" << QString() << badPort;
+    QTest::newRow("testing spaces as address") << test << "   "
+                                               << "9100" << noHost << QString();
+    QTest::newRow("testing both wrong") << test << ""
+                                        << "70000" << noHost << badPort;
 }
 
 void TestSettingsPage::validationRunsOnlyOnTheButtons()
 {
+    QFETCH(QString, button);
     QFETCH(QString, host);
     QFETCH(QString, port);
     QFETCH(QString, hostError);
@@ -197,7 +206,7 @@ void TestSettingsPage::validationRunsOnlyOnTheButtons()
     QVERIFY(!hostLabel->isVisible());
     QVERIFY(!portLabel->isVisible());
 
-    QTest::mouseClick(control<QPushButton>(QStringLiteral("settings_save")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     QCOMPARE(hostLabel->isVisible() ? hostLabel->text() : QString(), hostError);
     QCOMPARE(portLabel->isVisible() ? portLabel->text() : QString(), portError);
     if (hostError.isEmpty() && portError.isEmpty()) {
