@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Impressió cancel·lada.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>L&apos;empresa no està activa. Trieu una altra empresa al menú.</translation>
+    </message>
 </context>
 </TS>

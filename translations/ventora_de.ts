@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Drucken abgebrochen.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>Das Unternehmen ist nicht aktiv. Wählen Sie im Menü ein anderes Unternehmen.</translation>
+    </message>
 </context>
 </TS>

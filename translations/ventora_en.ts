@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Printing cancelled.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>The company is not active. Choose another company from the menu.</translation>
+    </message>
 </context>
 </TS>

@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Impresión cancelada.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>La empresa no está activa. Elija otra empresa en el menú.</translation>
+    </message>
 </context>
 </TS>

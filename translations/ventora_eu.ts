@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Inprimaketa bertan behera utzi da.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>Enpresa ez dago aktibo. Aukeratu beste enpresa bat menuan.</translation>
+    </message>
 </context>
 </TS>

@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Impression annulée.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>L&apos;entreprise n&apos;est pas active. Choisissez une autre entreprise dans le menu.</translation>
+    </message>
 </context>
 </TS>

@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Stampa annullata.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>L&apos;azienda non è attiva. Scegli un&apos;altra azienda dal menu.</translation>
+    </message>
 </context>
 </TS>

@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Afdrukken geannuleerd.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>Het bedrijf is niet actief. Kies een ander bedrijf in het menu.</translation>
+    </message>
 </context>
 </TS>

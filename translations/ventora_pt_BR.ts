@@ -1600,5 +1600,9 @@
         <source>Impressão cancelada.</source>
         <translation>Impressão cancelada.</translation>
     </message>
+    <message>
+        <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
+        <translation>A empresa não está ativa. Escolha outra empresa no menu.</translation>
+    </message>
 </context>
 </TS>

@@ -349,19 +349,20 @@ void TestAppKeyboard::walkWithKeysOnly()
     QVERIFY(Window::press(Qt::Key_Down));
     QTRY_COMPARE(qobject_cast<QComboBox *>(Window::focus())->currentIndex(), 1);
     QCOMPARE(list->currentIndex().row(), 2);
+    // Applied or cleared, the filters' first guide takes the focus once their page is in.
     QVERIFY(window.tabTo(u"apply_guide_filters"_s));
     QVERIFY(Window::press(Qt::Key_Return));
     QCOMPARE(Window::focusName(), u"apply_guide_filters"_s);
     QTRY_VERIFY_WITH_TIMEOUT(window.find<QWidget>(u"apply_guide_filters"_s)->isEnabled(), serviceWait);
-    QCOMPARE(Window::focusName(), u"apply_guide_filters"_s);
+    QTRY_COMPARE(Window::focusName(), u"guides_list"_s);
+    QCOMPARE(list->currentIndex().row(), 0);
     QVERIFY(window.find<QLabel>(u"guide_filters_summary"_s)->text().contains(u"Estado"_s));
-    QVERIFY(Window::press(Qt::Key_Tab));
-    QCOMPARE(Window::focusName(), u"clear_guide_filters"_s);
+    QVERIFY(window.tabTo(u"clear_guide_filters"_s));
     QVERIFY(Window::press(Qt::Key_Return));
     QTRY_VERIFY_WITH_TIMEOUT(window.find<QWidget>(u"clear_guide_filters"_s)->isEnabled() &&
                                  list->model()->rowCount() > 0,
                              serviceWait);
-    QCOMPARE(Window::focusName(), u"clear_guide_filters"_s);
+    QTRY_COMPARE(Window::focusName(), u"guides_list"_s);
 
     // The next page from the cards: its first card takes the focus.
     QVERIFY(window.tabTo(u"guides_list"_s));
@@ -653,7 +654,9 @@ void TestAppKeyboard::diagnosticShowsTheFailureSeenLast()
     // The failure takes the focus, as the result of the screen's load.
     QTRY_COMPARE_WITH_TIMEOUT(Window::focusName(), u"authorized_failure"_s, serviceWait);
     QCOMPARE(window.find<QLabel>(u"authorized_failure"_s)->text(),
-             u"Não foi possível consultar os contextos autorizados."_s);
+             u"A empresa não está ativa. Escolha outra empresa no menu."_s);
+    // Another try would be refused alike: none is offered.
+    QVERIFY(!window.find(u"load_authorized_contexts"_s)->isVisible());
     QVERIFY(window.chooseInMenu(u"diagnostics"_s));
     QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
     const QString report =

@@ -133,9 +133,12 @@ void TestAuthorizedContextController::reportsEveryFailureWithItsMessage_data()
                                  << Code::mobUnexpected << 0;
     QTest::newRow("no company") << Scenario::noCompany << other << true << K::sessionMissing
                                 << u"É necessário entrar novamente."_s << Code::mobContextMissing << 0;
-    QTest::newRow("business") << Scenario::business << u"COMPANY_INACTIVE"_s << true << K::business
+    QTest::newRow("business") << Scenario::business << u"INTERNAL_ERROR"_s << true << K::business
                               << u"Não foi possível consultar os contextos autorizados."_s
                               << Code::mobBusinessFailure << 1;
+    QTest::newRow("inactive company")
+        << Scenario::business << u"COMPANY_INACTIVE"_s << true << K::business
+        << u"A empresa não está ativa. Escolha outra empresa no menu."_s << Code::mobBusinessFailure << 1;
     QTest::newRow("http") << Scenario::http << other << true << K::http
                           << u"O serviço não respondeu com sucesso."_s << Code::mobHttp << 1;
     QTest::newRow("fault") << Scenario::soapFault << other << true << K::soapFault

@@ -57,6 +57,9 @@ QString AuthorizedContextController::message() const
     if (_unavailable) {
         return AppTranslations::mark("A consulta não está disponível nesta configuração.");
     }
+    if (_companyInactive) {
+        return AppTranslations::mark("A empresa não está ativa. Escolha outra empresa no menu.");
+    }
     switch (_failure.value_or(MobFailureKind::unexpected)) {
     case MobFailureKind::sessionMissing:
         return AppTranslations::mark("É necessário entrar novamente.");
@@ -101,6 +104,7 @@ QCoro::Task<void> AuthorizedContextController::load()
     _contexts.clear();
     _failure.reset();
     _sessionInvalid = false;
+    _companyInactive = false;
     _unavailable = false;
 
     std::shared_ptr<const AccessContext> company = _store->selectedCompany();
@@ -151,6 +155,7 @@ QCoro::Task<void> AuthorizedContextController::runLoad(std::shared_ptr<MemorySes
             // The dataset itself was fine; the record must tell the refusal the user sees.
             diagnostic->record(Stage::datasetParser, Category::business, Code::mobBusinessFailure);
             _sessionInvalid = isSessionCode(dataset.result().code());
+            _companyInactive = dataset.result().code() == u"COMPANY_INACTIVE";
             fail(MobFailureKind::business);
             co_return;
         }

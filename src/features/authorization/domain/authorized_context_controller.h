@@ -48,6 +48,8 @@ public:
     const Contexts &contexts() const { return _contexts; }
     std::optional<MobFailureKind> failure() const { return _failure; }
     bool sessionInvalid() const { return _sessionInvalid; }
+    // The service refused the company as inactive: asking again cannot help.
+    bool companyInactive() const { return _companyInactive; }
     bool unavailable() const { return _unavailable; }
     bool disposed() const { return _disposed; }
     bool selecting() const { return _selecting; }
@@ -89,6 +91,7 @@ private:
     Contexts _contexts;
     std::optional<MobFailureKind> _failure;
     bool _sessionInvalid = false;
+    bool _companyInactive = false;
     bool _unavailable = false;
     bool _disposed = false;
     bool _selecting = false;

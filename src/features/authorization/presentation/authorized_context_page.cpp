@@ -245,7 +245,9 @@ void AuthorizedContextPage::refresh()
 
     _load->setSource(_autoLoad ? AppTranslations::mark("Tentar novamente")
                                : AppTranslations::mark("Carregar contextos autorizados"));
-    _load->setVisible(!_autoLoad || status == AuthorizedContextStatus::failure);
+    // Another try cannot bring an inactive company's contexts.
+    _load->setVisible(!_autoLoad ||
+                      (status == AuthorizedContextStatus::failure && !controller.companyInactive()));
     _load->setEnabled(!busy);
     _busy->setVisible(busy);
     _busy->setAccessibleName(busy ? AppTranslations::text(AppTranslations::mark("A carregar…")) : QString());

@@ -276,14 +276,20 @@ void TestAuthorizedContextPage::failuresShowTheirWayOut_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("backToLogin");
+    QTest::addColumn<bool>("retry");
 
     QTest::newRow("session") << Scenario::business << u"SESSION_EXPIRED"_s
-                             << u"A sessão não está válida. Entre novamente."_s << true;
+                             << u"A sessão não está válida. Entre novamente."_s << true << true;
     QTest::newRow("no company") << Scenario::noCompany << QString() << u"É necessário entrar novamente."_s
-                                << true;
-    QTest::newRow("timeout") << Scenario::timeout << QString() << u"A consulta demorou demasiado."_s << false;
-    QTest::newRow("refused") << Scenario::business << u"COMPANY_INACTIVE"_s
-                             << u"Não foi possível consultar os contextos autorizados."_s << false;
+                                << true << true;
+    QTest::newRow("timeout") << Scenario::timeout << QString() << u"A consulta demorou demasiado."_s << false
+                             << true;
+    QTest::newRow("refused") << Scenario::business << u"INTERNAL_ERROR"_s
+                             << u"Não foi possível consultar os contextos autorizados."_s << false << true;
+    // Asking again cannot help: the company has to change.
+    QTest::newRow("inactive company") << Scenario::business << u"COMPANY_INACTIVE"_s
+                                      << u"A empresa não está ativa. Escolha outra empresa no menu."_s << false
+                                      << false;
 }
 
 void TestAuthorizedContextPage::failuresShowTheirWayOut()
@@ -292,6 +298,7 @@ void TestAuthorizedContextPage::failuresShowTheirWayOut()
     QFETCH(QString, code);
     QFETCH(QString, message);
     QFETCH(bool, backToLogin);
+    QFETCH(bool, retry);
 
     MobControllerFixture fixture;
     QVERIFY(fixture.service.isListening());
@@ -305,9 +312,8 @@ void TestAuthorizedContextPage::failuresShowTheirWayOut()
     // Where only signing in again helps, that takes the focus; elsewhere the message does.
     QTRY_COMPARE(screen.navigator.focusWidget(),
                  screen.find(backToLogin ? u"authorized_login"_s : u"authorized_failure"_s));
-    auto *retry = screen.find<QPushButton>(u"load_authorized_contexts"_s);
-    QVERIFY(screen.shown(u"load_authorized_contexts"_s));
-    QCOMPARE(retry->text(), u"Tentar novamente"_s);
+    QCOMPARE(screen.shown(u"load_authorized_contexts"_s), retry);
+    QCOMPARE(screen.find<QPushButton>(u"load_authorized_contexts"_s)->text(), u"Tentar novamente"_s);
     QVERIFY(screen.cards().isEmpty());
     if (backToLogin) {
         QTest::mouseClick(screen.find<QPushButton>(u"authorized_login"_s), Qt::LeftButton);
