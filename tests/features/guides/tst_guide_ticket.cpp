@@ -77,7 +77,7 @@ void TestGuideTicket::printerReceivesTheTicket_data()
     QTest::newRow("58 mm, ç ã €") << guide(completeGuideFields(euroDescription)) << 58 << u"pt-PT"_s
                                   << start + "Guia\n" + large + "PT-2024-000123\n" + normalLeft +
                                          "Estado: EM - Emitida\n"
-                                         "Data do estado: 05/03/2024\n08:07:09\n"
+                                         "Data do estado:\n05/03/2024 08:07:09\n"
                                          "LER: 15 01 01\n"
                                          "Descri\x87\xC6o: Cart\xC6o, a\x87\xC6o e 5 \xD5\n"
                                          "por tonelada\n"
@@ -85,13 +85,13 @@ void TestGuideTicket::printerReceivesTheTicket_data()
                                          "Remetente: Recivale - Reciclagem\n"
                                          "do Vale do Sousa\n"
                                          "Destinat\xA0rio: Metalusa\n"
-                                         "Fim do transporte: 06/03/2024\n17:45:00\n" +
+                                         "Fim do transporte:\n06/03/2024 17:45:00\n" +
                                          feedAndCut;
     QTest::newRow("58 mm, description over three lines")
         << guide(completeGuideFields(longDescription)) << 58 << u"pt-PT"_s
         << start + "Guia\n" + large + "PT-2024-000123\n" + normalLeft +
                "Estado: EM - Emitida\n"
-               "Data do estado: 05/03/2024\n08:07:09\n"
+               "Data do estado:\n05/03/2024 08:07:09\n"
                "LER: 15 01 01\n"
                "Descri\x87\xC6o: Misturas de res\xA1"
                "duos\n"
@@ -102,7 +102,7 @@ void TestGuideTicket::printerReceivesTheTicket_data()
                "Remetente: Recivale - Reciclagem\n"
                "do Vale do Sousa\n"
                "Destinat\xA0rio: Metalusa\n"
-               "Fim do transporte: 06/03/2024\n17:45:00\n" +
+               "Fim do transporte:\n06/03/2024 17:45:00\n" +
                feedAndCut;
     QTest::newRow("80 mm, description over three lines, German")
         << guide(completeGuideFields(longDescription +
@@ -129,12 +129,12 @@ void TestGuideTicket::printerReceivesTheTicket_data()
         << guide(longNumber) << 58 << u"pt-PT"_s
         << start + "Guia\n" + large + "PT-2024-00000000\n0123\n" + normalLeft +
                "Estado: RA - Rascunho\n"
-               "Data do estado: 31/12/2023\n23:59:58\n" +
+               "Data do estado:\n31/12/2023 23:59:58\n" +
                feedAndCut;
     QTest::newRow("58 mm, mandatory fields only") << guide(minimalGuideFields()) << 58 << u"pt-PT"_s
                                                   << start + "Guia\n" + large + "Guia local\n" + normalLeft +
                                                          "Estado: RA - Rascunho\n"
-                                                         "Data do estado: 31/12/2023\n23:59:58\n" +
+                                                         "Data do estado:\n31/12/2023 23:59:58\n" +
                                                          feedAndCut;
 }
 

@@ -18,19 +18,21 @@ struct TicketEntry {
     const char *section;
     QString label;
     QString printedLabel;
+    // A date and time, which read as one: never split between two lines.
+    bool moment = false;
 };
 
 const std::array<TicketEntry, 8> &ticketEntries()
 {
     static const std::array<TicketEntry, 8> entries{{
         {"state", AppTranslations::mark("Estado"), {}},
-        {"state", AppTranslations::mark("Data do estado"), {}},
+        {"state", AppTranslations::mark("Data do estado"), {}, true},
         {"waste", AppTranslations::mark("LER"), {}},
         {"waste", AppTranslations::mark("Descrição"), {}},
         {"waste", AppTranslations::mark("Quantidade"), {}},
         {"sender", AppTranslations::mark("Estabelecimento"), AppTranslations::mark("Remetente")},
         {"recipient", AppTranslations::mark("Estabelecimento"), AppTranslations::mark("Destinatário")},
-        {"transport", AppTranslations::mark("Fim do transporte"), {}},
+        {"transport", AppTranslations::mark("Fim do transporte"), {}, true},
     }};
     return entries;
 }
@@ -79,7 +81,14 @@ QByteArray guideTicket(const GuideDetail &detail, int paperWidth, const QString 
         if (!kept.printedLabel.isEmpty()) {
             printed.label = kept.printedLabel;
         }
-        appendWrapped(ticket, guideDetailLine(printed, languageCode), columns);
+        const QString line = guideDetailLine(printed, languageCode);
+        if (kept.moment && ReceiptText::encode(line).size() > columns) {
+            // The label on a line of its own, the moment whole on the next.
+            appendWrapped(ticket, AppTranslations::text(printed.label, languageCode) + u':', columns);
+            appendWrapped(ticket, guideDetailValue(printed, languageCode), columns);
+        } else {
+            appendWrapped(ticket, line, columns);
+        }
     }
     ticket += "\n\n\n" + ReceiptText::command(ReceiptText::fullCut);
     return ticket;
