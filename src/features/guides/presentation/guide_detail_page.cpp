@@ -5,7 +5,6 @@
 #include "core/settings/settings_controller.h"
 #include "features/guides/domain/guide_detail_controller.h"
 #include "features/guides/presentation/guide_print_flow.h"
-#include "features/settings/presentation/ticket_progress.h"
 #include "features/guides/presentation/wrapped_text.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "ui/accessibility.h"
@@ -71,7 +70,7 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
 
     _printing = new GuidePrintFlow(this, _controller);
     column->addWidget(_printing->buttons());
-    column->addWidget(_printing->ticketProgress());
+    column->addWidget(_printing->ticketStatus());
 
     _busy = new BusyIndicator(content, 28);
     _busy->setObjectName(QStringLiteral("guide_detail_progress"));

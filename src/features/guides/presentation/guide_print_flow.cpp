@@ -12,11 +12,13 @@
 #include "ui/theme/app_fonts.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/panel_controls.h"
+#include "ui/widgets/text.h"
 
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace ventora {
 
@@ -58,9 +60,17 @@ GuidePrintFlow::GuidePrintFlow(QWidget *page, GuideDetailController *controller)
                            PanelButton::IconPlacement::leading, _buttons)),
       _ticket(new PanelButton(AppTranslations::mark("Imprimir talão"), PanelButton::Kind::outlined,
                               receiptIcon, PanelButton::IconPlacement::leading, _buttons)),
-      _ticketProgress(new TicketProgress(SettingsController::instance(), page)), _printDialog(&runPrintDialog),
-      _chooseFile(&SaveFileDialog::chooseFile)
+      _ticketStatus(new QWidget(page)), _ticketNote(new Text(networkPrinterNeeded(), _ticketStatus)),
+      _ticketProgress(new TicketProgress(SettingsController::instance(), _ticketStatus)),
+      _printDialog(&runPrintDialog), _chooseFile(&SaveFileDialog::chooseFile)
 {
+    _ticketNote->setObjectName(QStringLiteral("print_guide_ticket_note"));
+    _ticketNote->setProperty("role", QStringLiteral("subdued"));
+    _ticketNote->setWordWrap(true);
+    auto *status = new QVBoxLayout(_ticketStatus);
+    status->setContentsMargins(0, 0, 0, 0);
+    status->addWidget(_ticketNote);
+    status->addWidget(_ticketProgress);
     _buttons->setObjectName(QStringLiteral("guide_print_actions"));
     _print->setObjectName(QStringLiteral("print_guide"));
     _pdf->setObjectName(QStringLiteral("save_guide_pdf"));
@@ -94,6 +104,7 @@ void GuidePrintFlow::refresh()
     const QString why = printerNamed ? QString() : translated(networkPrinterNeeded());
     _ticket->setToolTip(why);
     _ticket->setAccessibleDescription(why);
+    _ticketNote->setVisible(shown && !printerNamed);
 }
 
 qint64 GuidePrintFlow::guideId() const

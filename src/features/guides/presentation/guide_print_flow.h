@@ -18,6 +18,7 @@ namespace ventora {
 class GuideDetail;
 class GuideDetailController;
 class PanelButton;
+class Text;
 class TicketCancel;
 class TicketProgress;
 
@@ -37,13 +38,15 @@ public:
     // user gave up. The platform's save dialog unless replaced.
     using FileChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
 
-    // Made on `page`, which lays out buttons() and, below them, ticketProgress(); the Ctrl+P
+    // Made on `page`, which lays out buttons() and, below them, ticketStatus(); the Ctrl+P
     // shortcut belongs to the page too.
     GuidePrintFlow(QWidget *page, GuideDetailController *controller);
 
     QWidget *buttons() const { return _buttons; }
-    // Shown while a ticket is on its way, with its "Cancelar".
-    TicketProgress *ticketProgress() const { return _ticketProgress; }
+    // Under the buttons: why the ticket cannot be printed, in words for every user (not only
+    // in the tooltip of a button that a keyboard cannot reach while disabled), and the
+    // progress of a ticket on its way, with its "Cancelar".
+    QWidget *ticketStatus() const { return _ticketStatus; }
     void setPrintDialog(PrintDialog dialog) { _printDialog = std::move(dialog); }
     void setFileChooser(FileChooser chooser) { _chooseFile = std::move(chooser); }
     void setTicketFlushTimeout(std::chrono::milliseconds timeout) { _ticketFlushTimeout = timeout; }
@@ -75,6 +78,8 @@ private:
     PanelButton *_print;
     PanelButton *_pdf;
     PanelButton *_ticket;
+    QWidget *_ticketStatus;
+    Text *_ticketNote;
     TicketProgress *_ticketProgress;
     PrintDialog _printDialog;
     FileChooser _chooseFile;

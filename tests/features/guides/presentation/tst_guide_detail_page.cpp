@@ -445,18 +445,23 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     QVERIFY(!ticket->isEnabled());
     QCOMPARE(ticket->toolTip(), noPrinter);
     QCOMPARE(ticket->accessibleDescription(), noPrinter);
+    // Said on the page as well, for whoever does not hover the button.
+    QVERIFY(screen.shown(u"print_guide_ticket_note"_s));
+    QCOMPARE(screen.text(u"print_guide_ticket_note"_s), noPrinter);
 
     SettingsController &settings = SettingsController::instance();
     settings.host = u"192.0.2.10"_s;
     Q_EMIT settings.changed();
     QVERIFY(ticket->isEnabled());
     QVERIFY(ticket->toolTip().isEmpty());
+    QVERIFY(!screen.shown(u"print_guide_ticket_note"_s));
 
     settings.printer = PrinterConnection::bluetooth;
     useLanguage(u"de"_s);
     QVERIFY(!ticket->isEnabled());
-    QCOMPARE(ticket->toolTip(),
-             u"Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt."_s);
+    const QString noPrinterInGerman = u"Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt."_s;
+    QCOMPARE(ticket->toolTip(), noPrinterInGerman);
+    QCOMPARE(screen.text(u"print_guide_ticket_note"_s), noPrinterInGerman);
     settings.printer = PrinterConnection::network;
     Q_EMIT settings.changed();
     QVERIFY(ticket->isEnabled());
