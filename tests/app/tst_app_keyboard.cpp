@@ -297,7 +297,12 @@ void TestAppKeyboard::walkWithKeysOnly()
     if (QTest::currentTestFailed()) {
         return;
     }
-    // Each card names its context as the service does.
+    const auto placeShown = [&window] {
+        auto *line = window.find<QLabel>(u"title_bar_place"_s);
+        return line != nullptr && line->isVisible() ? line->text() : QString();
+    };
+    // The contexts name the company chosen; each card names its context as the service does.
+    QCOMPARE(placeShown(), place.section(u" · "_s, 0, 0));
     QVERIFY(window.tabTo([&](QWidget *widget) {
         return isCard(widget, profile) &&
                place.endsWith(widget->findChild<QLabel *>(u"profile_menu_card_detail"_s)->text());
@@ -306,10 +311,6 @@ void TestAppKeyboard::walkWithKeysOnly()
     if (QTest::currentTestFailed()) {
         return;
     }
-    const auto placeShown = [&window] {
-        auto *line = window.find<QLabel>(u"title_bar_place"_s);
-        return line != nullptr && line->isVisible() ? line->text() : QString();
-    };
     QCOMPARE(placeShown(), place);
 
     // The guides: the load button first, the first card once loaded.

@@ -74,12 +74,6 @@ void TitleBar::addAction(QWidget *action)
     _actions->addWidget(action);
 }
 
-void TitleBar::hidePlace()
-{
-    _placeShown = false;
-    refreshPlace();
-}
-
 QString TitleBar::screenTitle() const
 {
     // From the source, not the label: the label may not have followed a change of
@@ -103,7 +97,7 @@ void TitleBar::refreshPlace()
     const AppSessionScope *scope = AppSessionScope::maybeOf(this);
     const MemorySessionStore *sessions = scope != nullptr ? scope->sessions() : nullptr;
     const auto company = sessions != nullptr ? sessions->selectedCompany() : nullptr;
-    if (!_placeShown || !company) {
+    if (!company) {
         _place->hide();
         return;
     }

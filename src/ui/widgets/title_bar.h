@@ -26,8 +26,6 @@ public:
     QToolButton *backButton() const { return _back; }
     // Places `action` at the end of the bar; the bar takes it over.
     void addAction(QWidget *action);
-    // For the screens where the company and context are chosen: they do not repeat them.
-    void hidePlace();
     // The screen's name for the window title where the bar shows none or the product's.
     void setScreenTitle(const QString &source) { _screenTitle = source; }
     // The screen's name in the shown language, from setScreenTitle() or else the title.
@@ -48,7 +46,6 @@ private:
     Text *_place;
     QHBoxLayout *_actions;
     QString _screenTitle;
-    bool _placeShown = true;
     QPointer<MemorySessionStore> _placeWatch;
 };
 

@@ -66,7 +66,7 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
 
     auto *title = new TitleBar(AppTranslations::mark("Ventora"), this);
     title->setScreenTitle(AppTranslations::mark("Perfis autorizados"));
-    title->hidePlace();
+    // The line under the title names the company whose profiles these are.
     title->addAction(new AppMenuButton);
     auto *logoutButton = new TextButton(AppTranslations::mark("Sair"));
     logoutButton->setObjectName(QStringLiteral("logout"));
