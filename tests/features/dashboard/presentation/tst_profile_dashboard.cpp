@@ -426,7 +426,7 @@ void TestProfileDashboard::realDashboardAccentFollowsTheTheme_data()
     QTest::addColumn<QColor>("dark");
     QTest::newRow("producer: green") << RoutePaths::producer << QColor(0x2E7D32) << QColor(0x81C784);
     QTest::newRow("transporter: orange")
-        << RoutePaths::transporterManager << QColor(0xEF6C00) << QColor(0xFFB74D);
+        << RoutePaths::transporterManager << QColor(0xB54D00) << QColor(0xFFB74D);
     QTest::newRow("recipient: blue") << RoutePaths::recipient << QColor(0x1565C0) << QColor(0x64B5F6);
 }
 
