@@ -40,8 +40,8 @@ QWidget *valueControlOf(QWidget *widget)
 
 bool chosenByTheUser(Qt::FocusReason reason)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-           reason == Qt::ShortcutFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 QAbstractScrollArea *scrollAreaAround(const QWidget *widget)

@@ -286,9 +286,8 @@ void TestAppWindowFlow::guideConsultationOfEachProfile()
     QTRY_VERIFY(window.route() != guides);
     window.navigator()->maybePop();
     QTRY_COMPARE(window.route(), u"/authorization/contexts"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(window.shell.focusWidget() != nullptr &&
-                                 window.shell.focusWidget()->objectName() == chosen,
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.shell.focusWidget() != nullptr && window.shell.focusWidget()->objectName() == chosen, 15000);
     QTest::keyClick(window.shell.focusWidget(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(window.route() != u"/authorization/contexts"_s, 15000);
     QCOMPARE(authorizedProfileTitle(*sessions->activeOperationalContext()), profile);

@@ -47,8 +47,8 @@ QRectF pdfTextBounds(const QString &path, int page)
     const QString boxes = run(QStringLiteral("pdftotext"),
                               {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                                QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)")re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)")re"));
     constexpr qreal millimetresPerPoint = 25.4 / 72;
     QRectF bounds;
     for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {

@@ -78,7 +78,8 @@ UnansweredPrinter::UnansweredPrinter()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (::bind(_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(_listener, 0) != 0 ||
+    if (::bind(_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        ::listen(_listener, 0) != 0 ||
         ::getsockname(_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
         qFatal("the unanswered printer cannot listen");
     }

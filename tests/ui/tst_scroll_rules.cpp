@@ -190,7 +190,8 @@ void TestScrollRules::wheelOverTheSettingsKeepsThePaperWidth()
         scrollIntoView(choice);
         const int offset = scroll->verticalScrollBar()->value();
         turnWheel(choice, -1);
-        QVERIFY2(scroll->verticalScrollBar()->value() > offset || offset == scroll->verticalScrollBar()->maximum(),
+        QVERIFY2(scroll->verticalScrollBar()->value() > offset ||
+                     offset == scroll->verticalScrollBar()->maximum(),
                  qPrintable(choice->objectName()));
     }
 

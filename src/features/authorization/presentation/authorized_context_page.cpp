@@ -130,7 +130,8 @@ AuthorizedContextPage::AuthorizedContextPage(AuthorizedContextController *contro
     _failure = paragraphText(QString(), QStringLiteral("authorized_failure"), content);
     _failure->setProperty(style_properties::role, style_properties::error);
     column->addWidget(_failure);
-    _backToLogin = backToLoginButton(QStringLiteral("authorized_login"), [this] { logout(); }, content);
+    _backToLogin = backToLoginButton(
+        QStringLiteral("authorized_login"), [this] { logout(); }, content);
     column->addWidget(_backToLogin, 0, Qt::AlignLeft);
 
     _count = paragraphText(QString(), QStringLiteral("authorized_count"), content);

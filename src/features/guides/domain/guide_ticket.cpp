@@ -95,7 +95,8 @@ QByteArray guideTicket(const GuideDetail &detail, int paperWidth, const QString 
 }
 
 QCoro::Task<void> printGuideTicket(const SettingsController &settings, const GuideDetail &detail,
-                                   std::chrono::milliseconds flushTimeout, std::shared_ptr<TicketCancel> cancel)
+                                   std::chrono::milliseconds flushTimeout,
+                                   std::shared_ptr<TicketCancel> cancel)
 {
     QByteArray ticket = guideTicket(detail, settings.paperWidth, settings.languageCode);
     NetworkPrinterAddress address = networkPrinterAddress(settings);

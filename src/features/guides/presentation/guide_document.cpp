@@ -235,8 +235,8 @@ std::optional<QString> writeGuidePdf(const QString &path, const GuideDocumentCon
         writer.setTitle(guideDocumentNumber(*content.detail));
         writer.setCreator(guideDocumentCreator());
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         pageMargins, QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, pageMargins,
+                                         QPageLayout::Millimeter));
         if (paintGuideDocument(writer, content) == 0) {
             file.cancelWriting();
             return file.error() == QFileDevice::NoError ? QString() : file.errorString();

@@ -82,7 +82,8 @@ void GuideExportFlow::start(GuideExportScope scope)
         return;
     }
     const QString caption = translated(AppTranslations::mark("Exportar guias"));
-    const QString suggested = SaveFileDialog::suggestedPath(csvKind, translated(AppTranslations::mark("guias.csv")));
+    const QString suggested =
+        SaveFileDialog::suggestedPath(csvKind, translated(AppTranslations::mark("guias.csv")));
     const QString filter = translated(AppTranslations::mark("Ficheiros CSV")) + QStringLiteral(" (*.csv)");
     const QPointer<GuideExportFlow> self(this);
     const QString path = _chooseFile(_page, caption, suggested, filter);

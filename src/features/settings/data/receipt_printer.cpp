@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <memory>
 #include <linux/sockios.h>
+#include <memory>
 #include <optional>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -95,7 +95,10 @@ private:
 
     void failFlush() { fail(PrinterError::Kind::timeout, _notReceived); }
 
-    void failCancelled() { fail(PrinterError::Kind::cancelled, AppTranslations::mark("Impressão cancelada.")); }
+    void failCancelled()
+    {
+        fail(PrinterError::Kind::cancelled, AppTranslations::mark("Impressão cancelada."));
+    }
 
     // The bytes written that the printer has not acknowledged yet.
     int unacknowledged() const

@@ -287,9 +287,9 @@ void TestAuthorizedContextPage::failuresShowTheirWayOut_data()
     QTest::newRow("refused") << Scenario::business << u"INTERNAL_ERROR"_s
                              << u"Não foi possível consultar os contextos autorizados."_s << false << true;
     // Asking again cannot help: the company has to change.
-    QTest::newRow("inactive company") << Scenario::business << u"COMPANY_INACTIVE"_s
-                                      << u"A empresa não está ativa. Escolha outra empresa no menu."_s << false
-                                      << false;
+    QTest::newRow("inactive company")
+        << Scenario::business << u"COMPANY_INACTIVE"_s
+        << u"A empresa não está ativa. Escolha outra empresa no menu."_s << false << false;
 }
 
 void TestAuthorizedContextPage::failuresShowTheirWayOut()

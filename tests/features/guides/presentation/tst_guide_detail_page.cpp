@@ -333,8 +333,9 @@ void TestGuideDetailPage::copiesTheDetailInTheShownLanguage()
     QCOMPARE(QGuiApplication::clipboard()->text(), shownText());
     const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(copied.mid(0, 3), (QStringList{u"Identificação"_s, completeLines.at(0), QString()}));
-    QCOMPARE(copied.mid(7, 7), (QStringList{u"Remetente"_s, completeLines.at(3), completeLines.at(4), QString(),
-                                            u"Destinatário"_s, completeLines.at(5), completeLines.at(6)}));
+    QCOMPARE(copied.mid(7, 7),
+             (QStringList{u"Remetente"_s, completeLines.at(3), completeLines.at(4), QString(),
+                          u"Destinatário"_s, completeLines.at(5), completeLines.at(6)}));
 
     useLanguage(u"de"_s);
     QGuiApplication::clipboard()->clear();
@@ -349,8 +350,9 @@ void TestGuideDetailPage::copiesTheDetailInTheShownLanguage()
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), shownText());
     const QString german = QGuiApplication::clipboard()->text();
-    QVERIFY2(german.contains(u"Absender\nBetriebsstätte: Recivale — Reciclagem do Vale do Sousa\nOrt: Paredes"_s),
-             qPrintable(german));
+    QVERIFY2(
+        german.contains(u"Absender\nBetriebsstätte: Recivale — Reciclagem do Vale do Sousa\nOrt: Paredes"_s),
+        qPrintable(german));
     QVERIFY2(german.contains(u"Empfänger\nBetriebsstätte: Metalusa\nOrt: Maia"_s), qPrintable(german));
     QVERIFY(german.startsWith(u"Identifikation\nBegleitschein: PT-2024-000123\n\nStatus\n"_s));
 }
@@ -459,7 +461,8 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     settings.printer = PrinterConnection::bluetooth;
     useLanguage(u"de"_s);
     QVERIFY(!ticket->isEnabled());
-    const QString noPrinterInGerman = u"Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt."_s;
+    const QString noPrinterInGerman =
+        u"Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt."_s;
     QCOMPARE(ticket->toolTip(), noPrinterInGerman);
     QCOMPARE(screen.text(u"print_guide_ticket_note"_s), noPrinterInGerman);
     settings.printer = PrinterConnection::network;
@@ -631,11 +634,11 @@ void TestGuideDetailPage::proposesTheGuidesNameInTheLastFolderUsed()
     QTemporaryDir chosen;
     QStringList proposed;
     QString answer;
-    screen.page->printing()->setFileChooser([&](QWidget *, const QString &, const QString &suggested,
-                                                const QString &) {
-        proposed << suggested;
-        return answer;
-    });
+    screen.page->printing()->setFileChooser(
+        [&](QWidget *, const QString &, const QString &suggested, const QString &) {
+            proposed << suggested;
+            return answer;
+        });
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString csvBefore = SaveFileDialog::suggestedPath(u"csv"_s, u"guias.csv"_s);
 

@@ -215,7 +215,8 @@ void TestPrinterTest::slowPrinterGetsTheWholeTicketBeforeTheReset()
     }
     ticket.append(printerTestTicket(58).right(3));
 
-    test::wait(sendTicket({QStringLiteral("127.0.0.1"), printer.serverPort()}, ticket, QStringLiteral("late")));
+    test::wait(
+        sendTicket({QStringLiteral("127.0.0.1"), printer.serverPort()}, ticket, QStringLiteral("late")));
 
     QTRY_VERIFY(printer.ended());
     QCOMPARE(printer.received().size(), ticket.size());
@@ -239,7 +240,8 @@ void TestPrinterTest::cancelStopsAConnectionThatIsNeverAnswered()
     // Cancelled before it starts: no connection is tried at all.
     FakePrinter reachable;
     const auto other = networkSettings(QStringLiteral("127.0.0.1"), reachable.serverPort());
-    QVERIFY_THROWS_EXCEPTION(PrinterTestError, test::wait(printTest(*other, std::chrono::seconds(8), cancel)));
+    QVERIFY_THROWS_EXCEPTION(PrinterTestError,
+                             test::wait(printTest(*other, std::chrono::seconds(8), cancel)));
     QTest::qWait(50);
     QCOMPARE(reachable.connectionCount(), 0);
 }
