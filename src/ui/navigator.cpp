@@ -396,6 +396,12 @@ void focusResult(QWidget *result)
     }
     result->setFocus(Qt::OtherFocusReason);
     scrollIntoView(result);
+    // A result shown just now is laid out only once the event loop runs: again then.
+    QTimer::singleShot(0, result, [result] {
+        if (result->hasFocus()) {
+            scrollIntoView(result);
+        }
+    });
 }
 
 bool takesKeyboardFocus(const QWidget *widget)

@@ -92,9 +92,12 @@ void TestContrast::focusRingOnAFilledButtonStandsOutFromItsNeighbours()
     const QColor inside = screen.pixel(button, QPoint(3, middle));
     const QColor fill = screen.pixel(button, QPoint(8, middle));
     QCOMPARE(fill, fillUnfocused);
-    QVERIFY2(contrast(outerRing, outside) >= 3, qPrintable(describe("ring against the screen", outerRing, outside)));
-    QVERIFY2(contrast(outerRing, inside) >= 3, qPrintable(describe("ring against its inside", outerRing, inside)));
-    QVERIFY2(contrast(inside, fill) >= 3, qPrintable(describe("the ring's inside against the fill", inside, fill)));
+    QVERIFY2(contrast(outerRing, outside) >= 3,
+             qPrintable(describe("ring against the screen", outerRing, outside)));
+    QVERIFY2(contrast(outerRing, inside) >= 3,
+             qPrintable(describe("ring against its inside", outerRing, inside)));
+    QVERIFY2(contrast(inside, fill) >= 3,
+             qPrintable(describe("the ring's inside against the fill", inside, fill)));
 }
 
 void TestContrast::contextLineOnAProfileCardIsReadable_data()

@@ -7,6 +7,7 @@
 #include "features/guides/presentation/guide_list_view.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
+#include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/screen_column.h"
 
@@ -498,6 +499,7 @@ void TestGuideListPage::failuresShowTheirMessage()
 
 void TestGuideListPage::anEndedSessionLeadsBackToTheLogin()
 {
+    AppStyle::apply(AppTheme::light());
     Screen screen;
     QVERIFY(screen.fixture.service.isListening());
     screen.guides.listBody = failedListReply(u"SESSION_EXPIRED"_s);
@@ -510,9 +512,9 @@ void TestGuideListPage::anEndedSessionLeadsBackToTheLogin()
     auto *retry = screen.find<QAbstractButton>(u"load_guides"_s);
     QVERIFY(screen.shown(u"guides_login"_s));
     QTRY_VERIFY(login->hasFocus());
-    const QColor primary = AppTheme::of(screen.page).scheme().primary;
+    const QColor primary = AppStyle::current().scheme().primary;
     const auto fill = [](QWidget *button) {
-        return button->grab().toImage().pixelColor(button->width() / 2, 4);
+        return button->grab().toImage().pixelColor(8, button->height() / 2);
     };
     QCOMPARE(fill(login), primary);
     const QColor secondary = fill(retry);
