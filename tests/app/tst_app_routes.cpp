@@ -12,7 +12,7 @@
 #include "features/dashboard/presentation/profile_panel.h"
 #include "features/dashboard/presentation/project_start_page.h"
 #include "features/guides/domain/guide_detail_selection.h"
-#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/domain/guide_controller_fixture.h"
 #include "support/task_wait.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"

@@ -9,7 +9,7 @@
 #include "core/session/memory_session_store.h"
 #include "features/authorization/domain/authorized_context_controller.h"
 #include "features/authorization/presentation/authorized_context_page.h"
-#include "features/catalogs/mob_controller_fixture.h"
+#include "support/mob_controller_fixture.h"
 #include "features/companies/presentation/company_switch_page.h"
 #include "features/dashboard/presentation/profile_panel.h"
 #include "features/settings/presentation/app_menu_button.h"

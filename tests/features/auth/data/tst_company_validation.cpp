@@ -1,6 +1,6 @@
 #include "core/session/memory_session_store.h"
 #include "features/auth/data/company_validation.h"
-#include "features/catalogs/mob_controller_fixture.h"
+#include "support/mob_controller_fixture.h"
 #include "support/task_wait.h"
 
 #include <QSignalSpy>

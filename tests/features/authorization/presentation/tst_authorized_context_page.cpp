@@ -2,7 +2,7 @@
 #include "core/settings/settings_controller.h"
 #include "features/authorization/domain/authorized_context_controller.h"
 #include "features/authorization/presentation/authorized_context_page.h"
-#include "features/catalogs/mob_controller_fixture.h"
+#include "support/mob_controller_fixture.h"
 #include "ui/navigator.h"
 #include "ui/widgets/profile_menu_card.h"
 #include "ui/widgets/text.h"

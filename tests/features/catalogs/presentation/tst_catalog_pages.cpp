@@ -3,7 +3,7 @@
 #include "core/settings/settings_controller.h"
 #include "features/catalogs/domain/manual_catalog_controller.h"
 #include "features/catalogs/domain/states_catalog_controller.h"
-#include "features/catalogs/mob_controller_fixture.h"
+#include "support/mob_controller_fixture.h"
 #include "features/catalogs/presentation/catalog_list_view.h"
 #include "features/catalogs/presentation/fixed_tables_page.h"
 #include "features/catalogs/presentation/manual_catalog_page.h"

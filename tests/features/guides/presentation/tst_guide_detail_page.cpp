@@ -1,6 +1,6 @@
 #include "core/settings/settings_controller.h"
 #include "features/guides/domain/guide_detail_controller.h"
-#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/domain/guide_controller_fixture.h"
 #include "features/guides/presentation/guide_detail_page.h"
 #include "features/guides/presentation/guide_print_flow.h"
 #include "support/pdf_text.h"

@@ -1,7 +1,7 @@
 #include "core/soap/mob_client_factory.h"
 #include "features/catalogs/domain/states_catalog_controller.h"
 #include "features/guides/domain/guide_detail_selection.h"
-#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/domain/guide_controller_fixture.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_page.h"
 #include "features/guides/presentation/guide_list_view.h"

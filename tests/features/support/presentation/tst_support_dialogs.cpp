@@ -1,7 +1,7 @@
 #include "build_config.h"
 #include "core/diagnostics/diagnostic_journal.h"
 #include "features/auth/data/real_auth_repository.h"
-#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/domain/guide_controller_fixture.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "features/support/presentation/about_dialog.h"
 #include "features/support/presentation/diagnostics_dialog.h"

@@ -1,6 +1,6 @@
 #include "core/session/memory_session_store.h"
 #include "features/catalogs/domain/manual_catalog_controller.h"
-#include "features/catalogs/mob_controller_fixture.h"
+#include "support/mob_controller_fixture.h"
 #include "support/task_wait.h"
 
 #include <QRegularExpression>

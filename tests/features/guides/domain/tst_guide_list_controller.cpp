@@ -1,4 +1,4 @@
-#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/domain/guide_controller_fixture.h"
 #include "support/task_wait.h"
 
 #include <QPointer>

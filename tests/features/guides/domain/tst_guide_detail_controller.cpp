@@ -1,5 +1,5 @@
 #include "features/guides/domain/guide_detail_controller.h"
-#include "features/guides/guide_controller_fixture.h"
+#include "features/guides/domain/guide_controller_fixture.h"
 #include "support/task_wait.h"
 
 #include <QPointer>
