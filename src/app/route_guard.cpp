@@ -26,27 +26,60 @@ RouteGuard::~RouteGuard()
 
 void RouteGuard::evaluate()
 {
-    const Navigator *navigator = Navigator::of(this);
-    if (_redirect != nullptr || (navigator != nullptr && navigator->closing())) {
-        return;
+    if (std::optional<RedirectTarget> redirect = ask()) {
+        retire(std::move(*redirect));
     }
+}
+
+void RouteGuard::notified()
+{
+    if (std::optional<RedirectTarget> redirect = ask()) {
+        QMetaObject::invokeMethod(
+            this, [this, target = std::move(*redirect)]() mutable { retire(std::move(target)); },
+            Qt::QueuedConnection);
+    }
+}
+
+std::optional<RedirectTarget> RouteGuard::ask()
+{
+    if (settled()) {
+        return std::nullopt;
+    }
+    // Decided on the state asked about: a state that comes back before the redirect is
+    // shown does not bring the screen back.
     if (std::optional<RedirectTarget> redirect = _decide()) {
-        if (_screen) {
-            // Deleted later: the notification may come from inside one of its own handlers.
-            layout()->removeWidget(_screen);
-            _screen->hide();
-            _screen->deleteLater();
-            _retired = std::exchange(_screen, nullptr);
-        }
-        release();
-        _redirect = new AuthorizationRedirect(std::move(redirect->target), std::move(redirect->entry), this);
-        show(_redirect);
-        return;
+        _failed = true;
+        return redirect;
     }
     if (!_screen) {
         _screen = _build();
         show(_screen);
     }
+    return std::nullopt;
+}
+
+bool RouteGuard::settled() const
+{
+    const Navigator *navigator = Navigator::of(this);
+    return _failed || (navigator != nullptr && navigator->closing());
+}
+
+void RouteGuard::retire(RedirectTarget redirect)
+{
+    const Navigator *navigator = Navigator::of(this);
+    if (navigator != nullptr && navigator->closing()) {
+        return;
+    }
+    if (_screen) {
+        // Deleted later: the event loop may have been entered from one of its own handlers.
+        layout()->removeWidget(_screen);
+        _screen->hide();
+        _screen->deleteLater();
+        _retired = std::exchange(_screen, nullptr);
+    }
+    release();
+    _redirect = new AuthorizationRedirect(std::move(redirect.target), std::move(redirect.entry), this);
+    show(_redirect);
 }
 
 BackDecision RouteGuard::backRequested()

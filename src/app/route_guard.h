@@ -22,6 +22,9 @@ struct RedirectTarget {
 // time they fail, the screen is let go (with the controllers it owns) and a redirect
 // takes its place for good. Controllers the route creates are children of the guard,
 // so they outlive the screen that uses them; the guard deletes its screen first.
+// A notification is answered at once, but a failed guard lets the screen go only from
+// the event loop: the notification may come from inside a call of the very controller
+// the screen's release disposes, which must be able to finish that call untouched.
 class RouteGuard : public QWidget, public BackInterceptor {
     Q_OBJECT
 
@@ -36,13 +39,14 @@ public:
     // Asks the guards again whenever `source` emits `signal`.
     template<typename Source, typename Signal> void watch(Source *source, Signal signal)
     {
-        connect(source, signal, this, &RouteGuard::evaluate);
+        connect(source, signal, this, &RouteGuard::notified);
     }
     // Runs once when the screen is let go or the guard goes: releases what the route
     // created for a screen that never got to own it.
     void setRelease(std::function<void()> release) { _release = std::move(release); }
 
-    // Asks the guards now.
+    // Asks the guards now and shows the screen or the redirect at once, as when the
+    // route is generated.
     void evaluate();
 
     QWidget *screen() const { return _screen; }
@@ -53,6 +57,11 @@ public:
     bool backSignsOut() const override;
 
 private:
+    void notified();
+    // The redirect when the guards fail for the first time; builds the screen while they pass.
+    std::optional<RedirectTarget> ask();
+    bool settled() const;
+    void retire(RedirectTarget redirect);
     void show(QWidget *child);
     void release();
 
@@ -62,6 +71,8 @@ private:
     QPointer<QWidget> _screen;
     QPointer<QWidget> _retired;
     QWidget *_redirect = nullptr;
+    // A failed guard whose redirect waits for the event loop.
+    bool _failed = false;
 };
 
 } // namespace ventora

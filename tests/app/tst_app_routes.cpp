@@ -9,10 +9,12 @@
 #include "core/session/memory_session_store.h"
 #include "features/authorization/domain/authorized_context_controller.h"
 #include "features/authorization/presentation/authorized_context_page.h"
+#include "features/catalogs/domain/states_catalog_controller.h"
+#include "features/catalogs/presentation/states_catalog_page.h"
 #include "features/dashboard/presentation/profile_panel.h"
 #include "features/dashboard/presentation/project_start_page.h"
-#include "features/guides/domain/guide_detail_selection.h"
 #include "features/guides/domain/guide_controller_fixture.h"
+#include "features/guides/domain/guide_detail_selection.h"
 #include "support/task_wait.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
@@ -351,10 +353,16 @@ void TestAppRoutes::catalogScreenClosesWhenTheCompanyChanges()
     std::unique_ptr<QWidget> tables(AppRoutes::generate({RoutePaths::catalogs, {}}, services(false)));
     QCOMPARE(describe(states.get()), u"StatesCatalogPage"_s);
     QPointer<QWidget> screen = qobject_cast<RouteGuard *>(states.get())->screen();
+    QPointer<StatesCatalogController> controller = qobject_cast<StatesCatalogPage *>(screen)->controller();
 
+    // The store's notification may come from inside a call of the controller: the screen
+    // and its controller stay untouched until that call has returned to the event loop.
     _store->select(_store->companies().at(1));
-    QCOMPARE(describe(tables.get()), u"→ /authorization/contexts+marker"_s);
-    QCOMPARE(describe(states.get()), u"→ /authorization/contexts+marker"_s);
+    QCOMPARE(describe(states.get()), u"StatesCatalogPage"_s);
+    QVERIFY(!controller->disposed());
+    QTRY_COMPARE(describe(tables.get()), u"→ /authorization/contexts+marker"_s);
+    QTRY_COMPARE(describe(states.get()), u"→ /authorization/contexts+marker"_s);
+    QVERIFY(controller->disposed());
     QTRY_VERIFY(screen.isNull());
 
     // In the demonstration mode the states need no session at all.
@@ -369,10 +377,13 @@ void TestAppRoutes::dashboardLeavesWhenTheContextIsLost()
     prepare(*_store, StoreState::recipient);
     std::unique_ptr<QWidget> dashboard(AppRoutes::generate({RoutePaths::recipient, {}}, services(false)));
     QCOMPARE(describe(dashboard.get()), u"ProfileDashboardPage"_s);
+    // The guard decides on the state that notified: the context coming back before the
+    // redirect is shown does not keep the screen, and a redirect acts once.
     _store->clearAuthorization();
-    QCOMPARE(describe(dashboard.get()), u"→ /authorization/contexts+marker"_s);
-    // A redirect acts once; the store coming back does not bring the screen back.
     prepare(*_store, StoreState::recipient);
+    QTRY_COMPARE(describe(dashboard.get()), u"→ /authorization/contexts+marker"_s);
+    prepare(*_store, StoreState::recipient);
+    QCoreApplication::processEvents();
     QCOMPARE(describe(dashboard.get()), u"→ /authorization/contexts+marker"_s);
 }
 

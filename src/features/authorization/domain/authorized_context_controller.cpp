@@ -91,11 +91,7 @@ QCoro::Task<void> AuthorizedContextController::load()
     if (_disposed || _status == AuthorizedContextStatus::loading || _selecting || _selected) {
         return nothingToDo();
     }
-    QPointer<AuthorizedContextController> self(this);
     _store->clearAuthorization();
-    if (!self || _disposed) {
-        return nothingToDo();
-    }
     _selectionFailed = false;
     if (_diagnostic) {
         _diagnostic->close();
@@ -122,9 +118,6 @@ QCoro::Task<void> AuthorizedContextController::load()
     }
     _status = AuthorizedContextStatus::loading;
     Q_EMIT changed();
-    if (!self || _disposed) {
-        return nothingToDo();
-    }
     return runLoad(_store, _clientFactory, _diagnostic, std::move(company));
 }
 
@@ -161,9 +154,6 @@ QCoro::Task<void> AuthorizedContextController::runLoad(std::shared_ptr<MemorySes
         }
         _contexts = dataset.authorizedContexts();
         store->publishAuthorizedContexts(_contexts, company);
-        if (!self || _disposed) {
-            co_return;
-        }
         _status = AuthorizedContextStatus::success;
         Q_EMIT changed();
     } catch (const MobException &error) {
@@ -189,19 +179,11 @@ AuthorizedContextController::selectOperationalContext(std::shared_ptr<const Auth
     const bool offered = context && _contexts.contains(context);
     if (_serviceEnabled && _status == AuthorizedContextStatus::success && offered &&
         context->isSupportedOperational()) {
-        QPointer<AuthorizedContextController> self(this);
         _selecting = true;
         Q_EMIT changed();
-        if (!self || _disposed) {
-            return refused();
-        }
         return runSelection(_store, std::move(context), _selectionPause);
     }
-    QPointer<AuthorizedContextController> self(this);
     _store->clearAuthorization();
-    if (!self || _disposed) {
-        return refused();
-    }
     _selectionFailed = true;
     Q_EMIT changed();
     return refused();
@@ -218,9 +200,6 @@ QCoro::Task<bool> AuthorizedContextController::runSelection(std::shared_ptr<Memo
     }
     // The store refuses a context of a company that is no longer the selected one.
     const bool answer = store->selectOperationalContext(std::move(context));
-    if (!self || _disposed) {
-        co_return false;
-    }
     _selecting = false;
     _selectionFailed = !answer;
     _selected = answer;
@@ -230,11 +209,7 @@ QCoro::Task<bool> AuthorizedContextController::runSelection(std::shared_ptr<Memo
 
 void AuthorizedContextController::fail(MobFailureKind kind)
 {
-    QPointer<AuthorizedContextController> self(this);
     _store->clearAuthorization();
-    if (!self || _disposed) {
-        return;
-    }
     _failure = kind;
     _status = AuthorizedContextStatus::failure;
     Q_EMIT changed();

@@ -168,12 +168,8 @@ QCoro::Task<void> ManualCatalogController::request(qint64 page)
         fail(MobFailureKind::unexpected);
         return nothingToDo();
     }
-    QPointer<ManualCatalogController> self(this);
     _status = ManualCatalogStatus::loading;
     Q_EMIT changed();
-    if (!self || _disposed) {
-        return nothingToDo();
-    }
     MobCallOptions options{.trace = _diagnostic};
     if (_catalog == ManualCatalog::ler) {
         // Sent even when empty, as an empty "Search" element.

@@ -88,12 +88,8 @@ QCoro::Task<void> StatesCatalogController::load()
         fail(MobFailureKind::unexpected, Stage::mobTransport, Code::mobUnexpected);
         return nothingToDo();
     }
-    QPointer<StatesCatalogController> self(this);
     _status = StatesCatalogStatus::loading;
     Q_EMIT changed();
-    if (!self || _disposed) {
-        return nothingToDo();
-    }
     return runLoad(_store, _clientFactory, _diagnostic, std::move(company));
 }
 

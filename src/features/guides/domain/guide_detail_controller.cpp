@@ -114,7 +114,6 @@ QCoro::Task<> GuideDetailController::load()
     }
     _diagnostic = std::make_shared<AuthDiagnostic>();
 
-    QPointer<GuideDetailController> self(this);
     if (!valid()) {
         _diagnostic->record(Stage::contextSelection, Category::context, Code::mobContextMissing);
         fail(MobFailureKind::sessionMissing);
@@ -124,10 +123,7 @@ QCoro::Task<> GuideDetailController::load()
     _loading = true;
     _status = GuideDetailStatus::loading;
     Q_EMIT changed();
-    if (!self) {
-        return nothing();
-    }
-    return runLoad(self, _repositoryFactory, _selection, _diagnostic);
+    return runLoad(this, _repositoryFactory, _selection, _diagnostic);
 }
 
 QCoro::Task<> GuideDetailController::runLoad(QPointer<GuideDetailController> self,

@@ -155,12 +155,8 @@ QCoro::Task<> GuideListController::load(std::optional<qint64> page)
     _status = GuideListStatus::loading;
     LoadRequest request{_requestedPage, _generation, _appliedStateCode, _appliedDateFrom,
                         _appliedDateTo, _diagnostic, _repositoryFactory};
-    QPointer<GuideListController> self(this);
     Q_EMIT changed();
-    if (!self) {
-        return nothing();
-    }
-    return runLoad(self, std::move(request));
+    return runLoad(this, std::move(request));
 }
 
 QCoro::Task<> GuideListController::runLoad(QPointer<GuideListController> self, LoadRequest request)
