@@ -7,20 +7,10 @@
 
 #include <QCoroTimer>
 #include <QPointer>
-#include <stdexcept>
 
 namespace ventora {
 
 namespace {
-
-using Stage = AuthDiagnosticStage;
-using Category = AuthDiagnosticCategory;
-using Code = AuthDiagnosticCode;
-
-QCoro::Task<void> nothingToDo()
-{
-    co_return;
-}
 
 QCoro::Task<bool> refused()
 {
@@ -33,6 +23,16 @@ bool isSessionCode(const QString &code)
            code == QLatin1String("SESSION_EXPIRED");
 }
 
+// clang-format off
+const MobFailureMessages failureMessages(
+    {{MobFailureKind::sessionMissing, AppTranslations::mark("É necessário entrar novamente.")},
+     {MobFailureKind::business, AppTranslations::mark("Não foi possível consultar os contextos autorizados.")},
+     {MobFailureKind::soapFault, AppTranslations::mark("O serviço não conseguiu processar a consulta.")},
+     {MobFailureKind::contract, AppTranslations::mark("A resposta dos contextos autorizados não corresponde ao contrato esperado.")},
+     {MobFailureKind::timeout, AppTranslations::mark("A consulta demorou demasiado.")}},
+    AppTranslations::mark("Não foi possível concluir a consulta."));
+// clang-format on
+
 } // namespace
 
 AuthorizedContextController::AuthorizedContextController(
@@ -41,13 +41,6 @@ AuthorizedContextController::AuthorizedContextController(
     : QObject(parent), _clientFactory(std::move(clientFactory)), _serviceEnabled(serviceEnabled),
       _store(std::move(store)), _selectionPause(selectionPause)
 {}
-
-AuthorizedContextController::~AuthorizedContextController()
-{
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
-}
 
 QString AuthorizedContextController::message() const
 {
@@ -60,45 +53,18 @@ QString AuthorizedContextController::message() const
     if (_companyInactive) {
         return AppTranslations::mark("A empresa não está ativa. Escolha outra empresa no menu.");
     }
-    switch (_failure.value_or(MobFailureKind::unexpected)) {
-    case MobFailureKind::sessionMissing:
-        return AppTranslations::mark("É necessário entrar novamente.");
-    case MobFailureKind::business:
-        return AppTranslations::mark("Não foi possível consultar os contextos autorizados.");
-    case MobFailureKind::http:
-        return AppTranslations::mark("O serviço não respondeu com sucesso.");
-    case MobFailureKind::soapFault:
-        return AppTranslations::mark("O serviço não conseguiu processar a consulta.");
-    case MobFailureKind::contract:
-    case MobFailureKind::xml:
-        // clang-format off
-        return AppTranslations::mark("A resposta dos contextos autorizados não corresponde ao contrato esperado.");
-        // clang-format on
-    case MobFailureKind::timeout:
-        return AppTranslations::mark("A consulta demorou demasiado.");
-    case MobFailureKind::connection:
-        return AppTranslations::mark("Não foi possível ligar ao serviço.");
-    case MobFailureKind::certificate:
-        return AppTranslations::mark("Não foi possível validar a ligação segura.");
-    case MobFailureKind::unexpected:
-        break;
-    }
-    return AppTranslations::mark("Não foi possível concluir a consulta.");
+    return failureMessages.text(failure().value_or(MobFailureKind::unexpected));
 }
 
 QCoro::Task<void> AuthorizedContextController::load()
 {
-    if (_disposed || _status == AuthorizedContextStatus::loading || _selecting || _selected) {
-        return nothingToDo();
+    if (disposed() || busy() || _selected) {
+        return MobLoadState::nothing();
     }
     _store->clearAuthorization();
     _selectionFailed = false;
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
-    _diagnostic = std::make_shared<AuthDiagnostic>();
+    AuthDiagnostic &diagnostic = _load.start();
     _contexts.clear();
-    _failure.reset();
     _sessionInvalid = false;
     _companyInactive = false;
     _unavailable = false;
@@ -106,19 +72,21 @@ QCoro::Task<void> AuthorizedContextController::load()
     std::shared_ptr<const AccessContext> company = _store->selectedCompany();
     const auto &session = _store->session();
     if (!company || !session || session->id() != company->sessionId()) {
-        _diagnostic->record(Stage::contextSelection, Category::context, Code::mobContextMissing);
+        diagnostic.record(AuthDiagnosticStage::contextSelection, AuthDiagnosticCategory::context,
+                          AuthDiagnosticCode::mobContextMissing);
         fail(MobFailureKind::sessionMissing);
-        return nothingToDo();
+        return MobLoadState::nothing();
     }
     if (!_serviceEnabled) {
         _unavailable = true;
-        _diagnostic->record(Stage::mobTransport, Category::unexpected, Code::mobUnexpected);
+        diagnostic.record(AuthDiagnosticStage::mobTransport, AuthDiagnosticCategory::unexpected,
+                          AuthDiagnosticCode::mobUnexpected);
         fail(MobFailureKind::unexpected);
-        return nothingToDo();
+        return MobLoadState::nothing();
     }
-    _status = AuthorizedContextStatus::loading;
+    _load.setLoading();
     Q_EMIT changed();
-    return runLoad(_store, _clientFactory, _diagnostic, std::move(company));
+    return runLoad(_store, _clientFactory, _load.diagnostic(), std::move(company));
 }
 
 QCoro::Task<void> AuthorizedContextController::runLoad(std::shared_ptr<MemorySessionStore> store,
@@ -127,57 +95,54 @@ QCoro::Task<void> AuthorizedContextController::runLoad(std::shared_ptr<MemorySes
                                                        std::shared_ptr<const AccessContext> company)
 {
     QPointer<AuthorizedContextController> self(this);
-    try {
-        if (!clientFactory) {
-            throw std::logic_error("no Mob client factory");
-        }
-        const MobClient client = clientFactory->create();
-        MobCallOptions options;
-        options.trace = diagnostic;
-        QCoro::Task<ParsedDataset> call = client.call(MobileAction::listAuthorized, std::move(options));
-        const ParsedDataset dataset = co_await call;
-        if (!self || _disposed) {
-            co_return;
-        }
-        if (store->selectedCompany() != company) {
-            diagnostic->record(Stage::contextSelection, Category::context, Code::mobContextMismatch);
-            fail(MobFailureKind::sessionMissing);
-            co_return;
-        }
-        if (!dataset.result().success()) {
-            // The dataset itself was fine; the record must tell the refusal the user sees.
-            diagnostic->record(Stage::datasetParser, Category::business, Code::mobBusinessFailure);
-            _sessionInvalid = isSessionCode(dataset.result().code());
-            _companyInactive = dataset.result().code() == u"COMPANY_INACTIVE";
-            fail(MobFailureKind::business);
-            co_return;
-        }
-        _contexts = dataset.authorizedContexts();
-        store->publishAuthorizedContexts(_contexts, company);
-        _status = AuthorizedContextStatus::success;
-        Q_EMIT changed();
-    } catch (const MobException &error) {
-        if (self && !_disposed) {
-            fail(error.kind());
-        }
-    } catch (...) {
-        if (self && !_disposed) {
-            _unavailable = true;
-            diagnostic->record(Stage::mobTransport, Category::unexpected, Code::mobUnexpected);
-            fail(MobFailureKind::unexpected);
-        }
+    QCoro::Task<MobReply> request = MobLoadState::settle(
+        mobActionRequest(std::move(clientFactory), MobileAction::listAuthorized, {.trace = diagnostic}));
+    const MobReply reply = co_await request;
+    if (!self || disposed()) {
+        co_return;
     }
+    if (reply.unexpected) {
+        _unavailable = true;
+        diagnostic->record(AuthDiagnosticStage::mobTransport, AuthDiagnosticCategory::unexpected,
+                           AuthDiagnosticCode::mobUnexpected);
+        fail(MobFailureKind::unexpected);
+        co_return;
+    }
+    if (!reply.dataset) {
+        fail(reply.failure);
+        co_return;
+    }
+    const ParsedDataset &dataset = *reply.dataset;
+    if (store->selectedCompany() != company) {
+        diagnostic->record(AuthDiagnosticStage::contextSelection, AuthDiagnosticCategory::context,
+                           AuthDiagnosticCode::mobContextMismatch);
+        fail(MobFailureKind::sessionMissing);
+        co_return;
+    }
+    if (!dataset.result().success()) {
+        // The dataset itself was fine; the record must tell the refusal the user sees.
+        diagnostic->record(AuthDiagnosticStage::datasetParser, AuthDiagnosticCategory::business,
+                           AuthDiagnosticCode::mobBusinessFailure);
+        _sessionInvalid = isSessionCode(dataset.result().code());
+        _companyInactive = dataset.result().code() == u"COMPANY_INACTIVE";
+        fail(MobFailureKind::business);
+        co_return;
+    }
+    _contexts = dataset.authorizedContexts();
+    store->publishAuthorizedContexts(_contexts, company);
+    _load.succeed();
+    Q_EMIT changed();
 }
 
 QCoro::Task<bool>
 AuthorizedContextController::selectOperationalContext(std::shared_ptr<const AuthorizedContext> context)
 {
-    if (_disposed || _status == AuthorizedContextStatus::loading || _selecting || _selected) {
+    if (disposed() || busy() || _selected) {
         return refused();
     }
     _selectionFailed = false;
     const bool offered = context && _contexts.contains(context);
-    if (_serviceEnabled && _status == AuthorizedContextStatus::success && offered &&
+    if (_serviceEnabled && status() == AuthorizedContextStatus::success && offered &&
         context->isSupportedOperational()) {
         _selecting = true;
         Q_EMIT changed();
@@ -195,7 +160,7 @@ QCoro::Task<bool> AuthorizedContextController::runSelection(std::shared_ptr<Memo
 {
     QPointer<AuthorizedContextController> self(this);
     co_await QCoro::sleepFor(pause);
-    if (!self || _disposed) {
+    if (!self || disposed()) {
         co_return false;
     }
     // The store refuses a context of a company that is no longer the selected one.
@@ -210,17 +175,13 @@ QCoro::Task<bool> AuthorizedContextController::runSelection(std::shared_ptr<Memo
 void AuthorizedContextController::fail(MobFailureKind kind)
 {
     _store->clearAuthorization();
-    _failure = kind;
-    _status = AuthorizedContextStatus::failure;
+    _load.fail(kind);
     Q_EMIT changed();
 }
 
 void AuthorizedContextController::dispose()
 {
-    _disposed = true;
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
+    _load.dispose();
     _contexts.clear();
     disconnect(this, &AuthorizedContextController::changed, nullptr, nullptr);
 }

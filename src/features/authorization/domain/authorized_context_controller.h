@@ -2,6 +2,7 @@
 
 #include "core/session/authorized_context.h"
 #include "core/soap/mob_failure_kind.h"
+#include "core/soap/mob_load_state.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,7 +19,7 @@ class AuthDiagnostic;
 class MemorySessionStore;
 class MobClientFactory;
 
-enum class AuthorizedContextStatus { initial, loading, success, failure };
+using AuthorizedContextStatus = MobLoadStatus;
 
 // The route argument of the authorized-context screen when a guard sends the user back
 // to recover a lost or invalid selection, instead of right after sign-in.
@@ -41,26 +42,25 @@ public:
                                 std::shared_ptr<MemorySessionStore> store,
                                 std::chrono::milliseconds selectionPause = defaultSelectionPause,
                                 QObject *parent = nullptr);
-    ~AuthorizedContextController() override;
 
-    AuthorizedContextStatus status() const { return _status; }
+    AuthorizedContextStatus status() const { return _load.status(); }
     // Every context of the last successful load, supported or not, in dataset order.
     const Contexts &contexts() const { return _contexts; }
-    std::optional<MobFailureKind> failure() const { return _failure; }
+    std::optional<MobFailureKind> failure() const { return _load.failure(); }
     bool sessionInvalid() const { return _sessionInvalid; }
     // The service refused the company as inactive: asking again cannot help.
     bool companyInactive() const { return _companyInactive; }
     bool unavailable() const { return _unavailable; }
-    bool disposed() const { return _disposed; }
+    bool disposed() const { return _load.disposed(); }
     bool selecting() const { return _selecting; }
     bool selectionFailed() const { return _selectionFailed; }
     bool selected() const { return _selected; }
     bool serviceEnabled() const { return _serviceEnabled; }
     // The record of the current load; null before the first one.
-    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _diagnostic; }
+    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _load.diagnostic(); }
     // The European Portuguese source text for the last failure.
     QString message() const;
-    bool busy() const { return _status == AuthorizedContextStatus::loading || _selecting; }
+    bool busy() const { return status() == AuthorizedContextStatus::loading || _selecting; }
 
     // Lists the contexts of the selected company and publishes them in the store.
     QCoro::Task<void> load();
@@ -87,17 +87,14 @@ private:
     bool _serviceEnabled;
     std::shared_ptr<MemorySessionStore> _store;
     std::chrono::milliseconds _selectionPause;
-    AuthorizedContextStatus _status = AuthorizedContextStatus::initial;
+    MobLoadState _load;
     Contexts _contexts;
-    std::optional<MobFailureKind> _failure;
     bool _sessionInvalid = false;
     bool _companyInactive = false;
     bool _unavailable = false;
-    bool _disposed = false;
     bool _selecting = false;
     bool _selectionFailed = false;
     bool _selected = false;
-    std::shared_ptr<AuthDiagnostic> _diagnostic;
 };
 
 } // namespace ventora

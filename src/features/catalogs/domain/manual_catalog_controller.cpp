@@ -12,13 +12,29 @@ namespace ventora {
 
 namespace {
 
-using Stage = AuthDiagnosticStage;
-using Category = AuthDiagnosticCategory;
-using Code = AuthDiagnosticCode;
+// clang-format off
+const MobFailureMessages failureMessages(
+    {{MobFailureKind::sessionMissing, AppTranslations::mark("É necessário entrar novamente para consultar este catálogo.")},
+     {MobFailureKind::timeout, AppTranslations::mark("A consulta demorou demasiado. Tente novamente.")},
+     {MobFailureKind::soapFault, AppTranslations::mark("O serviço não conseguiu processar a consulta.")},
+     {MobFailureKind::business, AppTranslations::mark("Não foi possível consultar este catálogo.")}},
+    AppTranslations::mark("Não foi possível concluir a consulta."));
+// clang-format on
 
-QCoro::Task<void> nothingToDo()
+// The catalog's title in lower case, one whole sentence each so that each is translated.
+QString contractMessage(ManualCatalog catalog)
 {
-    co_return;
+    switch (catalog) {
+    case ManualCatalog::operations:
+        return AppTranslations::mark("A resposta de operações não corresponde ao contrato esperado.");
+    case ManualCatalog::groupsAndFlows:
+        // clang-format off
+        return AppTranslations::mark("A resposta de grupos e fluxos não corresponde ao contrato esperado.");
+        // clang-format on
+    case ManualCatalog::ler:
+        break;
+    }
+    return AppTranslations::mark("A resposta de códigos ler não corresponde ao contrato esperado.");
 }
 
 } // namespace
@@ -31,51 +47,16 @@ ManualCatalogController::ManualCatalogController(ManualCatalog catalog,
       _store(std::move(store))
 {}
 
-ManualCatalogController::~ManualCatalogController()
-{
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
-}
-
 QString ManualCatalogController::message() const
 {
     if (_unavailable) {
         return AppTranslations::mark("O catálogo não está disponível nesta configuração.");
     }
-    switch (_failure.value_or(MobFailureKind::unexpected)) {
-    case MobFailureKind::sessionMissing:
-        return AppTranslations::mark("É necessário entrar novamente para consultar este catálogo.");
-    case MobFailureKind::timeout:
-        return AppTranslations::mark("A consulta demorou demasiado. Tente novamente.");
-    case MobFailureKind::connection:
-        return AppTranslations::mark("Não foi possível ligar ao serviço.");
-    case MobFailureKind::certificate:
-        return AppTranslations::mark("Não foi possível validar a ligação segura.");
-    case MobFailureKind::http:
-        return AppTranslations::mark("O serviço não respondeu com sucesso.");
-    case MobFailureKind::soapFault:
-        return AppTranslations::mark("O serviço não conseguiu processar a consulta.");
-    case MobFailureKind::xml:
-    case MobFailureKind::contract:
-        // The catalog's title in lower case, one whole sentence each so that each is translated.
-        switch (_catalog) {
-        case ManualCatalog::operations:
-            return AppTranslations::mark("A resposta de operações não corresponde ao contrato esperado.");
-        case ManualCatalog::groupsAndFlows:
-            // clang-format off
-            return AppTranslations::mark("A resposta de grupos e fluxos não corresponde ao contrato esperado.");
-            // clang-format on
-        case ManualCatalog::ler:
-            return AppTranslations::mark("A resposta de códigos ler não corresponde ao contrato esperado.");
-        }
-        break;
-    case MobFailureKind::business:
-        return AppTranslations::mark("Não foi possível consultar este catálogo.");
-    case MobFailureKind::unexpected:
-        break;
+    const MobFailureKind kind = failure().value_or(MobFailureKind::unexpected);
+    if (kind == MobFailureKind::xml || kind == MobFailureKind::contract) {
+        return contractMessage(_catalog);
     }
-    return AppTranslations::mark("Não foi possível concluir a consulta.");
+    return failureMessages.text(kind);
 }
 
 qint64 ManualCatalogController::currentPage() const
@@ -88,7 +69,7 @@ qint64 ManualCatalogController::currentPage() const
 
 bool ManualCatalogController::canNext() const
 {
-    if (_status == ManualCatalogStatus::loading || !_dataset || !_dataset->result().pagination()) {
+    if (status() == ManualCatalogStatus::loading || !_dataset || !_dataset->result().pagination()) {
         return false;
     }
     const CatalogPagination &pagination = *_dataset->result().pagination();
@@ -98,7 +79,7 @@ bool ManualCatalogController::canNext() const
 
 bool ManualCatalogController::canPrevious() const
 {
-    return _status != ManualCatalogStatus::loading && currentPage() > 1;
+    return status() != ManualCatalogStatus::loading && currentPage() > 1;
 }
 
 QCoro::Task<void> ManualCatalogController::load()
@@ -108,8 +89,8 @@ QCoro::Task<void> ManualCatalogController::load()
 
 QCoro::Task<void> ManualCatalogController::search(QString text, qint64 page)
 {
-    if (_disposed || _status == ManualCatalogStatus::loading || _catalog != ManualCatalog::ler) {
-        return nothingToDo();
+    if (disposed() || status() == ManualCatalogStatus::loading || _catalog != ManualCatalog::ler) {
+        return MobLoadState::nothing();
     }
     QString trimmed = text.trimmed();
     try {
@@ -120,7 +101,7 @@ QCoro::Task<void> ManualCatalogController::search(QString text, qint64 page)
         _searchError = AppTranslations::mark("Pesquisa inválida: máximo de 200 caracteres, página entre 1 e 1.000.000 e tamanho entre 1 e 200.");
         // clang-format on
         Q_EMIT changed();
-        return nothingToDo();
+        return MobLoadState::nothing();
     }
     _searchText = std::move(trimmed);
     _pageSize = lerPageSize;
@@ -129,48 +110,45 @@ QCoro::Task<void> ManualCatalogController::search(QString text, qint64 page)
 
 QCoro::Task<void> ManualCatalogController::next()
 {
-    if (_disposed || _catalog != ManualCatalog::ler || !canNext()) {
-        return nothingToDo();
+    if (disposed() || _catalog != ManualCatalog::ler || !canNext()) {
+        return MobLoadState::nothing();
     }
     return request(currentPage() + 1);
 }
 
 QCoro::Task<void> ManualCatalogController::previous()
 {
-    if (_disposed || _catalog != ManualCatalog::ler || !canPrevious()) {
-        return nothingToDo();
+    if (disposed() || _catalog != ManualCatalog::ler || !canPrevious()) {
+        return MobLoadState::nothing();
     }
     return request(currentPage() - 1);
 }
 
 QCoro::Task<void> ManualCatalogController::request(qint64 page)
 {
-    if (_disposed || _status == ManualCatalogStatus::loading) {
-        return nothingToDo();
+    if (disposed() || status() == ManualCatalogStatus::loading) {
+        return MobLoadState::nothing();
     }
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
-    _diagnostic = std::make_shared<AuthDiagnostic>();
+    _load.start();
     _dataset.reset();
-    _failure.reset();
     _searchError.reset();
     _unavailable = false;
 
     std::shared_ptr<const AccessContext> company = _store->selectedCompany();
     const auto &session = _store->session();
     if (!company || !session || session->id() != company->sessionId()) {
-        fail(MobFailureKind::sessionMissing, Recording{Stage::contextSelection, Code::mobContextMissing});
-        return nothingToDo();
+        fail(MobFailureKind::sessionMissing,
+             Recording{AuthDiagnosticStage::contextSelection, AuthDiagnosticCode::mobContextMissing});
+        return MobLoadState::nothing();
     }
     if (!_enabled) {
         _unavailable = true;
         fail(MobFailureKind::unexpected);
-        return nothingToDo();
+        return MobLoadState::nothing();
     }
-    _status = ManualCatalogStatus::loading;
+    _load.setLoading();
     Q_EMIT changed();
-    MobCallOptions options{.trace = _diagnostic};
+    MobCallOptions options{.trace = _load.diagnostic()};
     if (_catalog == ManualCatalog::ler) {
         // Sent even when empty, as an empty "Search" element.
         options.search = _searchText;
@@ -186,87 +164,71 @@ QCoro::Task<void> ManualCatalogController::runRequest(std::shared_ptr<MemorySess
                                                       MobCallOptions options)
 {
     QPointer<ManualCatalogController> self(this);
-    const MobileAction action = manualCatalogAction(_catalog);
     const bool paged = _catalog == ManualCatalog::ler;
-    std::optional<MobClient> client;
-    try {
-        if (!clientFactory) {
-            throw std::logic_error("no Mob client factory");
-        }
-        client.emplace(clientFactory->create());
-    } catch (...) {
-        _unavailable = true;
+    const std::optional<qint64> askedPage = options.page;
+    QCoro::Task<MobReply> request = MobLoadState::settle(
+        mobActionRequest(std::move(clientFactory), manualCatalogAction(_catalog), std::move(options)));
+    MobReply reply = co_await request;
+    if (!self || disposed()) {
+        co_return;
+    }
+    if (reply.unexpected) {
+        _unavailable = reply.notMade;
         fail(MobFailureKind::unexpected);
         co_return;
     }
-    try {
-        const std::optional<qint64> askedPage = options.page;
-        QCoro::Task<ParsedDataset> call = client->call(action, std::move(options));
-        ParsedDataset dataset = co_await call;
-        if (!self || _disposed) {
+    if (reply.failure == MobFailureKind::business) {
+        fail(MobFailureKind::business,
+             Recording{AuthDiagnosticStage::datasetParser, AuthDiagnosticCode::mobBusinessFailure});
+        co_return;
+    }
+    if (!reply.dataset) {
+        fail(reply.failure);
+        co_return;
+    }
+    if (store->selectedCompany() != company) {
+        fail(MobFailureKind::sessionMissing,
+             Recording{AuthDiagnosticStage::contextSelection, AuthDiagnosticCode::mobContextMismatch});
+        co_return;
+    }
+    if (paged) {
+        const auto &pagination = reply.dataset->result().pagination();
+        if (!pagination || pagination->page() != askedPage || pagination->pageSize() != lerPageSize) {
+            fail(MobFailureKind::contract,
+                 Recording{AuthDiagnosticStage::datasetParser, AuthDiagnosticCode::mobDatasetContract},
+                 DatasetDiagnostic(DatasetDiagnosticCode::paginationRequestMismatch));
             co_return;
-        }
-        if (store->selectedCompany() != company) {
-            fail(MobFailureKind::sessionMissing,
-                 Recording{Stage::contextSelection, Code::mobContextMismatch});
-            co_return;
-        }
-        if (paged) {
-            const auto &pagination = dataset.result().pagination();
-            if (!pagination || pagination->page() != askedPage || pagination->pageSize() != lerPageSize) {
-                fail(MobFailureKind::contract, Recording{Stage::datasetParser, Code::mobDatasetContract},
-                     DatasetDiagnostic(DatasetDiagnosticCode::paginationRequestMismatch));
-                co_return;
-            }
-        }
-        _dataset = std::move(dataset);
-        _status = ManualCatalogStatus::success;
-        Q_EMIT changed();
-    } catch (const MobException &error) {
-        if (self && !_disposed) {
-            if (error.kind() == MobFailureKind::business) {
-                fail(MobFailureKind::business, Recording{Stage::datasetParser, Code::mobBusinessFailure});
-            } else {
-                fail(error.kind());
-            }
-        }
-    } catch (...) {
-        if (self && !_disposed) {
-            fail(MobFailureKind::unexpected);
         }
     }
+    _dataset = std::move(reply.dataset);
+    _load.succeed();
+    Q_EMIT changed();
 }
 
 void ManualCatalogController::fail(MobFailureKind kind, std::optional<Recording> recording,
                                    std::optional<DatasetDiagnostic> datasetDiagnostic)
 {
-    if (_disposed) {
-        return;
+    _load.fail(kind);
+    AuthDiagnostic &diagnostic = *_load.diagnostic();
+    if (recording) {
+        const AuthDiagnosticCategory category =
+            kind == MobFailureKind::business   ? AuthDiagnosticCategory::business
+            : kind == MobFailureKind::contract ? AuthDiagnosticCategory::contract
+                                               : AuthDiagnosticCategory::context;
+        diagnostic.record(recording->stage, category, recording->code);
+    } else if (!diagnostic.snapshot()) {
+        diagnostic.record(AuthDiagnosticStage::mobTransport, AuthDiagnosticCategory::unexpected,
+                          AuthDiagnosticCode::mobUnexpected);
     }
-    _failure = kind;
-    _status = ManualCatalogStatus::failure;
-    if (_diagnostic) {
-        if (recording) {
-            const Category category = kind == MobFailureKind::business   ? Category::business
-                                      : kind == MobFailureKind::contract ? Category::contract
-                                                                         : Category::context;
-            _diagnostic->record(recording->stage, category, recording->code);
-        } else if (!_diagnostic->snapshot()) {
-            _diagnostic->record(Stage::mobTransport, Category::unexpected, Code::mobUnexpected);
-        }
-        if (datasetDiagnostic) {
-            _diagnostic->recordDatasetDiagnostic(*datasetDiagnostic);
-        }
+    if (datasetDiagnostic) {
+        diagnostic.recordDatasetDiagnostic(*datasetDiagnostic);
     }
     Q_EMIT changed();
 }
 
 void ManualCatalogController::dispose()
 {
-    _disposed = true;
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
+    _load.dispose();
     _dataset.reset();
     _searchText.clear();
     disconnect(this, &ManualCatalogController::changed, nullptr, nullptr);

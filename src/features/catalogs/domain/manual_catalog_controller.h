@@ -5,6 +5,7 @@
 #include "core/models/parsed_dataset.h"
 #include "core/soap/mob_client.h"
 #include "core/soap/mob_failure_kind.h"
+#include "core/soap/mob_load_state.h"
 #include "features/catalogs/domain/manual_catalog.h"
 
 #include <QCoroTask>
@@ -19,7 +20,7 @@ class AccessContext;
 class MemorySessionStore;
 class MobClientFactory;
 
-enum class ManualCatalogStatus { initial, loading, success, failure };
+using ManualCatalogStatus = MobLoadStatus;
 
 // Serves one manual catalog per screen: loads it on request and, for the LER codes, adds
 // a free-text search and paging of 25, checking that the service answered the page that
@@ -35,21 +36,20 @@ public:
     ManualCatalogController(ManualCatalog catalog, std::shared_ptr<const MobClientFactory> clientFactory,
                             bool enabled, std::shared_ptr<MemorySessionStore> store,
                             QObject *parent = nullptr);
-    ~ManualCatalogController() override;
 
     ManualCatalog catalog() const { return _catalog; }
     bool enabled() const { return _enabled; }
-    ManualCatalogStatus status() const { return _status; }
+    ManualCatalogStatus status() const { return _load.status(); }
     // The reply of the last successful request: operations(), groups() and flows(), or
     // lerCodes() with result().pagination().
     const std::optional<ParsedDataset> &dataset() const { return _dataset; }
-    std::optional<MobFailureKind> failure() const { return _failure; }
+    std::optional<MobFailureKind> failure() const { return _load.failure(); }
     // Why the last search was refused; shown under the search field.
     const std::optional<QString> &searchError() const { return _searchError; }
     bool unavailable() const { return _unavailable; }
-    bool disposed() const { return _disposed; }
+    bool disposed() const { return _load.disposed(); }
     // The record of the current request; null before the first one.
-    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _diagnostic; }
+    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _load.diagnostic(); }
     // The LER search in force, trimmed.
     const QString &searchText() const { return _searchText; }
     qint64 pageSize() const { return _pageSize; }
@@ -90,13 +90,10 @@ private:
     std::shared_ptr<const MobClientFactory> _clientFactory;
     bool _enabled;
     std::shared_ptr<MemorySessionStore> _store;
-    ManualCatalogStatus _status = ManualCatalogStatus::initial;
+    MobLoadState _load;
     std::optional<ParsedDataset> _dataset;
-    std::optional<MobFailureKind> _failure;
     std::optional<QString> _searchError;
     bool _unavailable = false;
-    bool _disposed = false;
-    std::shared_ptr<AuthDiagnostic> _diagnostic;
     QString _searchText;
     qint64 _pageSize = lerPageSize;
 };

@@ -5,20 +5,22 @@
 #include "core/soap/mob_client_factory.h"
 
 #include <QPointer>
-#include <stdexcept>
 
 namespace ventora {
 
 namespace {
 
-using Stage = AuthDiagnosticStage;
-using Category = AuthDiagnosticCategory;
-using Code = AuthDiagnosticCode;
-
-QCoro::Task<void> nothingToDo()
-{
-    co_return;
-}
+// clang-format off
+const MobFailureMessages failureMessages(
+    {{MobFailureKind::sessionMissing, AppTranslations::mark("É necessário entrar novamente para consultar os estados.")},
+     {MobFailureKind::timeout, AppTranslations::mark("A consulta demorou demasiado. Tente novamente.")},
+     {MobFailureKind::connection, AppTranslations::mark("Não foi possível ligar ao serviço de estados.")},
+     {MobFailureKind::http, AppTranslations::mark("O serviço de estados não respondeu com sucesso.")},
+     {MobFailureKind::soapFault, AppTranslations::mark("O serviço não conseguiu processar a consulta de estados.")},
+     {MobFailureKind::contract, AppTranslations::mark("A resposta dos estados não corresponde ao contrato esperado.")},
+     {MobFailureKind::business, AppTranslations::mark("Não foi possível consultar os estados.")}},
+    AppTranslations::mark("Não foi possível concluir a consulta de estados."));
+// clang-format on
 
 } // namespace
 
@@ -28,139 +30,88 @@ StatesCatalogController::StatesCatalogController(std::shared_ptr<const MobClient
     : QObject(parent), _clientFactory(std::move(clientFactory)), _store(std::move(store)), _enabled(enabled)
 {}
 
-StatesCatalogController::~StatesCatalogController()
-{
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
-}
-
 QString StatesCatalogController::message() const
 {
     if (_unavailable) {
         return AppTranslations::mark("O catálogo não está disponível nesta configuração.");
     }
-    switch (_failure.value_or(MobFailureKind::unexpected)) {
-    case MobFailureKind::sessionMissing:
-        return AppTranslations::mark("É necessário entrar novamente para consultar os estados.");
-    case MobFailureKind::timeout:
-        return AppTranslations::mark("A consulta demorou demasiado. Tente novamente.");
-    case MobFailureKind::connection:
-        return AppTranslations::mark("Não foi possível ligar ao serviço de estados.");
-    case MobFailureKind::certificate:
-        return AppTranslations::mark("Não foi possível validar a ligação segura.");
-    case MobFailureKind::http:
-        return AppTranslations::mark("O serviço de estados não respondeu com sucesso.");
-    case MobFailureKind::soapFault:
-        return AppTranslations::mark("O serviço não conseguiu processar a consulta de estados.");
-    case MobFailureKind::xml:
-    case MobFailureKind::contract:
-        return AppTranslations::mark("A resposta dos estados não corresponde ao contrato esperado.");
-    case MobFailureKind::business:
-        return AppTranslations::mark("Não foi possível consultar os estados.");
-    case MobFailureKind::unexpected:
-        break;
-    }
-    return AppTranslations::mark("Não foi possível concluir a consulta de estados.");
+    return failureMessages.text(failure().value_or(MobFailureKind::unexpected));
 }
 
 QCoro::Task<void> StatesCatalogController::load()
 {
-    if (_disposed || _status == StatesCatalogStatus::loading) {
-        return nothingToDo();
+    if (disposed() || status() == StatesCatalogStatus::loading) {
+        return MobLoadState::nothing();
     }
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
-    _diagnostic = std::make_shared<AuthDiagnostic>();
+    _load.start();
     _states.clear();
-    _failure.reset();
     _unavailable = false;
 
     std::shared_ptr<const AccessContext> company = _store->selectedCompany();
     const auto &session = _store->session();
     if (!company || !session || session->id() != company->sessionId()) {
-        fail(MobFailureKind::sessionMissing, Stage::contextSelection, Code::mobContextMissing);
-        return nothingToDo();
+        fail(MobFailureKind::sessionMissing, AuthDiagnosticStage::contextSelection,
+             AuthDiagnosticCode::mobContextMissing);
+        return MobLoadState::nothing();
     }
     if (!_enabled) {
         _unavailable = true;
-        fail(MobFailureKind::unexpected, Stage::mobTransport, Code::mobUnexpected);
-        return nothingToDo();
+        fail(MobFailureKind::unexpected, AuthDiagnosticStage::mobTransport,
+             AuthDiagnosticCode::mobUnexpected);
+        return MobLoadState::nothing();
     }
-    _status = StatesCatalogStatus::loading;
+    _load.setLoading();
     Q_EMIT changed();
-    return runLoad(_store, _clientFactory, _diagnostic, std::move(company));
+    return runLoad(_store,
+                   mobActionRequest(_clientFactory, MobileAction::listStates, {.trace = _load.diagnostic()}),
+                   std::move(company));
 }
 
 QCoro::Task<void> StatesCatalogController::runLoad(std::shared_ptr<MemorySessionStore> store,
-                                                   std::shared_ptr<const MobClientFactory> clientFactory,
-                                                   std::shared_ptr<AuthDiagnostic> diagnostic,
+                                                   MobRequest request,
                                                    std::shared_ptr<const AccessContext> company)
 {
     QPointer<StatesCatalogController> self(this);
-    std::optional<MobClient> client;
-    try {
-        if (!clientFactory) {
-            throw std::logic_error("no Mob client factory");
-        }
-        client.emplace(clientFactory->create());
-    } catch (...) {
-        _unavailable = true;
-        fail(MobFailureKind::unexpected, Stage::mobTransport, Code::mobUnexpected);
+    QCoro::Task<MobReply> settling = MobLoadState::settle(std::move(request));
+    const MobReply reply = co_await settling;
+    if (!self || disposed()) {
         co_return;
     }
-    try {
-        MobCallOptions options;
-        options.trace = diagnostic;
-        QCoro::Task<ParsedDataset> call = client->call(MobileAction::listStates, std::move(options));
-        const ParsedDataset dataset = co_await call;
-        if (!self || _disposed) {
-            co_return;
-        }
-        if (store->selectedCompany() != company) {
-            fail(MobFailureKind::sessionMissing, Stage::contextSelection, Code::mobContextMismatch);
-            co_return;
-        }
-        _states = dataset.states();
-        _status = StatesCatalogStatus::success;
+    if (reply.unexpected) {
+        _unavailable = reply.notMade;
+        fail(MobFailureKind::unexpected, AuthDiagnosticStage::mobTransport,
+             AuthDiagnosticCode::mobUnexpected);
+    } else if (reply.failure == MobFailureKind::business) {
+        fail(MobFailureKind::business, AuthDiagnosticStage::datasetParser,
+             AuthDiagnosticCode::mobBusinessFailure);
+    } else if (!reply.dataset) {
+        fail(reply.failure);
+    } else if (store->selectedCompany() != company) {
+        fail(MobFailureKind::sessionMissing, AuthDiagnosticStage::contextSelection,
+             AuthDiagnosticCode::mobContextMismatch);
+    } else {
+        _states = reply.dataset->states();
+        _load.succeed();
         Q_EMIT changed();
-    } catch (const MobException &error) {
-        if (self && !_disposed) {
-            if (error.kind() == MobFailureKind::business) {
-                fail(MobFailureKind::business, Stage::datasetParser, Code::mobBusinessFailure);
-            } else {
-                fail(error.kind());
-            }
-        }
-    } catch (...) {
-        if (self && !_disposed) {
-            fail(MobFailureKind::unexpected, Stage::mobTransport, Code::mobUnexpected);
-        }
     }
 }
 
 void StatesCatalogController::fail(MobFailureKind kind, std::optional<AuthDiagnosticStage> stage,
                                    std::optional<AuthDiagnosticCode> code)
 {
-    if (_disposed) {
-        return;
-    }
-    _failure = kind;
-    _status = StatesCatalogStatus::failure;
-    if (stage && code && _diagnostic) {
-        _diagnostic->record(*stage, kind == MobFailureKind::business ? Category::business : Category::context,
-                            *code);
+    _load.fail(kind);
+    if (stage && code) {
+        _load.diagnostic()->record(*stage,
+                                   kind == MobFailureKind::business ? AuthDiagnosticCategory::business
+                                                                    : AuthDiagnosticCategory::context,
+                                   *code);
     }
     Q_EMIT changed();
 }
 
 void StatesCatalogController::dispose()
 {
-    _disposed = true;
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
+    _load.dispose();
     _states.clear();
     disconnect(this, &StatesCatalogController::changed, nullptr, nullptr);
 }

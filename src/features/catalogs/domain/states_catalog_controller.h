@@ -3,6 +3,7 @@
 #include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/catalog_records.h"
 #include "core/soap/mob_failure_kind.h"
+#include "core/soap/mob_load_state.h"
 #include "features/guides/domain/guide_states_catalog.h"
 
 #include <QCoroTask>
@@ -18,7 +19,7 @@ class AccessContext;
 class MemorySessionStore;
 class MobClientFactory;
 
-enum class StatesCatalogStatus { initial, loading, success, failure };
+using StatesCatalogStatus = MobLoadStatus;
 
 // Loads the states a guide can be in for the selected company, once per request, and
 // turns every failure into one fixed message. Never raises to its caller.
@@ -30,17 +31,16 @@ public:
     StatesCatalogController(std::shared_ptr<const MobClientFactory> clientFactory,
                             std::shared_ptr<MemorySessionStore> store, bool enabled = true,
                             QObject *parent = nullptr);
-    ~StatesCatalogController() override;
 
-    StatesCatalogStatus status() const { return _status; }
+    StatesCatalogStatus status() const { return _load.status(); }
     // The states of the last successful load, in dataset order.
     QList<RecyclingState> states() const override { return _states; }
-    std::optional<MobFailureKind> failure() const { return _failure; }
+    std::optional<MobFailureKind> failure() const { return _load.failure(); }
     bool unavailable() const { return _unavailable; }
-    bool disposed() const { return _disposed; }
+    bool disposed() const { return _load.disposed(); }
     bool enabled() const { return _enabled; }
     // The record of the current load; null before the first one.
-    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _diagnostic; }
+    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _load.diagnostic(); }
     // The European Portuguese source text for the current failure.
     QString message() const;
 
@@ -53,9 +53,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<void> runLoad(std::shared_ptr<MemorySessionStore> store,
-                              std::shared_ptr<const MobClientFactory> clientFactory,
-                              std::shared_ptr<AuthDiagnostic> diagnostic,
+    QCoro::Task<void> runLoad(std::shared_ptr<MemorySessionStore> store, MobRequest request,
                               std::shared_ptr<const AccessContext> company);
     // Records (stage, category by kind, code) when they are given.
     void fail(MobFailureKind kind, std::optional<AuthDiagnosticStage> stage = std::nullopt,
@@ -64,12 +62,9 @@ private:
     std::shared_ptr<const MobClientFactory> _clientFactory;
     std::shared_ptr<MemorySessionStore> _store;
     bool _enabled;
-    StatesCatalogStatus _status = StatesCatalogStatus::initial;
+    MobLoadState _load;
     QList<RecyclingState> _states;
-    std::optional<MobFailureKind> _failure;
     bool _unavailable = false;
-    bool _disposed = false;
-    std::shared_ptr<AuthDiagnostic> _diagnostic;
 };
 
 } // namespace ventora

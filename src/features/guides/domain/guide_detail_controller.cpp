@@ -8,14 +8,13 @@ namespace ventora {
 
 namespace {
 
-using Stage = AuthDiagnosticStage;
-using Category = AuthDiagnosticCategory;
-using Code = AuthDiagnosticCode;
-
-QCoro::Task<> nothing()
-{
-    co_return;
-}
+// clang-format off
+const MobFailureMessages failureMessages(
+    {{MobFailureKind::contract, AppTranslations::mark("A resposta do detalhe da guia não corresponde ao contrato esperado.")},
+     {MobFailureKind::timeout, AppTranslations::mark("A consulta do detalhe demorou demasiado.")},
+     {MobFailureKind::soapFault, AppTranslations::mark("O serviço não conseguiu processar o detalhe da guia.")}},
+    AppTranslations::mark("Não foi possível consultar o detalhe local da guia."));
+// clang-format on
 
 } // namespace
 
@@ -34,7 +33,7 @@ GuideDetailController::GuideDetailController(GuideDetailRepositoryFactory reposi
     _selection->setOnClearMemory([self] {
         if (self) {
             self->forget();
-            if (!self->_disposed) {
+            if (!self->disposed()) {
                 Q_EMIT self->changed();
             }
         }
@@ -43,14 +42,14 @@ GuideDetailController::GuideDetailController(GuideDetailRepositoryFactory reposi
 
 GuideDetailController::~GuideDetailController()
 {
-    if (!_disposed) {
+    if (!disposed()) {
         dispose();
     }
 }
 
 bool GuideDetailController::valid() const
 {
-    return !_disposed && _selection && _selection->valid();
+    return !disposed() && _selection && _selection->valid();
 }
 
 QString GuideDetailController::message() const
@@ -64,66 +63,45 @@ QString GuideDetailController::message() const
     if (_guideNotFound) {
         return AppTranslations::mark("A guia não está disponível para este contexto.");
     }
-    if (!_failure) {
+    if (!failure()) {
         return {};
     }
-    switch (*_failure) {
-    case MobFailureKind::contract:
-    case MobFailureKind::xml:
-        return AppTranslations::mark("A resposta do detalhe da guia não corresponde ao contrato esperado.");
-    case MobFailureKind::sessionMissing: {
-        const GuideDetailIssuer *list = _selection ? _selection->controller() : nullptr;
-        const std::optional<AuthorizedProfile> profile = list ? list->boundProfile() : std::nullopt;
-        if (profile == AuthorizedProfile::transporter) {
-            return AppTranslations::mark("Selecione uma guia da lista válida do Transportador — Gestor.");
-        }
-        if (profile == AuthorizedProfile::recipient) {
-            return AppTranslations::mark("Selecione uma guia da lista válida do Destinatário.");
-        }
-        return AppTranslations::mark("Selecione uma guia da lista válida do Produtor.");
+    if (*failure() != MobFailureKind::sessionMissing) {
+        return failureMessages.text(*failure());
     }
-    case MobFailureKind::timeout:
-        return AppTranslations::mark("A consulta do detalhe demorou demasiado.");
-    case MobFailureKind::certificate:
-        return AppTranslations::mark("Não foi possível validar a ligação segura.");
-    case MobFailureKind::http:
-        return AppTranslations::mark("O serviço não respondeu com sucesso.");
-    case MobFailureKind::soapFault:
-        return AppTranslations::mark("O serviço não conseguiu processar o detalhe da guia.");
-    case MobFailureKind::connection:
-        return AppTranslations::mark("Não foi possível ligar ao serviço.");
-    case MobFailureKind::business:
-    case MobFailureKind::unexpected:
-        break;
+    const GuideDetailIssuer *list = _selection ? _selection->controller() : nullptr;
+    const std::optional<AuthorizedProfile> profile = list ? list->boundProfile() : std::nullopt;
+    if (profile == AuthorizedProfile::transporter) {
+        return AppTranslations::mark("Selecione uma guia da lista válida do Transportador — Gestor.");
     }
-    return AppTranslations::mark("Não foi possível consultar o detalhe local da guia.");
+    if (profile == AuthorizedProfile::recipient) {
+        return AppTranslations::mark("Selecione uma guia da lista válida do Destinatário.");
+    }
+    return AppTranslations::mark("Selecione uma guia da lista válida do Produtor.");
 }
 
 QCoro::Task<> GuideDetailController::load()
 {
-    if (_disposed || _loading) {
-        return nothing();
+    if (disposed() || _loading) {
+        return MobLoadState::nothing();
     }
     _detail.reset();
-    _failure.reset();
     _sessionInvalid = false;
     _contextNotAuthorized = false;
     _guideNotFound = false;
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
-    _diagnostic = std::make_shared<AuthDiagnostic>();
+    AuthDiagnostic &diagnostic = _load.start();
 
     if (!valid()) {
-        _diagnostic->record(Stage::contextSelection, Category::context, Code::mobContextMissing);
-        fail(MobFailureKind::sessionMissing);
+        diagnostic.record(AuthDiagnosticStage::contextSelection, AuthDiagnosticCategory::context,
+                          AuthDiagnosticCode::mobContextMissing);
+        _load.fail(MobFailureKind::sessionMissing);
         Q_EMIT changed();
-        return nothing();
+        return MobLoadState::nothing();
     }
     _loading = true;
-    _status = GuideDetailStatus::loading;
+    _load.setLoading();
     Q_EMIT changed();
-    return runLoad(this, _repositoryFactory, _selection, _diagnostic);
+    return runLoad(this, _repositoryFactory, _selection, _load.diagnostic());
 }
 
 QCoro::Task<> GuideDetailController::runLoad(QPointer<GuideDetailController> self,
@@ -131,35 +109,27 @@ QCoro::Task<> GuideDetailController::runLoad(QPointer<GuideDetailController> sel
                                              std::shared_ptr<GuideDetailSelection> selection,
                                              std::shared_ptr<AuthDiagnostic> diagnostic)
 {
-    std::optional<ParsedDataset> dataset;
-    std::optional<MobFailureKind> mobFailure;
-    bool unexpected = false;
-    try {
-        const GuideDetailRepository repository = factory();
-        dataset = co_await repository.fetch(selection, diagnostic);
-    } catch (const MobException &error) {
-        mobFailure = error.kind();
-    } catch (...) {
-        mobFailure = MobFailureKind::unexpected;
-        unexpected = true;
-    }
+    QCoro::Task<MobReply> request = MobLoadState::settle(
+        [factory, selection, diagnostic] { return factory().fetch(selection, diagnostic); });
+    const MobReply reply = co_await request;
     if (!self) {
         co_return;
     }
     GuideDetailController &controller = *self;
     // A reply for a ticket that stopped being valid meanwhile is never shown.
-    if (!controller._disposed && selection->valid()) {
-        if (dataset) {
-            controller.finishLoad(*dataset);
+    if (!controller.disposed() && selection->valid()) {
+        if (reply.dataset) {
+            controller.finishLoad(*reply.dataset);
         } else {
-            if (unexpected) {
-                diagnostic->record(Stage::mobTransport, Category::unexpected, Code::mobUnexpected);
+            if (reply.unexpected) {
+                diagnostic->record(AuthDiagnosticStage::mobTransport, AuthDiagnosticCategory::unexpected,
+                                   AuthDiagnosticCode::mobUnexpected);
             }
-            controller.fail(*mobFailure);
+            controller._load.fail(reply.failure);
         }
     }
     controller._loading = false;
-    if (!controller._disposed) {
+    if (!controller.disposed()) {
         Q_EMIT controller.changed();
     }
 }
@@ -169,30 +139,20 @@ void GuideDetailController::finishLoad(const ParsedDataset &dataset)
     const ActionResult &result = dataset.result();
     if (result.success() && dataset.guideDetail()) {
         _detail = dataset.guideDetail();
-        _status = GuideDetailStatus::success;
+        _load.succeed();
         return;
     }
     _sessionInvalid = isSessionInvalidCode(result.code());
     _contextNotAuthorized = isContextNotAuthorizedCode(result.code());
     _guideNotFound = result.code() == u"GUIDE_NOT_FOUND";
-    fail(MobFailureKind::business);
-}
-
-void GuideDetailController::fail(MobFailureKind kind)
-{
-    _failure = kind;
-    _status = GuideDetailStatus::failure;
+    _load.fail(MobFailureKind::business);
 }
 
 void GuideDetailController::forget()
 {
     _detail.reset();
-    if (_diagnostic) {
-        _diagnostic->close();
-        _diagnostic.reset();
-    }
-    _status = GuideDetailStatus::initial;
-    _failure.reset();
+    _load.reset();
+    _load.dropRecord();
     _sessionInvalid = false;
     _contextNotAuthorized = false;
     _guideNotFound = false;
@@ -200,7 +160,7 @@ void GuideDetailController::forget()
 
 void GuideDetailController::onListChanged()
 {
-    if (_disposed || valid()) {
+    if (disposed() || valid()) {
         return;
     }
     forget();
@@ -209,14 +169,11 @@ void GuideDetailController::onListChanged()
 
 void GuideDetailController::dispose()
 {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
-    _disposed = true;
+    _load.dispose();
     _detail.reset();
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
     disconnect(_listConnection);
     if (_selection) {
         _selection->setOnClearMemory({});

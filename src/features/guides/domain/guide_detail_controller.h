@@ -3,6 +3,7 @@
 #include "core/diagnostics/auth_diagnostic.h"
 #include "core/models/guide_detail.h"
 #include "core/soap/mob_failure_kind.h"
+#include "core/soap/mob_load_state.h"
 #include "features/guides/data/guide_detail_repository.h"
 #include "features/guides/domain/guide_detail_selection.h"
 
@@ -16,7 +17,7 @@
 
 namespace ventora {
 
-enum class GuideDetailStatus { initial, loading, success, failure };
+using GuideDetailStatus = MobLoadStatus;
 
 // The detail screen's state for one claimed ticket. The detail is shown only while the
 // ticket is valid: the controller watches the list that issued it and forgets the detail
@@ -37,15 +38,15 @@ public:
     const std::shared_ptr<GuideDetailSelection> &selection() const { return _selection; }
     // Null unless the last load succeeded and nothing made the controller forget it since.
     const std::shared_ptr<const GuideDetail> &detail() const { return _detail; }
-    GuideDetailStatus status() const { return _status; }
+    GuideDetailStatus status() const { return _load.status(); }
     bool loading() const { return _loading; }
-    bool disposed() const { return _disposed; }
-    const std::optional<MobFailureKind> &failure() const { return _failure; }
+    bool disposed() const { return _load.disposed(); }
+    const std::optional<MobFailureKind> &failure() const { return _load.failure(); }
     bool sessionInvalid() const { return _sessionInvalid; }
     bool contextNotAuthorized() const { return _contextNotAuthorized; }
     bool guideNotFound() const { return _guideNotFound; }
     // The record of the current load; null before the first and after forgetting.
-    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _diagnostic; }
+    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _load.diagnostic(); }
     // The text for the last failure (a European Portuguese source text); empty when none.
     QString message() const;
 
@@ -63,7 +64,6 @@ private:
                                  std::shared_ptr<AuthDiagnostic> diagnostic);
 
     void finishLoad(const ParsedDataset &dataset);
-    void fail(MobFailureKind kind);
     void forget();
     void onListChanged();
 
@@ -71,14 +71,11 @@ private:
     std::shared_ptr<GuideDetailSelection> _selection;
     QMetaObject::Connection _listConnection;
     std::shared_ptr<const GuideDetail> _detail;
-    GuideDetailStatus _status = GuideDetailStatus::initial;
-    std::optional<MobFailureKind> _failure;
+    MobLoadState _load;
     bool _sessionInvalid = false;
     bool _contextNotAuthorized = false;
     bool _guideNotFound = false;
-    bool _disposed = false;
     bool _loading = false;
-    std::shared_ptr<AuthDiagnostic> _diagnostic;
 };
 
 } // namespace ventora

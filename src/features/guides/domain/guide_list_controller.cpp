@@ -13,14 +13,13 @@ namespace ventora {
 
 namespace {
 
-using Stage = AuthDiagnosticStage;
-using Category = AuthDiagnosticCategory;
-using Code = AuthDiagnosticCode;
-
-QCoro::Task<> nothing()
-{
-    co_return;
-}
+// clang-format off
+const MobFailureMessages failureMessages(
+    {{MobFailureKind::contract, AppTranslations::mark("A resposta das guias não corresponde ao contrato esperado.")},
+     {MobFailureKind::timeout, AppTranslations::mark("A consulta de guias demorou demasiado.")},
+     {MobFailureKind::soapFault, AppTranslations::mark("O serviço não conseguiu processar a consulta de guias.")}},
+    AppTranslations::mark("Não foi possível consultar as guias locais."));
+// clang-format on
 
 } // namespace
 
@@ -36,7 +35,7 @@ GuideListController::GuideListController(GuideRepositoryFactory repositoryFactor
 
 GuideListController::~GuideListController()
 {
-    if (!_disposed) {
+    if (!disposed()) {
         dispose();
     }
 }
@@ -63,13 +62,13 @@ QString GuideListController::profileLabel() const
 
 bool GuideListController::hasNext() const
 {
-    return !_loading && _status == GuideListStatus::success && _pagination &&
+    return !_loading && status() == GuideListStatus::success && _pagination &&
            _pagination->page() * _pagination->pageSize() < _pagination->totalRecords();
 }
 
 bool GuideListController::hasPrevious() const
 {
-    return !_loading && _status == GuideListStatus::success && (_pagination ? _pagination->page() : 1) > 1;
+    return !_loading && status() == GuideListStatus::success && (_pagination ? _pagination->page() : 1) > 1;
 }
 
 QString GuideListController::filterSummary() const
@@ -95,103 +94,80 @@ QString GuideListController::message() const
     if (_contextNotAuthorized) {
         return AppTranslations::mark("O contexto não está autorizado. Escolha novamente o perfil.");
     }
-    if (!_failure) {
+    if (!failure()) {
         return {};
     }
-    switch (*_failure) {
-    case MobFailureKind::sessionMissing:
-        if (boundProfile() == AuthorizedProfile::transporter) {
-            // clang-format off
-            return AppTranslations::mark("É necessário selecionar um contexto Transportador — Gestor válido.");
-            // clang-format on
-        }
-        if (boundProfile() == AuthorizedProfile::recipient) {
-            return AppTranslations::mark("É necessário selecionar um contexto Destinatário válido.");
-        }
-        return AppTranslations::mark("É necessário selecionar um contexto Produtor válido.");
-    case MobFailureKind::contract:
-    case MobFailureKind::xml:
-        return AppTranslations::mark("A resposta das guias não corresponde ao contrato esperado.");
-    case MobFailureKind::timeout:
-        return AppTranslations::mark("A consulta de guias demorou demasiado.");
-    case MobFailureKind::certificate:
-        return AppTranslations::mark("Não foi possível validar a ligação segura.");
-    case MobFailureKind::http:
-        return AppTranslations::mark("O serviço não respondeu com sucesso.");
-    case MobFailureKind::soapFault:
-        return AppTranslations::mark("O serviço não conseguiu processar a consulta de guias.");
-    case MobFailureKind::connection:
-        return AppTranslations::mark("Não foi possível ligar ao serviço.");
-    case MobFailureKind::business:
-    case MobFailureKind::unexpected:
-        break;
+    if (*failure() != MobFailureKind::sessionMissing) {
+        return failureMessages.text(*failure());
     }
-    return AppTranslations::mark("Não foi possível consultar as guias locais.");
+    if (boundProfile() == AuthorizedProfile::transporter) {
+        // clang-format off
+        return AppTranslations::mark("É necessário selecionar um contexto Transportador — Gestor válido.");
+        // clang-format on
+    }
+    if (boundProfile() == AuthorizedProfile::recipient) {
+        return AppTranslations::mark("É necessário selecionar um contexto Destinatário válido.");
+    }
+    return AppTranslations::mark("É necessário selecionar um contexto Produtor válido.");
 }
 
 QCoro::Task<> GuideListController::load(std::optional<qint64> page)
 {
-    if (_disposed || _loading) {
-        return nothing();
+    if (disposed() || _loading) {
+        return MobLoadState::nothing();
     }
     ++_generation;
     _pendingSelection.reset();
-    startDiagnostic();
+    AuthDiagnostic &diagnostic = _load.start();
 
     _requestedPage = page ? *page : (_pagination ? _pagination->page() : _requestedPage);
     _guides.clear();
     _pagination.reset();
-    _failure.reset();
     _sessionInvalid = false;
     _contextNotAuthorized = false;
 
     if (!valid()) {
-        _diagnostic->record(Stage::contextSelection, Category::context, Code::mobContextMissing);
+        diagnostic.record(AuthDiagnosticStage::contextSelection, AuthDiagnosticCategory::context,
+                          AuthDiagnosticCode::mobContextMissing);
         fail(MobFailureKind::sessionMissing);
-        return nothing();
+        return MobLoadState::nothing();
     }
     _loadRequested = true;
     _loading = true;
-    _status = GuideListStatus::loading;
-    LoadRequest request{_requestedPage, _generation, _appliedStateCode, _appliedDateFrom,
-                        _appliedDateTo, _diagnostic, _repositoryFactory};
+    _load.setLoading();
+    LoadRequest request{_requestedPage, _generation,        _appliedStateCode, _appliedDateFrom,
+                        _appliedDateTo, _load.diagnostic(), _repositoryFactory};
     Q_EMIT changed();
     return runLoad(this, std::move(request));
 }
 
 QCoro::Task<> GuideListController::runLoad(QPointer<GuideListController> self, LoadRequest request)
 {
-    std::optional<ParsedDataset> dataset;
-    std::optional<MobFailureKind> mobFailure;
-    bool unexpected = false;
-    try {
-        const GuideRepository repository = request.repositoryFactory();
-        dataset = co_await repository.fetch(request.page, request.stateCode, request.dateFrom, request.dateTo,
-                                            request.diagnostic);
-    } catch (const MobException &error) {
-        mobFailure = error.kind();
-    } catch (...) {
-        // The job builder's refusal of a value, or anything else: nothing the user can fix.
-        mobFailure = MobFailureKind::unexpected;
-        unexpected = true;
-    }
+    QCoro::Task<MobReply> fetch = MobLoadState::settle([request] {
+        return request.repositoryFactory().fetch(request.page, request.stateCode, request.dateFrom,
+                                                 request.dateTo, request.diagnostic);
+    });
+    const MobReply reply = co_await fetch;
     if (!self) {
         co_return;
     }
     GuideListController &list = *self;
-    const bool dropped = list._disposed || list._generation != request.generation || !list.valid();
+    const bool dropped = list.disposed() || list._generation != request.generation || !list.valid();
     if (!dropped) {
-        if (dataset) {
-            list.finishLoad(*dataset, request.page);
+        if (reply.dataset) {
+            list.finishLoad(*reply.dataset, request.page);
         } else {
-            if (unexpected) {
-                request.diagnostic->record(Stage::mobTransport, Category::unexpected, Code::mobUnexpected);
+            // The job builder's refusal of a value, or anything else: nothing the user can fix.
+            if (reply.unexpected) {
+                request.diagnostic->record(AuthDiagnosticStage::mobTransport,
+                                           AuthDiagnosticCategory::unexpected,
+                                           AuthDiagnosticCode::mobUnexpected);
             }
-            list.fail(*mobFailure);
+            list.fail(reply.failure);
         }
     }
     list._loading = false;
-    if (!list._disposed) {
+    if (!list.disposed()) {
         Q_EMIT list.changed();
     }
 }
@@ -208,40 +184,40 @@ void GuideListController::finishLoad(const ParsedDataset &dataset, qint64 page)
     const std::optional<CatalogPagination> &pagination = result.pagination();
     if (!pagination || pagination->page() != page || pagination->pageSize() != pageSize) {
         // A well-formed page, but not the one asked for: never shown in its place.
-        _diagnostic->record(Stage::datasetParser, Category::contract, Code::mobDatasetContract);
-        _diagnostic->recordDatasetDiagnostic(
+        _load.diagnostic()->record(AuthDiagnosticStage::datasetParser, AuthDiagnosticCategory::contract,
+                                   AuthDiagnosticCode::mobDatasetContract);
+        _load.diagnostic()->recordDatasetDiagnostic(
             DatasetDiagnostic(DatasetDiagnosticCode::paginationRequestMismatch));
         fail(MobFailureKind::contract);
         return;
     }
     _guides = dataset.guides();
     _pagination = pagination;
-    _status = GuideListStatus::success;
+    _load.succeed();
 }
 
 void GuideListController::fail(MobFailureKind kind)
 {
-    _failure = kind;
-    _status = GuideListStatus::failure;
-    if (!_loading && !_disposed) {
+    _load.fail(kind);
+    if (!_loading && !disposed()) {
         Q_EMIT changed();
     }
 }
 
 QCoro::Task<> GuideListController::next()
 {
-    return hasNext() ? load(_pagination->page() + 1) : nothing();
+    return hasNext() ? load(_pagination->page() + 1) : MobLoadState::nothing();
 }
 
 QCoro::Task<> GuideListController::previous()
 {
-    return hasPrevious() ? load((_pagination ? _pagination->page() : 1) - 1) : nothing();
+    return hasPrevious() ? load((_pagination ? _pagination->page() : 1) - 1) : MobLoadState::nothing();
 }
 
 void GuideListController::editFilters(std::optional<QString> stateCode, std::optional<QString> dateFrom,
                                       std::optional<QString> dateTo)
 {
-    if (_disposed || _loading || !valid()) {
+    if (disposed() || _loading || !valid()) {
         return;
     }
     _pendingStateCode = std::move(stateCode);
@@ -272,15 +248,15 @@ bool GuideListController::filtersAcceptable() const
 
 QCoro::Task<> GuideListController::applyFilters(qint64 page)
 {
-    if (_disposed || _loading || !valid()) {
-        return nothing();
+    if (disposed() || _loading || !valid()) {
+        return MobLoadState::nothing();
     }
     if (!filtersAcceptable()) {
         // clang-format off
         _filterError = AppTranslations::mark("Verifique o estado e as datas: mínimo 1753, início até ao fim e data final anterior a 31/12/9999.");
         // clang-format on
         Q_EMIT changed();
-        return nothing();
+        return MobLoadState::nothing();
     }
     _filterError.reset();
     _appliedStateCode = _pendingStateCode;
@@ -291,21 +267,21 @@ QCoro::Task<> GuideListController::applyFilters(qint64 page)
 
 QCoro::Task<> GuideListController::clearFilters()
 {
-    if (_disposed || _loading || !valid()) {
-        return nothing();
+    if (disposed() || _loading || !valid()) {
+        return MobLoadState::nothing();
     }
     clearFilterValues();
     if (_loadRequested) {
         return load(1);
     }
     Q_EMIT changed();
-    return nothing();
+    return MobLoadState::nothing();
 }
 
 QCoro::Task<> GuideListController::loadStates()
 {
-    if (_disposed || !valid() || _loading || !_statesCatalog || _statesDisposed) {
-        return nothing();
+    if (disposed() || !valid() || _loading || !_statesCatalog || _statesDisposed) {
+        return MobLoadState::nothing();
     }
     return runStates(_statesCatalog);
 }
@@ -318,7 +294,7 @@ QCoro::Task<> GuideListController::runStates(std::shared_ptr<GuideStatesCatalog>
 
 std::unique_ptr<GuideListController> GuideListController::withFiltersInForce() const
 {
-    if (_disposed || !valid()) {
+    if (disposed() || !valid()) {
         return nullptr;
     }
     // Made while this one is valid, it binds to the very same company and context.
@@ -332,7 +308,7 @@ std::unique_ptr<GuideListController> GuideListController::withFiltersInForce() c
 std::shared_ptr<GuideDetailSelection>
 GuideListController::selectForDetail(const std::shared_ptr<const GuideSummary> &summary)
 {
-    if (_disposed || _loading || !valid() || _status != GuideListStatus::success || _pendingSelection ||
+    if (disposed() || _loading || !valid() || status() != GuideListStatus::success || _pendingSelection ||
         !summary || summary->guideId() <= 0 || !_guides.contains(summary)) {
         return nullptr;
     }
@@ -347,7 +323,7 @@ void GuideListController::clearPendingSelection()
 
 void GuideListController::onStoreChanged()
 {
-    if (_disposed || (!_boundCompany && !_boundContext) || valid()) {
+    if (disposed() || (!_boundCompany && !_boundContext) || valid()) {
         return;
     }
     invalidate();
@@ -363,25 +339,23 @@ void GuideListController::invalidate()
     // For good: the same company and context selected again do not make it valid again.
     _boundCompany.reset();
     _boundContext.reset();
-    _failure.reset();
     _sessionInvalid = false;
     _contextNotAuthorized = false;
     _guides.clear();
     _pagination.reset();
-    _status = GuideListStatus::initial;
+    _load.reset();
     _requestedPage = 1;
-    closeDiagnostic();
-    if (!_disposed) {
+    if (!disposed()) {
         Q_EMIT changed();
     }
 }
 
 void GuideListController::dispose()
 {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
-    _disposed = true;
+    _load.dispose();
     disposeStatesCatalog();
     clearFilterValues();
     // Kept alive across the callback, which may drop the detail side's own reference.
@@ -393,7 +367,6 @@ void GuideListController::dispose()
     disconnect(_store.get(), nullptr, this, nullptr);
     _guides.clear();
     _pagination.reset();
-    closeDiagnostic();
 }
 
 void GuideListController::disposeStatesCatalog()
@@ -413,19 +386,6 @@ void GuideListController::clearFilterValues()
     _appliedDateFrom.reset();
     _appliedDateTo.reset();
     _filterError.reset();
-}
-
-void GuideListController::startDiagnostic()
-{
-    closeDiagnostic();
-    _diagnostic = std::make_shared<AuthDiagnostic>();
-}
-
-void GuideListController::closeDiagnostic()
-{
-    if (_diagnostic) {
-        _diagnostic->close();
-    }
 }
 
 } // namespace ventora

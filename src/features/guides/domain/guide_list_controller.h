@@ -6,6 +6,7 @@
 #include "core/session/authorized_context.h"
 #include "core/session/memory_session_store.h"
 #include "core/soap/mob_failure_kind.h"
+#include "core/soap/mob_load_state.h"
 #include "features/guides/data/guide_repository.h"
 #include "features/guides/domain/guide_detail_issuer.h"
 #include "features/guides/domain/guide_detail_selection.h"
@@ -38,9 +39,9 @@ public:
                         std::shared_ptr<GuideStatesCatalog> statesCatalog, QObject *parent = nullptr);
     ~GuideListController() override;
 
-    bool disposed() const override { return _disposed; }
+    bool disposed() const override { return _load.disposed(); }
     bool valid() const override;
-    GuideListStatus status() const override { return _status; }
+    GuideListStatus status() const override { return _load.status(); }
     bool loading() const override { return _loading; }
     qint64 generation() const override { return _generation; }
     // The current page, in sequence order.
@@ -65,11 +66,11 @@ public:
     const std::shared_ptr<GuideStatesCatalog> &statesCatalog() const { return _statesCatalog; }
     const std::shared_ptr<const AccessContext> &boundCompany() const { return _boundCompany; }
     const std::shared_ptr<const AuthorizedContext> &boundContext() const { return _boundContext; }
-    const std::optional<MobFailureKind> &failure() const { return _failure; }
+    const std::optional<MobFailureKind> &failure() const { return _load.failure(); }
     bool sessionInvalid() const { return _sessionInvalid; }
     bool contextNotAuthorized() const { return _contextNotAuthorized; }
     // The record of the current load; null before the first.
-    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _diagnostic; }
+    const std::shared_ptr<AuthDiagnostic> &diagnostic() const { return _load.diagnostic(); }
 
     bool hasNext() const;
     bool hasPrevious() const;
@@ -124,8 +125,6 @@ private:
     void invalidate();
     void disposeStatesCatalog();
     void clearFilterValues();
-    void startDiagnostic();
-    void closeDiagnostic();
 
     GuideRepositoryFactory _repositoryFactory;
     std::shared_ptr<const MemorySessionStore> _store;
@@ -140,17 +139,14 @@ private:
     std::optional<QString> _appliedDateTo;
     std::optional<QString> _filterError;
     bool _loadRequested = false;
-    bool _disposed = false;
     bool _loading = false;
     bool _statesDisposed = false;
     std::shared_ptr<GuideDetailSelection> _pendingSelection;
     qint64 _generation = 0;
     qint64 _requestedPage = 1;
-    GuideListStatus _status = GuideListStatus::initial;
+    MobLoadState _load;
     QList<std::shared_ptr<const GuideSummary>> _guides;
     std::optional<CatalogPagination> _pagination;
-    std::shared_ptr<AuthDiagnostic> _diagnostic;
-    std::optional<MobFailureKind> _failure;
     bool _sessionInvalid = false;
     bool _contextNotAuthorized = false;
 };

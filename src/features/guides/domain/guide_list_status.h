@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/soap/mob_load_state.h"
+
 namespace ventora {
 
 // Where a guide list stands with its current page.
-enum class GuideListStatus { initial, loading, success, failure };
+using GuideListStatus = MobLoadStatus;
 
 } // namespace ventora
