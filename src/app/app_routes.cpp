@@ -32,8 +32,10 @@
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 
+#include <QHash>
 #include <QPointer>
-#include <QSet>
+#include <stdexcept>
+#include <typeindex>
 
 namespace ventora {
 
@@ -57,18 +59,6 @@ bool isCatalogPath(const QString &path)
 {
     return isOneOf(path, {RoutePaths::catalogs, RoutePaths::statesCatalog, RoutePaths::operationsCatalog,
                           RoutePaths::groupsFlowsCatalog, RoutePaths::lerCatalog});
-}
-
-bool isGuideListPath(const QString &path)
-{
-    return isOneOf(path, {RoutePaths::producerGuides, RoutePaths::transporterManagerGuides,
-                          RoutePaths::recipientGuides});
-}
-
-bool isGuideDetailPath(const QString &path)
-{
-    return isOneOf(path, {RoutePaths::producerGuideDetail, RoutePaths::transporterManagerGuideDetail,
-                          RoutePaths::recipientGuideDetail});
 }
 
 bool signedIn(const MemorySessionStore &store)
@@ -154,13 +144,15 @@ RouteGuard *catalogScope(const RouteServices &services, bool bypass, RouteGuard:
     return guard;
 }
 
-QWidget *authorizedRoute(const RouteSettings &settings, const RouteServices &services)
+// `entry` is the recovery marker, or the context the user left to choose another one.
+QWidget *authorizedRoute(const std::any &entry, const RouteServices &services)
 {
     MemorySessionStore *store = services.sessions.get();
     store->clearAuthorization();
     auto anchor = std::make_shared<QPointer<QWidget>>();
     const bool demoMode = services.demoMode;
-    const bool autoLoad = !demoMode && !routeArgument<AuthorizedEntry>(settings).has_value();
+    const bool autoLoad = !demoMode && std::any_cast<AuthorizedEntry>(&entry) == nullptr;
+    const auto *left = std::any_cast<std::shared_ptr<const AuthorizedContext>>(&entry);
     auto *controller =
         new AuthorizedContextController(mobClientFactory(services), !demoMode, services.sessions);
     RouteGuard *guard = guarded(
@@ -171,7 +163,7 @@ QWidget *authorizedRoute(const RouteSettings &settings, const RouteServices &ser
             return std::nullopt;
         },
         [controller, onLogout = logoutAction(anchor, services), autoLoad,
-         left = routeArgument<std::shared_ptr<const AuthorizedContext>>(settings).value_or(nullptr)] {
+         left = left != nullptr ? *left : nullptr] {
             return new AuthorizedContextPage(controller, onLogout, autoLoad, nullptr, left);
         },
         anchor);
@@ -259,7 +251,7 @@ QWidget *profileRoute(const RouteServices &services, AuthorizedProfile profile)
     return guard;
 }
 
-QWidget *guideRoute(const RouteSettings &settings, const RouteServices &services)
+QWidget *guideRoute(AuthorizedProfile profile, const RouteServices &services)
 {
     MemorySessionStore *store = services.sessions.get();
     auto anchor = std::make_shared<QPointer<QWidget>>();
@@ -268,7 +260,6 @@ QWidget *guideRoute(const RouteSettings &settings, const RouteServices &services
         return GuideRepository(source.settings(), store);
     };
     auto *controller = new GuideListController(std::move(repositories), services.sessions, std::move(states));
-    const AuthorizedProfile profile = AppRoutes::guideProfile(settings.name);
     RouteGuard *guard = guarded(
         [store, controller, profile]() -> std::optional<RedirectTarget> {
             if (!signedIn(*store)) {
@@ -324,10 +315,9 @@ QWidget *guideDetailRoute(const RouteServices &services, std::shared_ptr<GuideDe
     return guard;
 }
 
-// Steps 1 to 5 of the guards, before the route table is consulted; null when they pass.
-QWidget *guardBeforeDispatch(const RouteSettings &settings, const RouteServices &services)
+// Steps 1 to 3 of the guards, before the route table is consulted; null when they pass.
+QWidget *guardBeforeDispatch(const QString &path, const RouteServices &services)
 {
-    const QString &path = settings.name;
     MemorySessionStore &store = *services.sessions;
     if (!services.demoMode && isDemoPath(path)) {
         return store.selectedCompany() ? redirect(RoutePaths::authorizedContexts)
@@ -341,32 +331,172 @@ QWidget *guardBeforeDispatch(const RouteSettings &settings, const RouteServices 
                        RoutePaths::dashboard})) {
         store.clearAuthorization();
     }
-    if (isGuideDetailPath(path)) {
-        const auto selection = routeArgument<std::shared_ptr<GuideDetailSelection>>(settings);
-        const bool opens = !services.demoMode && selection && *selection && (*selection)->controller() &&
-                           (*selection)->controller()->boundProfile() == AppRoutes::guideProfile(path) &&
-                           (*selection)->claim(&store);
-        if (opens) {
-            return guideDetailRoute(services, *selection);
-        }
-        if (!signedIn(store)) {
-            return redirect(RoutePaths::root);
-        }
-        if (hasValidOperationalContext(store)) {
-            return redirect(AppRoutes::guidesFor(store));
-        }
+    return nullptr;
+}
+
+// Step 4: the detail opens only for a fresh ticket of a list of the path's own profile.
+QWidget *detailRoute(AuthorizedProfile profile,
+                     std::optional<std::shared_ptr<GuideDetailSelection>> selection,
+                     const RouteServices &services)
+{
+    MemorySessionStore &store = *services.sessions;
+    const bool opens = !services.demoMode && selection && *selection && (*selection)->controller() &&
+                       (*selection)->controller()->boundProfile() == profile && (*selection)->claim(&store);
+    if (opens) {
+        return guideDetailRoute(services, *selection);
+    }
+    if (!signedIn(store)) {
+        return redirect(RoutePaths::root);
+    }
+    if (hasValidOperationalContext(store)) {
+        return redirect(AppRoutes::guidesFor(store));
+    }
+    return redirect(RoutePaths::authorizedContexts, marker());
+}
+
+// Step 5: a guide list needs a valid operational context of its own profile.
+QWidget *listRoute(AuthorizedProfile profile, const RouteServices &services)
+{
+    MemorySessionStore &store = *services.sessions;
+    if (services.demoMode || !signedIn(store)) {
+        return redirect(RoutePaths::root);
+    }
+    if (!hasValidOperationalContext(store) || store.activeOperationalContext()->profile() != profile) {
         return redirect(RoutePaths::authorizedContexts, marker());
     }
-    if (isGuideListPath(path)) {
-        if (services.demoMode || !signedIn(store)) {
-            return redirect(RoutePaths::root);
-        }
-        if (!hasValidOperationalContext(store) ||
-            store.activeOperationalContext()->profile() != AppRoutes::guideProfile(path)) {
-            return redirect(RoutePaths::authorizedContexts, marker());
-        }
+    return guideRoute(profile, services);
+}
+
+QWidget *demoRoute(const RouteServices &services)
+{
+    if (!services.sessions->selectedCompany()) {
+        return new ProjectStartPage();
     }
-    return nullptr;
+    auto anchor = std::make_shared<QPointer<QWidget>>();
+    auto *page = new ProjectStartPage(logoutAction(anchor, services));
+    *anchor = page;
+    return page;
+}
+
+QWidget *demoDashboardRoute(std::optional<const ProfilePanel *> panel, const RouteServices &services)
+{
+    if (!panel || !ProfilePanel::isFixed(*panel)) {
+        return AppRoutes::unknown({});
+    }
+    auto anchor = std::make_shared<QPointer<QWidget>>();
+    ProfileDashboardOptions options;
+    options.onLogout = logoutAction(anchor, services);
+    auto *page = new ProfileDashboardPage(**panel, options);
+    *anchor = page;
+    return page;
+}
+
+QWidget *fixedTablesRoute(const RouteServices &services)
+{
+    auto anchor = std::make_shared<QPointer<QWidget>>();
+    RouteGuard *guard = catalogScope(
+        services, false, [] { return new FixedTablesPage(); }, anchor);
+    guard->evaluate();
+    return guard;
+}
+
+// A row of the route table: the types of argument the path takes (void for none) and how
+// it opens its screen.
+struct Route {
+    QList<std::type_index> takes;
+    std::function<QWidget *(const std::any &argument, const RouteServices &services)> open;
+};
+
+// A route whose argument is a `T`, handed on as absent when none was given.
+template<typename T, typename Open> Route taking(Open open)
+{
+    return {{typeid(T)}, [open](const std::any &argument, const RouteServices &services) -> QWidget * {
+                const T *value = std::any_cast<T>(&argument);
+                return open(value != nullptr ? std::optional<T>(*value) : std::nullopt, services);
+            }};
+}
+
+// A route that takes no argument.
+template<typename Open> Route plain(Open open)
+{
+    return {{typeid(void)}, [open](const std::any &, const RouteServices &services) -> QWidget * {
+                return open(services);
+            }};
+}
+
+Route profileDashboard(AuthorizedProfile profile)
+{
+    return plain([profile](const RouteServices &services) { return profileRoute(services, profile); });
+}
+
+// The marker comes with a list reached from a detail that could not stay.
+Route guideList(AuthorizedProfile profile)
+{
+    return taking<AuthorizedEntry>([profile](std::optional<AuthorizedEntry>, const RouteServices &services) {
+        return listRoute(profile, services);
+    });
+}
+
+Route guideDetail(AuthorizedProfile profile)
+{
+    return taking<std::shared_ptr<GuideDetailSelection>>(
+        [profile](std::optional<std::shared_ptr<GuideDetailSelection>> selection,
+                  const RouteServices &services) {
+            return detailRoute(profile, std::move(selection), services);
+        });
+}
+
+Route manualCatalog(ManualCatalog catalog)
+{
+    return plain([catalog](const RouteServices &services) { return catalogRoute(services, catalog); });
+}
+
+const QHash<QString, Route> &routeTable()
+{
+    using Profile = AuthorizedProfile;
+    static const QHash<QString, Route> table{
+        {RoutePaths::root,
+         taking<AuthFailureKind>([](std::optional<AuthFailureKind> failure, const RouteServices &services) {
+             return new LoginPage(services.repository, services.demoMode, failure, services.diagnostic);
+         })},
+        {RoutePaths::demo, plain(&demoRoute)},
+        {RoutePaths::companies, taking<Companies>([](std::optional<Companies> companies,
+                                                     const RouteServices &services) -> QWidget * {
+             if (!companies) {
+                 return AppRoutes::unknown({});
+             }
+             return new CompanySelectionPage(*companies, services.sessions, services.diagnostic,
+                                             services.demoMode);
+         })},
+        {RoutePaths::authorizedContexts,
+         {{typeid(AuthorizedEntry), typeid(std::shared_ptr<const AuthorizedContext>)}, &authorizedRoute}},
+        {RoutePaths::producer, profileDashboard(Profile::producer)},
+        {RoutePaths::transporterManager, profileDashboard(Profile::transporter)},
+        {RoutePaths::recipient, profileDashboard(Profile::recipient)},
+        {RoutePaths::producerGuides, guideList(Profile::producer)},
+        {RoutePaths::transporterManagerGuides, guideList(Profile::transporter)},
+        {RoutePaths::recipientGuides, guideList(Profile::recipient)},
+        {RoutePaths::producerGuideDetail, guideDetail(Profile::producer)},
+        {RoutePaths::transporterManagerGuideDetail, guideDetail(Profile::transporter)},
+        {RoutePaths::recipientGuideDetail, guideDetail(Profile::recipient)},
+        {RoutePaths::profiles, plain([](const RouteServices &) { return new ProfileOverviewPage(); })},
+        {RoutePaths::transportRoles, plain([](const RouteServices &) { return new TransportRolePage(); })},
+        {RoutePaths::dashboard, taking<const ProfilePanel *>(&demoDashboardRoute)},
+        {RoutePaths::dashboardOption,
+         taking<ProfileMenuSelection>(
+             [](std::optional<ProfileMenuSelection> selection, const RouteServices &) -> QWidget * {
+                 if (!selection || !selection->isValid()) {
+                     return AppRoutes::unknown({});
+                 }
+                 return new ProfileMenuPage(*selection);
+             })},
+        {RoutePaths::catalogs, plain(&fixedTablesRoute)},
+        {RoutePaths::statesCatalog, plain(&statesRoute)},
+        {RoutePaths::operationsCatalog, manualCatalog(ManualCatalog::operations)},
+        {RoutePaths::groupsFlowsCatalog, manualCatalog(ManualCatalog::groupsAndFlows)},
+        {RoutePaths::lerCatalog, manualCatalog(ManualCatalog::ler)},
+    };
+    return table;
 }
 
 } // namespace
@@ -396,92 +526,16 @@ const QString &AppRoutes::guidesFor(const MemorySessionStore &store)
 
 QWidget *AppRoutes::generate(const RouteSettings &settings, const RouteServices &services)
 {
-    if (QWidget *guard = guardBeforeDispatch(settings, services)) {
+    const auto route = routeTable().constFind(settings.name);
+    const bool known = route != routeTable().cend();
+    if (known && settings.arguments.has_value() &&
+        !route->takes.contains(std::type_index(settings.arguments.type()))) {
+        throw std::logic_error("a route asked for with an argument of another type than its own");
+    }
+    if (QWidget *guard = guardBeforeDispatch(settings.name, services)) {
         return guard;
     }
-    const QString &path = settings.name;
-    MemorySessionStore &store = *services.sessions;
-    if (path == RoutePaths::root) {
-        return new LoginPage(services.repository, services.demoMode, routeArgument<AuthFailureKind>(settings),
-                             services.diagnostic);
-    }
-    if (path == RoutePaths::demo) {
-        if (!store.selectedCompany()) {
-            return new ProjectStartPage();
-        }
-        auto anchor = std::make_shared<QPointer<QWidget>>();
-        auto *page = new ProjectStartPage(logoutAction(anchor, services));
-        *anchor = page;
-        return page;
-    }
-    if (path == RoutePaths::companies) {
-        const auto companies = routeArgument<Companies>(settings);
-        if (!companies) {
-            return unknown(settings);
-        }
-        return new CompanySelectionPage(*companies, services.sessions, services.diagnostic,
-                                        services.demoMode);
-    }
-    if (path == RoutePaths::authorizedContexts) {
-        return authorizedRoute(settings, services);
-    }
-    if (path == RoutePaths::producer) {
-        return profileRoute(services, AuthorizedProfile::producer);
-    }
-    if (path == RoutePaths::transporterManager) {
-        return profileRoute(services, AuthorizedProfile::transporter);
-    }
-    if (path == RoutePaths::recipient) {
-        return profileRoute(services, AuthorizedProfile::recipient);
-    }
-    if (isGuideListPath(path)) {
-        return guideRoute(settings, services);
-    }
-    if (path == RoutePaths::profiles) {
-        return new ProfileOverviewPage();
-    }
-    if (path == RoutePaths::transportRoles) {
-        return new TransportRolePage();
-    }
-    if (path == RoutePaths::dashboard) {
-        const auto panel = routeArgument<const ProfilePanel *>(settings);
-        if (!panel || !ProfilePanel::isFixed(*panel)) {
-            return unknown(settings);
-        }
-        auto anchor = std::make_shared<QPointer<QWidget>>();
-        ProfileDashboardOptions options;
-        options.onLogout = logoutAction(anchor, services);
-        auto *page = new ProfileDashboardPage(**panel, options);
-        *anchor = page;
-        return page;
-    }
-    if (path == RoutePaths::dashboardOption) {
-        const auto selection = routeArgument<ProfileMenuSelection>(settings);
-        if (!selection || !selection->isValid()) {
-            return unknown(settings);
-        }
-        return new ProfileMenuPage(*selection);
-    }
-    if (path == RoutePaths::catalogs) {
-        auto anchor = std::make_shared<QPointer<QWidget>>();
-        RouteGuard *guard = catalogScope(
-            services, false, [] { return new FixedTablesPage(); }, anchor);
-        guard->evaluate();
-        return guard;
-    }
-    if (path == RoutePaths::statesCatalog) {
-        return statesRoute(services);
-    }
-    if (path == RoutePaths::operationsCatalog) {
-        return catalogRoute(services, ManualCatalog::operations);
-    }
-    if (path == RoutePaths::groupsFlowsCatalog) {
-        return catalogRoute(services, ManualCatalog::groupsAndFlows);
-    }
-    if (path == RoutePaths::lerCatalog) {
-        return catalogRoute(services, ManualCatalog::ler);
-    }
-    return nullptr;
+    return known ? route->open(settings.arguments, services) : nullptr;
 }
 
 QWidget *AppRoutes::unknown(const RouteSettings &)

@@ -30,7 +30,9 @@ struct RouteServices {
 // login, the authorized-context screen or the guide list instead, never the page.
 class AppRoutes {
 public:
-    // The page for `settings`, or null when the path is not one of ours.
+    // The page for `settings`, or null when the path is not one of ours. Every route names
+    // the argument types it takes; asking for one with an argument of another type is a
+    // mistake of the caller's and throws std::logic_error.
     static QWidget *generate(const RouteSettings &settings, const RouteServices &services);
     // The not-found page.
     static QWidget *unknown(const RouteSettings &settings);

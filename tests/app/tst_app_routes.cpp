@@ -127,6 +127,8 @@ class TestAppRoutes : public QObject {
 private Q_SLOTS:
     void routeTable_data();
     void routeTable();
+    void anArgumentOfAnotherTypeIsAMistake_data();
+    void anArgumentOfAnotherTypeIsAMistake();
     void startPathsDropTheOperationalContextOnly_data();
     void startPathsDropTheOperationalContextOnly();
     void startPageOffersSignOutOnlyWithACompany();
@@ -176,7 +178,6 @@ void TestAppRoutes::routeTable_data()
         "AuthorizedContextPage");
     row("companies", u"/companies"_s, false, S::signedOut, A::companies, "CompanySelectionPage");
     row("companies without a list", u"/companies"_s, false, S::signedOut, A::none, "NotFoundPage");
-    row("companies with another type", u"/companies"_s, false, S::signedOut, A::wrongType, "NotFoundPage");
     row("fixed tables, signed out", u"/catalogs"_s, false, S::signedOut, A::none, "→ /");
     row("fixed tables", u"/catalogs"_s, false, S::companyOnly, A::none, "FixedTablesPage");
     row("states, signed out", u"/catalogs/states"_s, false, S::signedOut, A::none, "→ /");
@@ -204,7 +205,7 @@ void TestAppRoutes::routeTable_data()
     row("guides, signed out", u"/producer/guides"_s, false, S::signedOut, A::none, "→ /");
     row("detail without a ticket", u"/producer/guides/detail"_s, false, S::producer, A::none,
         "→ /producer/guides");
-    row("detail, transporter", u"/producer/guides/detail"_s, false, S::transporter, A::wrongType,
+    row("detail, transporter", u"/producer/guides/detail"_s, false, S::transporter, A::none,
         "→ /transporter/manager/guides");
     row("detail, recipient", u"/recipient/guides/detail"_s, false, S::recipient, A::none,
         "→ /recipient/guides");
@@ -223,13 +224,9 @@ void TestAppRoutes::routeTable_data()
     row("demo: dashboard of a copied panel", u"/dashboard"_s, true, S::companyOnly, A::copiedPanel,
         "NotFoundPage");
     row("demo: dashboard without a panel", u"/dashboard"_s, true, S::companyOnly, A::none, "NotFoundPage");
-    row("demo: dashboard with another type", u"/dashboard"_s, true, S::companyOnly, A::wrongType,
-        "NotFoundPage");
     row("demo: menu entry", u"/dashboard/option"_s, true, S::companyOnly, A::validMenuEntry,
         "ProfileMenuPage");
     row("demo: menu entry past the end", u"/dashboard/option"_s, true, S::companyOnly, A::menuEntryPastTheEnd,
-        "NotFoundPage");
-    row("demo: menu entry of another type", u"/dashboard/option"_s, true, S::companyOnly, A::fixedPanel,
         "NotFoundPage");
     row("demo: central", u"/central"_s, true, S::companyOnly, A::none, "none");
     row("demo: contexts, signed out", u"/authorization/contexts"_s, true, S::signedOut, A::none,
@@ -261,6 +258,34 @@ void TestAppRoutes::routeTable()
     QCOMPARE(describe(page.get()), shown);
 }
 
+void TestAppRoutes::anArgumentOfAnotherTypeIsAMistake_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<Argument>("argument");
+    QTest::newRow("companies") << u"/companies"_s << false << Argument::wrongType;
+    QTest::newRow("dashboard") << u"/dashboard"_s << true << Argument::wrongType;
+    QTest::newRow("menu entry") << u"/dashboard/option"_s << true << Argument::fixedPanel;
+    QTest::newRow("guide detail") << u"/producer/guides/detail"_s << false << Argument::companies;
+    QTest::newRow("login") << u"/"_s << false << Argument::marker;
+    // Even where the guards would send the user away first.
+    QTest::newRow("contexts, signed out") << u"/authorization/contexts"_s << false << Argument::wrongType;
+    QTest::newRow("a route without one") << u"/producer"_s << false << Argument::marker;
+}
+
+void TestAppRoutes::anArgumentOfAnotherTypeIsAMistake()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, demo);
+    QFETCH(Argument, argument);
+    _store = std::make_shared<MemorySessionStore>();
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             AppRoutes::generate({path, argumentOf(argument)}, services(demo)));
+    // A path that is no route has no argument to check.
+    std::unique_ptr<QWidget> none(AppRoutes::generate({u"/nowhere"_s, argumentOf(argument)}, services(demo)));
+    QVERIFY(!none);
+}
+
 void TestAppRoutes::startPathsDropTheOperationalContextOnly_data()
 {
     QTest::addColumn<QString>("path");
@@ -283,8 +308,8 @@ void TestAppRoutes::startPathsDropTheOperationalContextOnly()
     _store = std::make_shared<MemorySessionStore>();
     prepare(*_store, StoreState::producer);
     const auto company = _store->selectedCompany();
-    std::unique_ptr<QWidget> page(
-        AppRoutes::generate({path, argumentOf(Argument::fixedPanel)}, services(demo)));
+    const Argument argument = path == RoutePaths::dashboard ? Argument::fixedPanel : Argument::none;
+    std::unique_ptr<QWidget> page(AppRoutes::generate({path, argumentOf(argument)}, services(demo)));
     QCOMPARE(_store->activeOperationalContext() == nullptr, dropped);
     QCOMPARE(_store->selectedCompany(), company);
     QVERIFY(_store->session().has_value());

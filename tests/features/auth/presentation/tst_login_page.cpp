@@ -337,7 +337,6 @@ void TestLoginPage::routeArgumentFailureShowsOnArrival_data()
     QTest::newRow("no argument") << false << std::any() << QString();
     QTest::newRow("a failure kind") << false << std::any(AuthFailureKind::timeout)
                                     << u"O acesso demorou demasiado. Tente novamente."_s;
-    QTest::newRow("an argument of another type") << false << std::any(u"timeout"_s) << QString();
     QTest::newRow("unavailable configuration")
         << true << std::any() << u"Configuração inválida: VTA_API_URL deve ser uma URL HTTPS válida."_s;
 }
