@@ -65,7 +65,8 @@ AppShell::AppShell(AppShellObjects objects, SettingsController &settings, QWidge
         connect(_navigator, &Navigator::currentChanged, this, &AppShell::showScreen);
         _navigator->pushNamed(RoutePaths::root);
     }
-    connect(&settings, &SettingsController::changed, this, &AppShell::applySettings);
+    connect(&settings, &SettingsController::languageChanged, this, &AppShell::applySettings);
+    connect(&settings, &SettingsController::themeChanged, this, &AppShell::applySettings);
     applySettings();
 }
 

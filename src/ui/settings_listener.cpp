@@ -2,6 +2,8 @@
 
 #include "core/settings/settings_controller.h"
 
+#include <utility>
+
 namespace ventora {
 
 SettingsListener::~SettingsListener()
@@ -17,21 +19,20 @@ void SettingsListener::start(QObject *screen, std::function<void()> onChange)
 void SettingsListener::start(QObject *screen, SettingsController &settings, std::function<void()> onChange)
 {
     end();
-    // The screen is the connection's context: once it is gone nothing is called.
-    _connection = QObject::connect(&settings, &SettingsController::changed, screen, std::move(onChange));
+    // The screen is the connections' context: once it is gone nothing is called.
+    _language = QObject::connect(&settings, &SettingsController::languageChanged, screen, onChange);
+    _theme = QObject::connect(&settings, &SettingsController::themeChanged, screen, std::move(onChange));
 }
 
 void SettingsListener::end()
 {
-    if (_connection) {
-        QObject::disconnect(_connection);
-    }
-    _connection = {};
+    QObject::disconnect(std::exchange(_language, {}));
+    QObject::disconnect(std::exchange(_theme, {}));
 }
 
 bool SettingsListener::listening() const
 {
-    return static_cast<bool>(_connection);
+    return static_cast<bool>(_language);
 }
 
 } // namespace ventora

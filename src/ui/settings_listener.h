@@ -11,8 +11,8 @@ namespace ventora {
 class SettingsController;
 
 // For screens that translate texts by direct calls (field labels, tooltips, menu
-// entries): calls the screen's refresh on every change of the settings, from start()
-// until end() or until the screen is destroyed, and never after.
+// entries): calls the screen's refresh on every change of the language or the theme, from
+// start() until end() or until the screen is destroyed, and never after.
 class SettingsListener {
 public:
     SettingsListener() = default;
@@ -27,7 +27,8 @@ public:
     bool listening() const;
 
 private:
-    QMetaObject::Connection _connection;
+    QMetaObject::Connection _language;
+    QMetaObject::Connection _theme;
 };
 
 } // namespace ventora

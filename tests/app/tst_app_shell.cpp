@@ -129,7 +129,7 @@ void TestAppShell::languageAndThemeApplyAtOnceKeepingTheStack()
 
     settings.languageCode = QStringLiteral("de");
     settings.themeMode = ThemeMode::dark;
-    Q_EMIT settings.changed();
+    settings.notify();
     QCOMPARE(shell->locale().language(), QLocale::German);
     QCOMPARE(QLocale().language(), QLocale::German);
     QVERIFY(shell->toolkitTranslationsLoaded());
@@ -142,7 +142,7 @@ void TestAppShell::languageAndThemeApplyAtOnceKeepingTheStack()
 
     settings.languageCode = QStringLiteral("pt-PT");
     settings.themeMode = ThemeMode::light;
-    Q_EMIT settings.changed();
+    settings.notify();
     QCOMPARE(shell->locale(), QLocale(QStringLiteral("pt_PT")));
     // Qt ships no European Portuguese catalogue: ours has its dialogs' texts.
     QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancelar"));
@@ -265,7 +265,7 @@ void TestAppShell::systemThemeRereadsTheDesktopWhenItChanges()
     SettingsController &settings = SettingsController::instance();
     // The platform here hands out a light palette; ours, dark, is set over it.
     settings.themeMode = ThemeMode::dark;
-    Q_EMIT settings.changed();
+    settings.notify();
     QVERIFY(!AppTheme::systemPrefersDark());
     QCOMPARE(QApplication::palette().color(QPalette::Window),
              AppTheme::dark().palette().color(QPalette::Window));
@@ -273,7 +273,7 @@ void TestAppShell::systemThemeRereadsTheDesktopWhenItChanges()
     // "Sistema", then the platform says the desktop theme changed: the platform is read
     // again, and the theme that follows from it is the one drawn, not the platform's own.
     settings.themeMode = ThemeMode::system;
-    Q_EMIT settings.changed();
+    settings.notify();
     QEvent themeChange(QEvent::ThemeChange);
     QApplication::sendEvent(shell.get(), &themeChange);
     QCOMPARE(shell->theme().isDark(), AppTheme::systemPrefersDark());

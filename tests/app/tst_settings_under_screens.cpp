@@ -281,7 +281,7 @@ void TestSettingsUnderScreens::init()
     SettingsController &settings = SettingsController::instance();
     settings.themeMode = ThemeMode::light;
     settings.languageCode = u"pt-PT"_s;
-    Q_EMIT settings.changed();
+    settings.notify();
 }
 
 using Setup = std::function<bool(Consultation &)>;

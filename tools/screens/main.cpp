@@ -271,7 +271,7 @@ int renderAll(const QString &folder, const QString &scale, const Options &option
             SettingsController &settings = SettingsController::instance();
             settings.languageCode = language;
             settings.themeMode = theme;
-            Q_EMIT settings.changed();
+            settings.notify();
             Run run{QDir(folder), scale, language, themeName};
             run.check = options.check;
             run.images = options.images;

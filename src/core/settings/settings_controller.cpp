@@ -111,8 +111,29 @@ QCoro::Task<void> SettingsController::load()
     if (const auto text = preferences->text(QString::fromLatin1(storeKey))) {
         applyJson(*text);
     }
-    Q_EMIT changed();
+    notify();
     co_return;
+}
+
+void SettingsController::notify()
+{
+    const Notified before = std::exchange(_notified, current());
+    Q_EMIT changed();
+    if (_notified.languageCode != before.languageCode) {
+        Q_EMIT languageChanged();
+    }
+    if (_notified.themeMode != before.themeMode) {
+        Q_EMIT themeChanged();
+    }
+    if (_notified.printer != before.printer) {
+        Q_EMIT printerChanged();
+    }
+}
+
+SettingsController::Notified SettingsController::current() const
+{
+    return {languageCode, themeMode,
+            std::tuple(printer, paperWidth, host, port, bluetoothAddress, bluetoothName)};
 }
 
 void SettingsController::resetToDefaults()
@@ -166,7 +187,7 @@ QString SettingsController::toJson() const
 
 QCoro::Task<void> SettingsController::save()
 {
-    Q_EMIT changed();
+    notify();
     auto current = std::make_shared<PendingWrite>();
     current->finished = false;
     auto previous = std::exchange(_pendingWrite, current);

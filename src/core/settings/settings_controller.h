@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace ventora {
 
@@ -21,7 +22,9 @@ public:
 
 // The user's local preferences, persisted as one JSON text in the preference store.
 // Screens assign the printer fields directly and then call save(); `changed` is
-// emitted on every load and every save.
+// emitted on every load and every save, and after it languageChanged, themeChanged and
+// printerChanged for what differs from the last notification, so that a label follows
+// the language alone and a new printer port retranslates nothing.
 class SettingsController : public QObject {
     Q_OBJECT
 
@@ -62,6 +65,10 @@ public:
     QCoro::Task<void> setLanguage(const QString &code);
     QCoro::Task<void> setTheme(ThemeMode mode);
 
+    // Tells the listeners of the values assigned since the last notification, without
+    // writing them: changed(), then the signals of the groups that differ.
+    void notify();
+
     // The persisted form of the current values.
     QString toJson() const;
 
@@ -77,9 +84,21 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void languageChanged();
+    void themeChanged();
+    // The connection, the paper width, the address, the port or the Bluetooth device.
+    void printerChanged();
 
 private:
     class PendingWrite;
+
+    // The values of the last notification, to tell which groups changed since.
+    struct Notified {
+        QString languageCode;
+        ThemeMode themeMode;
+        std::tuple<PrinterConnection, int, QString, int, QString, QString> printer;
+    };
+    Notified current() const;
 
     void resetToDefaults();
     void applyJson(const QString &text);
@@ -91,6 +110,7 @@ private:
     StoreFactory _openStore;
     std::shared_ptr<PreferenceStore> _store;
     std::shared_ptr<PendingWrite> _pendingWrite;
+    Notified _notified = current();
 };
 
 } // namespace ventora

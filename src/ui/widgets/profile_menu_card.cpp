@@ -122,7 +122,7 @@ ProfileMenuCard::ProfileMenuCard(const QString &title, char32_t icon, std::funct
     for (QWidget *child : findChildren<QWidget *>()) {
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    connect(&SettingsController::instance(), &SettingsController::changed, this,
+    connect(&SettingsController::instance(), &SettingsController::languageChanged, this,
             &ProfileMenuCard::retranslate);
     retranslate();
 }

@@ -11,7 +11,7 @@ Text::Text(const QString &source, SettingsController &settings, QWidget *parent)
     : QLabel(parent), _source(source), _settings(&settings)
 {
     setTextFormat(Qt::PlainText);
-    connect(&settings, &SettingsController::changed, this, &Text::retranslate);
+    connect(&settings, &SettingsController::languageChanged, this, &Text::retranslate);
     retranslate();
 }
 

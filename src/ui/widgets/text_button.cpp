@@ -13,7 +13,7 @@ TextButton::TextButton(const QString &source, SettingsController &settings, QWid
     : QPushButton(parent), _source(source), _settings(&settings)
 {
     setCursor(Qt::PointingHandCursor);
-    connect(&settings, &SettingsController::changed, this, &TextButton::retranslate);
+    connect(&settings, &SettingsController::languageChanged, this, &TextButton::retranslate);
     retranslate();
 }
 

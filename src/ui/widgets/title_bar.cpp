@@ -65,7 +65,10 @@ TitleBar::TitleBar(const QString &titleSource, QWidget *parent)
     row->addLayout(texts, 1);
     _actions->setSpacing(4);
     row->addLayout(_actions);
-    connect(&SettingsController::instance(), &SettingsController::changed, this, &TitleBar::refresh);
+    // The back arrow's colour follows the theme, its name the language.
+    const SettingsController &settings = SettingsController::instance();
+    connect(&settings, &SettingsController::languageChanged, this, &TitleBar::refresh);
+    connect(&settings, &SettingsController::themeChanged, this, &TitleBar::refresh);
     refresh();
 }
 

@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace ventora;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,7 +48,11 @@ QString fields(const SettingsController &settings)
              settings.bluetoothName);
 }
 
+using Change = std::function<void(SettingsController &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestSettingsController : public QObject {
     Q_OBJECT
@@ -67,6 +73,8 @@ private Q_SLOTS:
     void setLanguageMatchesCodesExactly_data();
     void setLanguageMatchesCodesExactly();
     void setThemeStoresTheMode();
+    void notifiesOnlyTheGroupsThatChanged_data();
+    void notifiesOnlyTheGroupsThatChanged();
     void languagesInMenuOrder();
 
 private:
@@ -375,6 +383,66 @@ void TestSettingsController::setThemeStoresTheMode()
     test::wait(settings->setTheme(ThemeMode::dark));
     QCOMPARE(changed.count(), 1);
     QVERIFY(storedText(_path)->contains(QLatin1String(R"("theme":"dark")")));
+}
+
+void TestSettingsController::notifiesOnlyTheGroupsThatChanged_data()
+{
+    QTest::addColumn<Change>("change");
+    // Which of language, theme, printer notify, as "ltp" with a dash for a silent one.
+    QTest::addColumn<QString>("notified");
+    QTest::newRow("nothing") << Change([](SettingsController &) {}) << u"---"_s;
+    QTest::newRow("language") << Change([](SettingsController &s) { s.languageCode = u"de"_s; }) << u"l--"_s;
+    QTest::newRow("theme") << Change([](SettingsController &s) { s.themeMode = ThemeMode::dark; })
+                           << u"-t-"_s;
+    QTest::newRow("connection") << Change([](SettingsController &s) {
+        s.printer = PrinterConnection::bluetooth;
+    }) << u"--p"_s;
+    QTest::newRow("paper") << Change([](SettingsController &s) { s.paperWidth = 58; }) << u"--p"_s;
+    QTest::newRow("host") << Change([](SettingsController &s) { s.host = u"10.0.0.9"_s; }) << u"--p"_s;
+    QTest::newRow("port") << Change([](SettingsController &s) { s.port = 9101; }) << u"--p"_s;
+    QTest::newRow("device") << Change([](SettingsController &s) { s.bluetoothAddress = u"00:11"_s; })
+                            << u"--p"_s;
+    QTest::newRow("device name") << Change([](SettingsController &s) { s.bluetoothName = u"Caixa"_s; })
+                                 << u"--p"_s;
+    QTest::newRow("language and theme") << Change([](SettingsController &s) {
+        s.languageCode = u"eu"_s;
+        s.themeMode = ThemeMode::light;
+    }) << u"lt-"_s;
+    // Back to what was last told: nothing to tell.
+    QTest::newRow("changed and back") << Change([](SettingsController &s) {
+        s.port = 9101;
+        s.port = 9100;
+    }) << u"---"_s;
+}
+
+void TestSettingsController::notifiesOnlyTheGroupsThatChanged()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, notified);
+    auto settings = controllerAt(_path);
+    test::wait(settings->load());
+    QSignalSpy changed(settings.get(), &SettingsController::changed);
+    QSignalSpy language(settings.get(), &SettingsController::languageChanged);
+    QSignalSpy theme(settings.get(), &SettingsController::themeChanged);
+    QSignalSpy printer(settings.get(), &SettingsController::printerChanged);
+    // Each group's letter once, a dash for none, a star for more than one.
+    const auto mark = [](const QSignalSpy &spy, QChar letter) {
+        return spy.isEmpty() ? QChar(u'-') : spy.count() == 1 ? letter : QChar(u'*');
+    };
+    const auto told = [&] {
+        return QString(mark(language, u'l')) + mark(theme, u't') + mark(printer, u'p');
+    };
+
+    change(*settings);
+    QVERIFY(changed.isEmpty());
+    test::wait(settings->save());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(told(), notified);
+
+    // The same values saved again tell nothing new.
+    test::wait(settings->save());
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(told(), notified);
 }
 
 void TestSettingsController::languagesInMenuOrder()

@@ -15,7 +15,7 @@ private Q_SLOTS:
     void init();
     void showsTheTranslationOfItsSource_data();
     void showsTheTranslationOfItsSource();
-    void rereadsOnEverySettingsChange();
+    void rereadsOnEveryChangeOfLanguage();
     void listenerRunsUntilEndOrUntilTheScreenIsGone();
     void heightForWidthFollowsEveryChange_data();
     void heightForWidthFollowsEveryChange();
@@ -23,7 +23,9 @@ private Q_SLOTS:
 
 void TestText::init()
 {
-    SettingsController::instance().languageCode = QStringLiteral("pt-PT");
+    SettingsController &settings = SettingsController::instance();
+    settings.languageCode = QStringLiteral("pt-PT");
+    settings.notify();
 }
 
 void TestText::showsTheTranslationOfItsSource_data()
@@ -47,20 +49,20 @@ void TestText::showsTheTranslationOfItsSource()
     SettingsController &settings = SettingsController::instance();
     Text text(source);
     settings.languageCode = language;
-    Q_EMIT settings.changed();
+    settings.notify();
     QCOMPARE(text.source(), source);
     QCOMPARE(text.text(), AppTranslations::text(source, language));
     QCOMPARE(text.accessibleName(), text.text());
 }
 
-void TestText::rereadsOnEverySettingsChange()
+void TestText::rereadsOnEveryChangeOfLanguage()
 {
     SettingsController &settings = SettingsController::instance();
     Text text(QStringLiteral("Guardar"));
     // Whatever was put on the label behind its back is replaced by the lookup.
     text.setText(QStringLiteral("stale"));
     settings.languageCode = QStringLiteral("en");
-    Q_EMIT settings.changed();
+    settings.notify();
     QCOMPARE(text.text(), AppTranslations::text(QStringLiteral("Guardar"), QStringLiteral("en")));
 
     // A label may follow another settings object than the process-wide one.
@@ -69,10 +71,18 @@ void TestText::rereadsOnEverySettingsChange()
     own.languageCode = QStringLiteral("de");
     Text other(QStringLiteral("Porta"), own);
     other.setText(QStringLiteral("stale"));
-    Q_EMIT settings.changed();
+    settings.languageCode = QStringLiteral("fr");
+    settings.notify();
     QCOMPARE(other.text(), QStringLiteral("stale"));
-    Q_EMIT own.changed();
+    own.notify();
     QCOMPARE(other.text(), AppTranslations::text(QStringLiteral("Porta"), QStringLiteral("de")));
+
+    // A change of anything but the language leaves the label alone.
+    text.setText(QStringLiteral("stale"));
+    settings.themeMode = settings.themeMode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark;
+    settings.port = settings.port + 1;
+    settings.notify();
+    QCOMPARE(text.text(), QStringLiteral("stale"));
 
     other.setSource(QStringLiteral("Tema"));
     QCOMPARE(other.text(), AppTranslations::text(QStringLiteral("Tema"), QStringLiteral("de")));
@@ -81,26 +91,38 @@ void TestText::rereadsOnEverySettingsChange()
 void TestText::listenerRunsUntilEndOrUntilTheScreenIsGone()
 {
     SettingsController &settings = SettingsController::instance();
+    const auto change = [&settings] {
+        settings.languageCode =
+            settings.languageCode == QStringLiteral("de") ? QStringLiteral("en") : QStringLiteral("de");
+        settings.notify();
+    };
     int calls = 0;
     SettingsListener listener;
     {
         QObject screen;
         listener.start(&screen, [&calls] { ++calls; });
         QVERIFY(listener.listening());
-        Q_EMIT settings.changed();
+        change();
         QCOMPARE(calls, 1);
+        // The theme too; the printer's settings are none of a screen's texts.
+        settings.themeMode = settings.themeMode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark;
+        settings.notify();
+        QCOMPARE(calls, 2);
+        settings.host = settings.host + QStringLiteral("x");
+        settings.notify();
+        QCOMPARE(calls, 2);
     }
-    Q_EMIT settings.changed();
-    QCOMPARE(calls, 1);
+    change();
+    QCOMPARE(calls, 2);
 
     QObject screen;
     listener.start(&screen, [&calls] { ++calls; });
-    Q_EMIT settings.changed();
-    QCOMPARE(calls, 2);
+    change();
+    QCOMPARE(calls, 3);
     listener.end();
     QVERIFY(!listener.listening());
-    Q_EMIT settings.changed();
-    QCOMPARE(calls, 2);
+    change();
+    QCOMPARE(calls, 3);
 }
 
 enum class LabelChange {

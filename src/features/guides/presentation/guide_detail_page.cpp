@@ -113,6 +113,9 @@ GuideDetailPage::GuideDetailPage(GuideDetailController *controller, std::functio
         _printing->retranslate();
         refresh();
     });
+    // The ticket needs a network printer with an address; its button says so.
+    connect(&SettingsController::instance(), &SettingsController::printerChanged, _printing,
+            &GuidePrintFlow::refresh);
     refresh();
 }
 

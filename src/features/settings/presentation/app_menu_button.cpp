@@ -28,7 +28,10 @@ AppMenuButton::AppMenuButton(QWidget *parent) : QToolButton(parent), _menu(new Q
     setMenu(_menu);
     _menu->setObjectName(QStringLiteral("app_menu_entries"));
     connect(_menu, &QMenu::aboutToShow, this, &AppMenuButton::refreshMenu);
-    connect(&SettingsController::instance(), &SettingsController::changed, this, &AppMenuButton::retranslate);
+    // The icon's colour follows the theme, the texts the language.
+    const SettingsController &settings = SettingsController::instance();
+    connect(&settings, &SettingsController::languageChanged, this, &AppMenuButton::retranslate);
+    connect(&settings, &SettingsController::themeChanged, this, &AppMenuButton::retranslate);
     retranslate();
     refreshMenu();
 }

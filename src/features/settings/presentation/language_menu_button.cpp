@@ -42,7 +42,9 @@ LanguageMenuButton::LanguageMenuButton(SettingsController &settings, QWidget *pa
             _menu->setActiveAction(current);
         }
     });
-    connect(&settings, &SettingsController::changed, this, &LanguageMenuButton::refresh);
+    // The icon's colour follows the theme, the name and the checked entry the language.
+    connect(&settings, &SettingsController::languageChanged, this, &LanguageMenuButton::refresh);
+    connect(&settings, &SettingsController::themeChanged, this, &LanguageMenuButton::refresh);
     refresh();
 }
 

@@ -150,7 +150,7 @@ void TestLoginPage::init()
 {
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = u"pt-PT"_s;
-    Q_EMIT settings.changed();
+    settings.notify();
     settings.setRememberedUserName(std::nullopt);
 }
 

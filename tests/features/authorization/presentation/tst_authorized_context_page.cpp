@@ -263,10 +263,10 @@ void TestAuthorizedContextPage::listsSupportedContextsInTheirOrder()
     // ("Transporte"): no language changes them.
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = u"de"_s;
-    Q_EMIT settings.changed();
+    settings.notify();
     const QStringList inGerman = shownOptions();
     settings.languageCode = u"pt-PT"_s;
-    Q_EMIT settings.changed();
+    settings.notify();
     QCOMPARE(inGerman, options);
 }
 

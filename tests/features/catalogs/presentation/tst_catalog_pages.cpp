@@ -39,7 +39,7 @@ void useLanguage(const QString &code)
 {
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = code;
-    Q_EMIT settings.changed();
+    settings.notify();
 }
 
 QWidget *labelRoute(const RouteSettings &route)

@@ -24,7 +24,7 @@ inline void usePortuguese()
 {
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = QStringLiteral("pt-PT");
-    Q_EMIT settings.changed();
+    settings.notify();
 }
 
 // The application's theme, as the shell applies it, for as long as it lives; the light

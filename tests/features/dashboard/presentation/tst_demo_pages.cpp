@@ -323,7 +323,7 @@ void TestDemoPages::nothingIsShownUntranslated()
     DashboardScreen screen;
     screen.open(path);
     settings.languageCode = QStringLiteral("en");
-    Q_EMIT settings.changed();
+    settings.notify();
 
     // Every Portuguese text on screen follows the language: none still shows a source
     // that the English table translates, on a label or a control.

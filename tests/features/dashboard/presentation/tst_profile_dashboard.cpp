@@ -376,7 +376,7 @@ void TestProfileDashboard::buttonRowsFitTheWidth()
     const AppliedTheme applied(AppTheme::light());
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = QStringLiteral("de");
-    Q_EMIT settings.changed();
+    settings.notify();
     DashboardScreen screen;
     screen.window->resize(width, 900);
     screen.open(path, path == RoutePaths::dashboard ? std::any(&ProfilePanel::producer()) : std::any());

@@ -41,7 +41,7 @@ void useLanguage(const QString &code)
 {
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = code;
-    Q_EMIT settings.changed();
+    settings.notify();
 }
 
 const DatasetTextRow completeGuide =
@@ -453,7 +453,7 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
 
     SettingsController &settings = SettingsController::instance();
     settings.host = u"192.0.2.10"_s;
-    Q_EMIT settings.changed();
+    settings.notify();
     QVERIFY(ticket->isEnabled());
     QVERIFY(ticket->toolTip().isEmpty());
     QVERIFY(!screen.shown(u"print_guide_ticket_note"_s));
@@ -466,7 +466,7 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     QCOMPARE(ticket->toolTip(), noPrinterInGerman);
     QCOMPARE(screen.text(u"print_guide_ticket_note"_s), noPrinterInGerman);
     settings.printer = PrinterConnection::network;
-    Q_EMIT settings.changed();
+    settings.notify();
     QVERIFY(ticket->isEnabled());
 
     // The list loads again: the ticket is no longer valid and the detail is forgotten.
@@ -599,7 +599,7 @@ void TestGuideDetailPage::ticketToAPrinterThatNeverAnswersCanBeCancelled()
     SettingsController &settings = SettingsController::instance();
     settings.host = u"127.0.0.1"_s;
     settings.port = printer.port();
-    Q_EMIT settings.changed();
+    settings.notify();
     screen.showComplete();
     QSignalSpy finished(screen.page->printing(), &GuidePrintFlow::ticketFinished);
     auto *ticket = screen.find<QAbstractButton>(u"print_guide_ticket"_s);
@@ -670,7 +670,7 @@ void TestGuideDetailPage::sendsTheTicketToTheSettingsPrinter()
     settings.host = u"127.0.0.1"_s;
     settings.port = printer->serverPort();
     settings.paperWidth = 58;
-    Q_EMIT settings.changed();
+    settings.notify();
     screen.showComplete();
     GuidePrintFlow *printing = screen.page->printing();
     QSignalSpy finished(printing, &GuidePrintFlow::ticketFinished);
@@ -708,7 +708,7 @@ void TestGuideDetailPage::pageGoesWhileItsTicketIsOnItsWay()
     SettingsController &settings = SettingsController::instance();
     settings.host = u"127.0.0.1"_s;
     settings.port = printer.serverPort();
-    Q_EMIT settings.changed();
+    settings.notify();
     screen.showComplete();
 
     QTest::mouseClick(screen.find<QAbstractButton>(u"print_guide_ticket"_s), Qt::LeftButton);

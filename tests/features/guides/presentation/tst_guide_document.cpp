@@ -19,7 +19,7 @@ void useLanguage(const QString &code)
 {
     SettingsController &settings = SettingsController::instance();
     settings.languageCode = code;
-    Q_EMIT settings.changed();
+    settings.notify();
 }
 
 // Consulted in Recivale's producer context "Frota Norte", or in one the service named not.

@@ -141,7 +141,7 @@ void TestSettingsPage::dropDownsCarryTheStoredValues()
 
     // A change made elsewhere (the language menu) shows at once, with the new identity.
     _settings->languageCode = QStringLiteral("de");
-    Q_EMIT _settings->changed();
+    _settings->notify();
     QCOMPARE(control<QComboBox>(QStringLiteral("settings_language_de"))->currentText(),
              QStringLiteral("Deutsch"));
     QVERIFY(!comboStartingWith(QStringLiteral("settings_language_nl")));
