@@ -15,6 +15,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/theme/style_properties.h"
 #include "ui/widgets/busy_indicator.h"
+#include "ui/widgets/field_feedback.h"
 #include "ui/widgets/provisional_logo.h"
 #include "ui/widgets/secret_field.h"
 #include "ui/widgets/text.h"
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,7 +38,6 @@ namespace ventora {
 namespace {
 
 // Icons of the form that the shared set does not carry.
-constexpr char32_t personIcon = 0xE7FD;
 constexpr char32_t lockIcon = 0xE897;
 constexpr char32_t visibilityIcon = 0xE8F4;
 constexpr char32_t visibilityOffIcon = 0xE8F5;
@@ -54,25 +53,6 @@ Text *centredText(const QString &source, int pixelSize, QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
-}
-
-Text *errorLabel(const QString &objectName, QWidget *parent)
-{
-    auto *label = new Text(QString(), parent);
-    label->setObjectName(objectName);
-    label->setProperty(style_properties::role, style_properties::error);
-    label->setWordWrap(true);
-    label->hide();
-    return label;
-}
-
-void setInvalid(QLineEdit *field, bool invalid)
-{
-    if (field->property(style_properties::invalid).toBool() == invalid) {
-        return;
-    }
-    field->setProperty(style_properties::invalid, invalid);
-    field->update();
 }
 
 QString translated(const QString &source)
@@ -204,11 +184,12 @@ QWidget *LoginPage::buildCard()
     _username = new QLineEdit(_card);
     _username->setObjectName(QStringLiteral("login_username"));
     _username->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-    _usernameIcon =
-        _username->addAction(materialIcon(personIcon, QPalette::PlaceholderText), QLineEdit::LeadingPosition);
+    _usernameIcon = _username->addAction(materialIcon(icons::person, QPalette::PlaceholderText),
+                                         QLineEdit::LeadingPosition);
     auto *usernameLabel = new Text(AppTranslations::mark("Utilizador"), _card);
     usernameLabel->setBuddy(_username);
-    _usernameError = errorLabel(QStringLiteral("login_username_error"), _card);
+    _usernameError =
+        errorLabel(QStringLiteral("login_username_error"), SettingsController::instance(), _card);
     connect(_username, &QLineEdit::textEdited, _controller, &LoginController::clearUsernameError);
     connect(_username, &QLineEdit::returnPressed, this, [this] { _password->setFocus(Qt::TabFocusReason); });
     column->addWidget(usernameLabel);
@@ -234,7 +215,8 @@ QWidget *LoginPage::buildCard()
     connect(_visibility, &QToolButton::toggled, this, [this](bool shown) { setPasswordHidden(!shown); });
     auto *passwordLabel = new Text(AppTranslations::mark("Senha"), _card);
     passwordLabel->setBuddy(_password);
-    _passwordError = errorLabel(QStringLiteral("login_password_error"), _card);
+    _passwordError =
+        errorLabel(QStringLiteral("login_password_error"), SettingsController::instance(), _card);
     connect(_password, &QLineEdit::textEdited, _controller, &LoginController::clearPasswordError);
     connect(_password, &QLineEdit::returnPressed, this, &LoginPage::submit);
     column->addWidget(passwordLabel);
@@ -247,7 +229,7 @@ QWidget *LoginPage::buildCard()
     connect(_remember, &QCheckBox::toggled, this, &LoginPage::remember);
     column->addWidget(_remember);
 
-    _message = errorLabel(QStringLiteral("login_message"), _card);
+    _message = errorLabel(QStringLiteral("login_message"), SettingsController::instance(), _card);
     _message->setAlignment(Qt::AlignCenter);
     column->addWidget(_message);
     column->addSpacing(4);

@@ -9,6 +9,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/theme/style_properties.h"
 #include "ui/widgets/busy_indicator.h"
+#include "ui/widgets/field_feedback.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/screen_column.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -100,15 +100,6 @@ QString labelled(const QString &labelSource, qint64 value)
     return QStringLiteral("%1: %2").arg(labelSource, QString::number(value));
 }
 
-void setInvalid(QLineEdit *field, bool invalid)
-{
-    if (field->property(style_properties::invalid).toBool() == invalid) {
-        return;
-    }
-    field->setProperty(style_properties::invalid, invalid);
-    field->update();
-}
-
 } // namespace
 
 ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::function<void()> onLogout,
@@ -127,7 +118,6 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
     auto *header = new NeutralPageHeader(look.icon, look.header, nullptr, content);
     header->text()->setObjectName(QStringLiteral("catalog_header"));
     column->addWidget(header);
-
     if (ler) {
         buildSearch(content);
         column->addWidget(_searchLabel);
@@ -135,8 +125,25 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
         column->addWidget(_searchHelp);
         column->addWidget(_searchError);
     }
+    column->addWidget(buildLoad(look.initialLabel, ler, content), 0, Qt::AlignLeft);
+    addOutcome(column, look.initialLabel, content);
+    addSections(column, catalog, content);
+    if (ler) {
+        column->addWidget(buildPaging(content));
+    }
+    column->addStretch();
 
-    _load = new PanelButton(look.initialLabel, PanelButton::Kind::filled, ler ? icons::search : refreshIcon,
+    if (_controller) {
+        connect(_controller, &ManualCatalogController::changed, this, &ManualCatalogPage::refresh);
+    }
+    _settingsListener.start(this, [this] { retranslate(); });
+    retranslate();
+    refresh();
+}
+
+PanelButton *ManualCatalogPage::buildLoad(const QString &label, bool ler, QWidget *content)
+{
+    _load = new PanelButton(label, PanelButton::Kind::filled, ler ? icons::search : refreshIcon,
                             PanelButton::IconPlacement::leading, content);
     _load->setObjectName(QStringLiteral("load_catalog"));
     connect(_load, &QPushButton::clicked, this, [this, ler] {
@@ -146,9 +153,12 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
             _controller->load();
         }
     });
-    column->addWidget(_load, 0, Qt::AlignLeft);
+    return _load;
+}
 
-    _idle = paragraphText(QStringLiteral("Toque em %1 para iniciar a consulta.").arg(look.initialLabel),
+void ManualCatalogPage::addOutcome(QVBoxLayout *column, const QString &loadLabel, QWidget *content)
+{
+    _idle = paragraphText(QStringLiteral("Toque em %1 para iniciar a consulta.").arg(loadLabel),
                           QStringLiteral("catalog_idle"), content, style_properties::subdued);
     column->addWidget(_idle);
 
@@ -173,7 +183,10 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
 
     _note = environmentNote(QStringLiteral("catalog_environment"), content);
     column->addWidget(_note);
+}
 
+void ManualCatalogPage::addSections(QVBoxLayout *column, ManualCatalog catalog, QWidget *content)
+{
     switch (catalog) {
     case ManualCatalog::operations:
         _first = buildSection(QString(), AppTranslations::mark("Não foram encontradas operações."),
@@ -188,23 +201,11 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
                                QStringLiteral("flows"), content);
         break;
     }
-    case ManualCatalog::ler: {
-        _pagination = new QWidget(content);
-        _pagination->setObjectName(QStringLiteral("catalog_pagination"));
-        auto *labels = new ButtonRowLayout(_pagination);
-        labels->setSpacing(20);
-        _page = paragraphText(QString(), QStringLiteral("catalog_page"), _pagination);
-        _total = paragraphText(QString(), QStringLiteral("catalog_total"), _pagination);
-        _pageSize = paragraphText(QString(), QStringLiteral("catalog_page_size"), _pagination);
-        for (Text *label : {_page, _total, _pageSize}) {
-            label->setWordWrap(false);
-            labels->addWidget(label);
-        }
-        column->addWidget(_pagination);
+    case ManualCatalog::ler:
+        column->addWidget(buildPagination(content));
         _first = buildSection(QString(), AppTranslations::mark("Não foram encontrados códigos LER."),
                               QStringLiteral("ler"), content);
         break;
-    }
     }
     for (const Section &section : {_first, _second}) {
         if (section.heading != nullptr) {
@@ -216,39 +217,48 @@ ManualCatalogPage::ManualCatalogPage(ManualCatalogController *controller, std::f
             column->addWidget(section.list);
         }
     }
+}
 
-    if (ler) {
-        _paging = new QWidget(content);
-        _paging->setObjectName(QStringLiteral("catalog_paging"));
-        auto *buttons = new ButtonRowLayout(_paging);
-        _previous = new PanelButton(AppTranslations::mark("Anterior"), PanelButton::Kind::outlined,
-                                    chevronLeftIcon, PanelButton::IconPlacement::leading, _paging);
-        _previous->setObjectName(QStringLiteral("previous_catalog"));
-        connect(_previous, &QPushButton::clicked, this, [this] {
-            if (_controller) {
-                _controller->previous();
-            }
-        });
-        _next = new PanelButton(AppTranslations::mark("Próxima"), PanelButton::Kind::outlined,
-                                icons::chevronRight, PanelButton::IconPlacement::trailing, _paging);
-        _next->setObjectName(QStringLiteral("next_catalog"));
-        connect(_next, &QPushButton::clicked, this, [this] {
-            if (_controller) {
-                _controller->next();
-            }
-        });
-        buttons->addWidget(_previous);
-        buttons->addWidget(_next);
-        column->addWidget(_paging);
+QWidget *ManualCatalogPage::buildPagination(QWidget *content)
+{
+    _pagination = new QWidget(content);
+    _pagination->setObjectName(QStringLiteral("catalog_pagination"));
+    auto *labels = new ButtonRowLayout(_pagination);
+    labels->setSpacing(20);
+    _page = paragraphText(QString(), QStringLiteral("catalog_page"), _pagination);
+    _total = paragraphText(QString(), QStringLiteral("catalog_total"), _pagination);
+    _pageSize = paragraphText(QString(), QStringLiteral("catalog_page_size"), _pagination);
+    for (Text *label : {_page, _total, _pageSize}) {
+        label->setWordWrap(false);
+        labels->addWidget(label);
     }
-    column->addStretch();
+    return _pagination;
+}
 
-    if (_controller) {
-        connect(_controller, &ManualCatalogController::changed, this, &ManualCatalogPage::refresh);
-    }
-    _settingsListener.start(this, [this] { retranslate(); });
-    retranslate();
-    refresh();
+QWidget *ManualCatalogPage::buildPaging(QWidget *content)
+{
+    _paging = new QWidget(content);
+    _paging->setObjectName(QStringLiteral("catalog_paging"));
+    auto *buttons = new ButtonRowLayout(_paging);
+    _previous = new PanelButton(AppTranslations::mark("Anterior"), PanelButton::Kind::outlined,
+                                chevronLeftIcon, PanelButton::IconPlacement::leading, _paging);
+    _previous->setObjectName(QStringLiteral("previous_catalog"));
+    connect(_previous, &QPushButton::clicked, this, [this] {
+        if (_controller) {
+            _controller->previous();
+        }
+    });
+    _next = new PanelButton(AppTranslations::mark("Próxima"), PanelButton::Kind::outlined,
+                            icons::chevronRight, PanelButton::IconPlacement::trailing, _paging);
+    _next->setObjectName(QStringLiteral("next_catalog"));
+    connect(_next, &QPushButton::clicked, this, [this] {
+        if (_controller) {
+            _controller->next();
+        }
+    });
+    buttons->addWidget(_previous);
+    buttons->addWidget(_next);
+    return _paging;
 }
 
 ManualCatalogPage::~ManualCatalogPage()

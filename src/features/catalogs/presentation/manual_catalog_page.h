@@ -12,9 +12,11 @@
 class QAction;
 class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace ventora {
 
+enum class ManualCatalog;
 class BusyIndicator;
 class CatalogListView;
 class ManualCatalogController;
@@ -46,7 +48,14 @@ private:
         CatalogListView *list = nullptr;
     };
 
+    // The parts of the screen, top to bottom.
     void buildSearch(QWidget *content);
+    PanelButton *buildLoad(const QString &label, bool ler, QWidget *content);
+    // The idle hint (naming `loadLabel`), the progress, the failure with its actions, the note.
+    void addOutcome(QVBoxLayout *column, const QString &loadLabel, QWidget *content);
+    void addSections(QVBoxLayout *column, ManualCatalog catalog, QWidget *content);
+    QWidget *buildPagination(QWidget *content);
+    QWidget *buildPaging(QWidget *content);
     Section buildSection(const QString &title, const QString &emptySource, const QString &key,
                          QWidget *content);
     void refresh();

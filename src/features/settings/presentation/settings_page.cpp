@@ -11,6 +11,7 @@
 #include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/style_properties.h"
+#include "ui/widgets/field_feedback.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/panel_controls.h"
 #include "ui/widgets/text.h"
@@ -24,7 +25,6 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 
@@ -35,6 +35,7 @@ namespace {
 constexpr int defaultPort = 9100;
 constexpr std::array<int, 2> paperWidths{58, 80};
 constexpr int formMaximumWidth = 720;
+constexpr int sectionGap = 16;
 
 const QString hostError = QStringLiteral("Indique o endereço da impressora.");
 const QString portError = QStringLiteral("Indique uma porta válida.");
@@ -95,22 +96,6 @@ Text *fieldLabel(const QString &source, QWidget *field, SettingsController &sett
     return label;
 }
 
-Text *errorLabel(const QString &objectName, SettingsController &settings, QWidget *parent)
-{
-    auto *label = new Text(QString(), settings, parent);
-    label->setObjectName(objectName);
-    label->setProperty(style_properties::role, style_properties::error);
-    label->setWordWrap(true);
-    label->hide();
-    return label;
-}
-
-void setInvalid(QLineEdit *field, bool invalid)
-{
-    field->setProperty(style_properties::invalid, invalid);
-    field->update();
-}
-
 } // namespace
 
 SettingsPage::SettingsPage(QWidget *parent) : SettingsPage(SettingsController::instance(), parent) {}
@@ -156,10 +141,32 @@ QWidget *SettingsPage::buildForm()
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    const auto gap = [column] {
-        column->addSpacing(16);
-    };
+    addLanguage(column, form);
+    column->addSpacing(sectionGap);
+    addAppearance(column, form);
+    column->addSpacing(sectionGap);
+    addPrinter(column, form);
+    column->addSpacing(sectionGap);
+    addActions(column, form);
+    column->addSpacing(sectionGap);
+    auto *version = note(versionSource(), settings, form);
+    version->setObjectName(QStringLiteral("settings_version"));
+    column->addWidget(version);
+    column->addStretch();
 
+    setTabOrder(_language, _theme);
+    setTabOrder(_theme, _printer);
+    setTabOrder(_printer, _paper);
+    setTabOrder(_paper, _host);
+    setTabOrder(_host, _port);
+    setTabOrder(_port, _save);
+    setTabOrder(_save, _test);
+    return form;
+}
+
+void SettingsPage::addLanguage(QVBoxLayout *column, QWidget *form)
+{
+    SettingsController &settings = *_settings;
     _language = new QComboBox(form);
     for (const AppLanguage &language : AppLanguage::all()) {
         _language->addItem(language.nativeName, language.code);
@@ -171,8 +178,11 @@ QWidget *SettingsPage::buildForm()
     column->addWidget(
         note(QStringLiteral("A alteração de idioma é aplicada imediatamente em toda a aplicação."), settings,
              form));
-    gap();
+}
 
+void SettingsPage::addAppearance(QVBoxLayout *column, QWidget *form)
+{
+    SettingsController &settings = *_settings;
     _theme = new QComboBox(form);
     for (const Choice &choice : themeChoices) {
         _theme->addItem(QString(), choice.value);
@@ -181,8 +191,11 @@ QWidget *SettingsPage::buildForm()
     column->addWidget(heading(QStringLiteral("Aparência"), settings, form));
     column->addWidget(fieldLabel(QStringLiteral("Tema"), _theme, settings, form));
     column->addWidget(_theme);
-    gap();
+}
 
+void SettingsPage::addPrinter(QVBoxLayout *column, QWidget *form)
+{
+    SettingsController &settings = *_settings;
     _printer = new QComboBox(form);
     for (const Choice &choice : printerChoices) {
         _printer->addItem(QString(), choice.value);
@@ -206,7 +219,14 @@ QWidget *SettingsPage::buildForm()
     column->addWidget(_printer);
     column->addWidget(fieldLabel(QStringLiteral("Largura do papel"), _paper, settings, form));
     column->addWidget(_paper);
+    column->addWidget(buildNetworkFields(form));
+    column->addWidget(
+        note(QStringLiteral("Bluetooth está disponível na aplicação Android."), settings, form));
+}
 
+QWidget *SettingsPage::buildNetworkFields(QWidget *form)
+{
+    SettingsController &settings = *_settings;
     _networkFields = new QWidget(form);
     auto *network = new QVBoxLayout(_networkFields);
     network->setContentsMargins(0, 0, 0, 0);
@@ -225,11 +245,12 @@ QWidget *SettingsPage::buildForm()
     network->addWidget(fieldLabel(QStringLiteral("Porta"), _port, settings, _networkFields));
     network->addWidget(_port);
     network->addWidget(_portError);
-    column->addWidget(_networkFields);
-    column->addWidget(
-        note(QStringLiteral("Bluetooth está disponível na aplicação Android."), settings, form));
-    gap();
+    return _networkFields;
+}
 
+void SettingsPage::addActions(QVBoxLayout *column, QWidget *form)
+{
+    SettingsController &settings = *_settings;
     _save = new TextButton(QStringLiteral("Guardar"), settings, form);
     _save->setObjectName(QStringLiteral("settings_save"));
     _test = new TextButton(QStringLiteral("Testar impressão"), settings, form);
@@ -258,20 +279,6 @@ QWidget *SettingsPage::buildForm()
     column->addWidget(_progress);
     _ticketProgress = new TicketProgress(settings, form);
     column->addWidget(_ticketProgress);
-    gap();
-    auto *version = note(versionSource(), settings, form);
-    version->setObjectName(QStringLiteral("settings_version"));
-    column->addWidget(version);
-    column->addStretch();
-
-    setTabOrder(_language, _theme);
-    setTabOrder(_theme, _printer);
-    setTabOrder(_printer, _paper);
-    setTabOrder(_paper, _host);
-    setTabOrder(_host, _port);
-    setTabOrder(_port, _save);
-    setTabOrder(_save, _test);
-    return form;
 }
 
 void SettingsPage::refresh()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QVBoxLayout;
 class QLineEdit;
 class QProgressBar;
 
@@ -30,7 +31,13 @@ public:
     bool busy() const { return _busy; }
 
 private:
+    // The form, top to bottom: language, appearance, printer, the actions.
     QWidget *buildForm();
+    void addLanguage(QVBoxLayout *column, QWidget *form);
+    void addAppearance(QVBoxLayout *column, QWidget *form);
+    void addPrinter(QVBoxLayout *column, QWidget *form);
+    QWidget *buildNetworkFields(QWidget *form);
+    void addActions(QVBoxLayout *column, QWidget *form);
     void refresh();
     void setBusy(bool busy);
     // Runs the field checks and shows their errors; true when every field is valid.
