@@ -308,8 +308,9 @@ QWidget *guideDetailRoute(const RouteServices &services, std::shared_ptr<GuideDe
         anchor);
     guard->setObjectName(QStringLiteral("guide_detail_route_host"));
     controller->setParent(guard);
-    // Disposing releases the ticket, so the same guide can be opened again.
-    guard->setRelease([controller] { controller->dispose(); });
+    // The one place the ticket goes back: disposing releases it, so that the list may hand
+    // out the next one and its screen knows the detail is gone, the moment the route leaves.
+    guard->setRelease([controller] { controller->dispose(); }, true);
     guard->watch(controller, &GuideDetailController::changed);
     guard->evaluate();
     return guard;
@@ -344,6 +345,11 @@ QWidget *detailRoute(AuthorizedProfile profile,
                        (*selection)->controller()->boundProfile() == profile && (*selection)->claim(&store);
     if (opens) {
         return guideDetailRoute(services, *selection);
+    }
+    // A ticket refused unclaimed goes back to its list at once; a claimed one belongs to
+    // the detail route that claimed it.
+    if (selection && *selection && !(*selection)->claimed()) {
+        (*selection)->release();
     }
     if (!signedIn(store)) {
         return redirect(RoutePaths::root);

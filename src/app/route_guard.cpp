@@ -82,6 +82,28 @@ void RouteGuard::retire(RedirectTarget redirect)
     show(_redirect);
 }
 
+void RouteGuard::setRelease(std::function<void()> release, bool whenLeaving)
+{
+    _release = std::move(release);
+    _releaseWhenLeaving = whenLeaving;
+}
+
+void RouteGuard::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Navigator *navigator = Navigator::of(this);
+    if (!_releaseWhenLeaving || _leaving || navigator == nullptr) {
+        return;
+    }
+    // Popped or replaced, the route is deleted only later; what it holds goes back now.
+    _leaving = connect(navigator, &Navigator::currentChanged, this, [this, navigator] {
+        if (navigator->pageOf(this) != this) {
+            disconnect(_leaving);
+            release();
+        }
+    });
+}
+
 BackDecision RouteGuard::backRequested()
 {
     if (auto *interceptor = dynamic_cast<BackInterceptor *>(_screen.data())) {

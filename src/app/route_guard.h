@@ -42,8 +42,9 @@ public:
         connect(source, signal, this, &RouteGuard::notified);
     }
     // Runs once when the screen is let go or the guard goes: releases what the route
-    // created for a screen that never got to own it.
-    void setRelease(std::function<void()> release) { _release = std::move(release); }
+    // created for a screen that never got to own it. With `whenLeaving`, also as soon as
+    // the route leaves its navigator, before it is deleted.
+    void setRelease(std::function<void()> release, bool whenLeaving = false);
 
     // Asks the guards now and shows the screen or the redirect at once, as when the
     // route is generated.
@@ -55,6 +56,9 @@ public:
     // The screen decides about the back action; a redirect lets it close.
     BackDecision backRequested() override;
     bool backSignsOut() const override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void notified();
@@ -73,6 +77,8 @@ private:
     QWidget *_redirect = nullptr;
     // A failed guard whose redirect waits for the event loop.
     bool _failed = false;
+    bool _releaseWhenLeaving = false;
+    QMetaObject::Connection _leaving;
 };
 
 } // namespace ventora

@@ -343,7 +343,8 @@ void TestAppRoutes::guideDetailOpensOnceForItsOwnProfile()
     std::unique_ptr<QWidget> refused(
         AppRoutes::generate({RoutePaths::recipientGuideDetail, foreign}, services(false)));
     QCOMPARE(describe(refused.get()), u"→ /producer/guides"_s);
-    foreign->release();
+    // Refused unclaimed, the ticket is back with its list at once.
+    QVERIFY(!list.pendingSelection());
 
     const auto selection = list.selectForDetail(list.guides().at(1));
     QVERIFY(selection);

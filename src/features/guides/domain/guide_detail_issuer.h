@@ -39,16 +39,12 @@ public:
     virtual QString profileLabel() const = 0;
     // The profile of the context the list is bound to; none once it has let go of it.
     virtual std::optional<AuthorizedProfile> boundProfile() const = 0;
+    // Takes `ticket` back when it is the pending one, so that a new one may be issued, and
+    // notifies; any other ticket changes nothing.
+    virtual void takeBack(const GuideDetailSelection *ticket) = 0;
 
 Q_SIGNALS:
     void changed();
-
-protected:
-    // Forgets the pending ticket so that a new one may be issued; asked by the ticket
-    // being released, and only when it is the pending one.
-    virtual void clearPendingSelection() = 0;
-
-    friend class GuideDetailSelection;
 };
 
 } // namespace ventora

@@ -38,8 +38,8 @@ bool GuideDetailSelection::claim(const MemorySessionStore *store)
 
 void GuideDetailSelection::release()
 {
-    if (!_controller.isNull() && _controller->pendingSelection() == this) {
-        _controller->clearPendingSelection();
+    if (!_controller.isNull()) {
+        _controller->takeBack(this);
     }
 }
 

@@ -316,9 +316,13 @@ GuideListController::selectForDetail(const std::shared_ptr<const GuideSummary> &
     return _pendingSelection;
 }
 
-void GuideListController::clearPendingSelection()
+void GuideListController::takeBack(const GuideDetailSelection *ticket)
 {
+    if (ticket == nullptr || _pendingSelection.get() != ticket) {
+        return;
+    }
     _pendingSelection.reset();
+    Q_EMIT changed();
 }
 
 void GuideListController::onStoreChanged()

@@ -100,9 +100,7 @@ public:
     std::shared_ptr<GuideDetailSelection> selectForDetail(const std::shared_ptr<const GuideSummary> &summary);
     // For good; calls the detail side's clear-memory callback of a pending ticket.
     void dispose();
-
-protected:
-    void clearPendingSelection() override;
+    void takeBack(const GuideDetailSelection *ticket) override;
 
 private:
     struct LoadRequest {

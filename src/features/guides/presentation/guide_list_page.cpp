@@ -624,9 +624,6 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
 GuideListPage::~GuideListPage()
 {
     _settingsListener.end();
-    disconnect(_routeWatch);
-    disconnect(_routeGone);
-    _openSelection.reset();
     _controller->dispose();
 }
 
@@ -649,6 +646,11 @@ const QString &GuideListPage::detailPathFor(std::optional<AuthorizedProfile> pro
 void GuideListPage::onControllerChanged()
 {
     _model->setGuides(_controller->guides());
+    // The detail's route gives the ticket back when it goes, or at once when it refused it.
+    if (_opening && _controller->pendingSelection() == nullptr) {
+        detailClosed();
+        return;
+    }
     refresh();
 }
 
@@ -938,44 +940,13 @@ void GuideListPage::open(const QModelIndex &index)
         return;
     }
     // The view stays enabled, and so keeps the focus for the way back: _opening refuses a
-    // second guide meanwhile.
+    // second guide meanwhile. The ticket is the detail route's from here on.
     _opening = true;
-    _openSelection = selection;
-    QWidget *shown = navigator->currentPage();
-    try {
-        navigator->pushNamed(detailPathFor(_controller->boundProfile()), std::move(selection));
-    } catch (...) {
-        detailClosed();
-        throw;
-    }
-    QWidget *detail = navigator->currentPage();
-    if (detail == nullptr || detail == shown) {
-        // Nothing was opened: there is no route to wait for.
-        detailClosed();
-        return;
-    }
-    _detailRoute = detail;
-    _routeWatch = connect(navigator, &Navigator::currentChanged, this, &GuideListPage::watchDetailRoute);
-    _routeGone = connect(detail, &QObject::destroyed, this, &GuideListPage::watchDetailRoute);
-}
-
-void GuideListPage::watchDetailRoute()
-{
-    const Navigator *navigator = Navigator::of(this);
-    if (_detailRoute && navigator != nullptr && navigator->pageOf(_detailRoute) == _detailRoute) {
-        return;
-    }
-    detailClosed();
+    navigator->pushNamed(detailPathFor(_controller->boundProfile()), std::move(selection));
 }
 
 void GuideListPage::detailClosed()
 {
-    disconnect(_routeWatch);
-    disconnect(_routeGone);
-    _detailRoute = nullptr;
-    if (const std::shared_ptr<GuideDetailSelection> selection = std::exchange(_openSelection, nullptr)) {
-        selection->release();
-    }
     if (!isMounted(this)) {
         return;
     }

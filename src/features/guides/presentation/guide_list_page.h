@@ -6,7 +6,6 @@
 #include "ui/settings_listener.h"
 
 #include <QDate>
-#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -27,7 +26,6 @@ namespace ventora {
 class BusyIndicator;
 class GuideCardDelegate;
 class GuideExportFlow;
-class GuideDetailSelection;
 class GuideListController;
 class GuideListModel;
 class GuideListView;
@@ -76,7 +74,6 @@ private:
     void clearDate(DateEnd end);
     void open(const QModelIndex &index);
     void turnPage(bool forward);
-    void watchDetailRoute();
     void detailClosed();
     void revealCurrentCard();
     QString filterSubtitle() const;
@@ -89,10 +86,6 @@ private:
     // A page turned from the cards' keys lands on the new page's first card.
     bool _focusListAfterLoad = false;
     LoadAnnouncement _loaded;
-    std::shared_ptr<GuideDetailSelection> _openSelection;
-    QPointer<QWidget> _detailRoute;
-    QMetaObject::Connection _routeWatch;
-    QMetaObject::Connection _routeGone;
     QString _shownFailure;
     QString _shownFilterError;
     QString _shownStatesFailure;

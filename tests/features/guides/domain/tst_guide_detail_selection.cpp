@@ -75,8 +75,12 @@ public:
     QList<std::shared_ptr<const GuideSummary>> _guides;
     std::shared_ptr<GuideDetailSelection> _pending;
 
-protected:
-    void clearPendingSelection() override { _pending.reset(); }
+    void takeBack(const GuideDetailSelection *ticket) override
+    {
+        if (_pending.get() == ticket) {
+            _pending.reset();
+        }
+    }
 
 private:
     const MemorySessionStore *_store;

@@ -1,7 +1,7 @@
 #include "core/soap/mob_client_factory.h"
 #include "features/catalogs/domain/states_catalog_controller.h"
-#include "features/guides/domain/guide_detail_selection.h"
 #include "features/guides/domain/guide_controller_fixture.h"
+#include "features/guides/domain/guide_detail_selection.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_page.h"
 #include "features/guides/presentation/guide_list_view.h"
@@ -68,19 +68,26 @@ struct GuideService {
 };
 
 // The page on top of a navigator whose detail routes are plain labels named after their
-// path; every detail route asked for is remembered with its argument.
+// path; every detail route asked for is remembered with its argument and, as the real one
+// does, gives its ticket back when it goes.
 struct Screen {
     explicit Screen(AuthorizedProfile profile = AuthorizedProfile::producer)
-        : fixture(profile), navigator(
-                                [this](const RouteSettings &route) {
-                                    if (route.name.endsWith(u"/guides/detail"_s)) {
-                                        opened.append(route);
-                                    }
-                                    auto *label = new QLabel(route.name);
-                                    label->setObjectName(route.name);
-                                    return label;
-                                },
-                                {})
+        : fixture(profile),
+          navigator(
+              [this](const RouteSettings &route) {
+                  auto *label = new QLabel(route.name);
+                  label->setObjectName(route.name);
+                  if (route.name.endsWith(u"/guides/detail"_s)) {
+                      opened.append(route);
+                      const auto *ticket =
+                          std::any_cast<std::shared_ptr<GuideDetailSelection>>(&route.arguments);
+                      if (ticket != nullptr && *ticket) {
+                          QObject::connect(label, &QObject::destroyed, [held = *ticket] { held->release(); });
+                      }
+                  }
+                  return label;
+              },
+              {})
     {
         fixture.service.setResponder(
             [this](const FakeHttpsRequest &request) { return guides.respond(request); });
@@ -604,7 +611,7 @@ void TestGuideListPage::returningReenablesTheCardsForTheSameGuide()
     QCOMPARE(screen.controller->pendingSelection(), first.get());
 
     QVERIFY(screen.navigator.pop());
-    QVERIFY(!screen.page->opening());
+    QTRY_VERIFY(!screen.page->opening());
     QVERIFY(screen.view()->isEnabled());
     QCOMPARE(screen.controller->pendingSelection(), nullptr);
     QVERIFY(!first->valid());
@@ -619,7 +626,7 @@ void TestGuideListPage::returningReenablesTheCardsForTheSameGuide()
 
     // A detail route that another one replaces is closed just the same.
     screen.navigator.pushReplacementNamed(u"/elsewhere"_s);
-    QVERIFY(!screen.page->opening());
+    QTRY_VERIFY(!screen.page->opening());
     QVERIFY(!second->valid());
 }
 
