@@ -113,6 +113,14 @@ std::shared_ptr<const MobClientFactory> mobClientFactory(const RouteServices &se
     return std::make_shared<FreshMobClientFactory>(services.sessions, services.service);
 }
 
+// The guard owns the route's controller, so that it outlives the screen using it, and
+// disposes it when it lets the screen go.
+template<typename Controller> void adopt(RouteGuard *guard, Controller *controller)
+{
+    controller->setParent(guard);
+    guard->setRelease([controller] { controller->dispose(); });
+}
+
 RouteGuard *guarded(RouteGuard::Decide decide, RouteGuard::Build build, Anchor anchor)
 {
     auto *guard = new RouteGuard(std::move(decide), std::move(build));
@@ -167,45 +175,39 @@ QWidget *authorizedRoute(const std::any &entry, const RouteServices &services)
             return new AuthorizedContextPage(controller, onLogout, autoLoad, nullptr, left);
         },
         anchor);
-    controller->setParent(guard);
-    guard->setRelease([controller] { controller->dispose(); });
+    adopt(guard, controller);
     guard->watch(store, &MemorySessionStore::changed);
+    guard->evaluate();
+    return guard;
+}
+
+// A catalog screen over `controller`, which its guard owns and disposes when it lets the
+// screen go.
+template<typename Page, typename Controller>
+QWidget *catalogScreenRoute(const RouteServices &services, Controller *controller)
+{
+    auto anchor = std::make_shared<QPointer<QWidget>>();
+    RouteGuard *guard = catalogScope(
+        services, services.demoMode,
+        [controller, onLogout = logoutAction(anchor, services)] { return new Page(controller, onLogout); },
+        anchor);
+    adopt(guard, controller);
     guard->evaluate();
     return guard;
 }
 
 QWidget *statesRoute(const RouteServices &services)
 {
-    auto anchor = std::make_shared<QPointer<QWidget>>();
-    auto *controller =
-        new StatesCatalogController(mobClientFactory(services), services.sessions, !services.demoMode);
-    RouteGuard *guard = catalogScope(
-        services, services.demoMode,
-        [controller, onLogout = logoutAction(anchor, services)] {
-            return new StatesCatalogPage(controller, onLogout);
-        },
-        anchor);
-    controller->setParent(guard);
-    guard->setRelease([controller] { controller->dispose(); });
-    guard->evaluate();
-    return guard;
+    return catalogScreenRoute<StatesCatalogPage>(
+        services,
+        new StatesCatalogController(mobClientFactory(services), services.sessions, !services.demoMode));
 }
 
 QWidget *catalogRoute(const RouteServices &services, ManualCatalog catalog)
 {
-    auto anchor = std::make_shared<QPointer<QWidget>>();
-    auto *controller = new ManualCatalogController(catalog, mobClientFactory(services), !services.demoMode,
-                                                   services.sessions);
-    RouteGuard *guard = catalogScope(
-        services, services.demoMode,
-        [controller, onLogout = logoutAction(anchor, services)] {
-            return new ManualCatalogPage(controller, onLogout);
-        },
-        anchor);
-    controller->setParent(guard);
-    guard->setRelease([controller] { controller->dispose(); });
-    guard->evaluate();
-    return guard;
+    return catalogScreenRoute<ManualCatalogPage>(
+        services, new ManualCatalogController(catalog, mobClientFactory(services), !services.demoMode,
+                                              services.sessions));
 }
 
 const ProfilePanel &panelOf(AuthorizedProfile profile)
@@ -275,8 +277,7 @@ QWidget *guideRoute(AuthorizedProfile profile, const RouteServices &services)
             return new GuideListPage(controller, onLogout);
         },
         anchor);
-    controller->setParent(guard);
-    guard->setRelease([controller] { controller->dispose(); });
+    adopt(guard, controller);
     guard->watch(store, &MemorySessionStore::changed);
     guard->evaluate();
     return guard;
