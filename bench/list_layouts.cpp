@@ -50,19 +50,28 @@ public:
         settle();
     }
 
-    // Lays out what is pending and paints what the window shows.
-    void settle()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        _window.render(&_screen);
-    }
+    // Lays out what is pending and paints what the window shows, until `settled`.
+    void settle() { settleWindow(_window, _screen, _settled); }
+    void settleWhen(std::function<bool()> settled) { _settled = std::move(settled); }
     void resize(int width) { _window.resize(width, windowHeight); }
     int width() const { return _window.width(); }
 
 private:
     QScrollArea _window;
     QImage _screen;
+    std::function<bool()> _settled = [] {
+        return true;
+    };
 };
+
+// The list is laid out whole: as tall as its rows say, its last row placed.
+bool laidOut(const QListView &view)
+{
+    const QAbstractItemModel *model = view.model();
+    const int rows = model->rowCount();
+    return view.height() == view.heightForWidth(view.width()) &&
+           (rows == 0 || view.visualRect(model->index(rows - 1, 0)).height() > 0);
+}
 
 // The median time of `change` followed by the window laid out and painted; `prepare`
 // runs untimed before each round.
@@ -115,6 +124,7 @@ void runGuideList(const QList<std::shared_ptr<const GuideSummary>> &page, int co
     view->setModel(&model);
     view->setItemDelegate(&delegate);
     ListWindow window(view);
+    window.settleWhen([view] { return laidOut(*view); });
     const double showMs = timed(
         window, rounds,
         [&model, &guides, &page, count, &round] {
@@ -125,8 +135,7 @@ void runGuideList(const QList<std::shared_ptr<const GuideSummary>> &page, int co
     const double resizeMs = timed(
         window, rounds, [] {},
         [&window] { window.resize(window.width() == narrowWidth ? wideWidth : narrowWidth); });
-    if (model.rowCount() != count || view->visualRect(model.index(count - 1, 0)).height() <= 0 ||
-        view->height() != view->heightForWidth(view->width())) {
+    if (model.rowCount() != count || !laidOut(*view)) {
         throw std::runtime_error("the guide list was not laid out whole");
     }
     std::printf("guide_list_%d_show_ms=%.3f\n", count, showMs);
@@ -157,14 +166,14 @@ void runCatalog(int count, int rounds)
     auto *view = new CatalogListView(CatalogItemDelegate::Emphasis::badgesFirst);
     CatalogListModel *model = view->catalogModel();
     ListWindow window(view);
+    window.settleWhen([view] { return laidOut(*view); });
     const double showMs = timed(
         window, rounds, [model] { model->setEntries({}); },
         [model, &entries] { model->setEntries(entries); });
     const double resizeMs = timed(
         window, rounds, [] {},
         [&window] { window.resize(window.width() == narrowWidth ? wideWidth : narrowWidth); });
-    if (model->rowCount() != count || view->visualRect(model->index(count - 1)).height() <= 0 ||
-        view->height() != view->heightForWidth(view->width())) {
+    if (model->rowCount() != count || !laidOut(*view)) {
         throw std::runtime_error("the catalog list was not laid out whole");
     }
     std::printf("catalog_%d_show_ms=%.3f\n", count, showMs);
@@ -172,6 +181,20 @@ void runCatalog(int count, int rounds)
 }
 
 } // namespace
+
+void settleWindow(QWidget &window, QImage &screen, const std::function<bool()> &settled)
+{
+    // Rows measured once in view may move others: a few passes at most.
+    for (int pass = 0; pass < 8; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        window.render(&screen);
+        if (settled()) {
+            return;
+        }
+    }
+    throw std::runtime_error("the window did not settle");
+}
 
 QString withMarkedEnd(const QString &text, const QString &mark)
 {
@@ -188,6 +211,7 @@ void runListLayouts(const QList<std::shared_ptr<const GuideSummary>> &page, int 
     const int largeRounds = std::max(1, std::min(rounds, 7));
     runGuideList(page, 100, rounds);
     runGuideList(page, 1000, largeRounds);
+    runGuideList(page, 10000, largeRounds);
     runCatalog(1000, rounds);
     runCatalog(10000, largeRounds);
 }

@@ -4,7 +4,7 @@
 // Then the client side of one page of guides as "guide_page_ms=": the largest guide list
 // reply parsed, the list's model reset with it and the cards laid out and painted for
 // the first screenful, offscreen unless a platform is named.
-// Then the guide and catalog lists shown and resized, at today's sizes and ten times them
+// Then the guide and catalog lists shown and resized, at up to 10,000 rows
 // (see list_layouts.h); "--lists [rounds]" times only these.
 // Last, the replies under the cap that cost the most to read (see reply_shapes.h): for
 // each, how reading it ended, its median time and the peak of resident memory above the
@@ -264,12 +264,12 @@ void runGuidePage(const QString &reply)
         timer.start();
         const ParsedDataset dataset = parser->parse(page, MobileAction::listGuides, &diagnostic);
         model.setGuides(dataset.guides());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        window.render(&screen);
+        bench::settleWindow(window, screen, [view] {
+            return view->height() == view->heightForWidth(view->width()) &&
+                   view->visualRect(view->model()->index(view->model()->rowCount() - 1, 0)).height() > 0;
+        });
         samples.push_back(timer.nsecsElapsed());
-        if (model.rowCount() != 100 || diagnostic.code() != AuthDiagnosticCode::mobDatasetOk ||
-            view->visualRect(model.index(99, 0)).height() <= 0 ||
-            view->height() != view->heightForWidth(view->width())) {
+        if (model.rowCount() != 100 || diagnostic.code() != AuthDiagnosticCode::mobDatasetOk) {
             throw std::runtime_error("the guide page was not laid out whole");
         }
     }

@@ -1,6 +1,5 @@
 #include "features/catalogs/presentation/catalog_list_view.h"
 
-#include "core/settings/settings_controller.h"
 #include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/style_metrics.h"
@@ -14,8 +13,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QResizeEvent>
-#include <QScrollArea>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -181,35 +178,6 @@ CatalogItemDelegate::CatalogItemDelegate(Emphasis emphasis, QObject *parent)
 
 int CatalogItemDelegate::heightFor(const QModelIndex &index, int width, const QFont &font) const
 {
-    const QString &languageCode = SettingsController::instance().languageCode;
-    if (font != _font || languageCode != _languageCode) {
-        forgetHeights();
-        _font = font;
-        _languageCode = languageCode;
-    }
-    const int rows = index.model()->rowCount();
-    auto found = std::find_if(_heights.begin(), _heights.end(),
-                              [width](const Heights &heights) { return heights.width == width; });
-    if (found == _heights.end() || found->rows.size() != rows) {
-        found = _heights.begin() + static_cast<std::ptrdiff_t>(_nextHeights);
-        _nextHeights = (_nextHeights + 1) % _heights.size();
-        *found = Heights{width, QList<int>(rows, 0)};
-    }
-    int &height = found->rows[index.row()];
-    if (height == 0) {
-        height = measure(index, width, font);
-    }
-    return height;
-}
-
-void CatalogItemDelegate::forgetHeights() const
-{
-    _heights = {};
-    _nextHeights = 0;
-}
-
-int CatalogItemDelegate::measure(const QModelIndex &index, int width, const QFont &font) const
-{
     const qreal inner = std::max(1, width - 2 * paddingX);
     const QStringList badges = index.data(CatalogListModel::badgesRole).toStringList();
     const QString description = index.data(CatalogListModel::descriptionRole).toString();
@@ -227,6 +195,9 @@ QSize CatalogItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
     // Items span the list's width; their height follows from it.
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const int width = view != nullptr ? view->viewport()->width() : option.rect.width();
+    if (const auto *list = qobject_cast<const ColumnListView *>(view)) {
+        return {width, list->heightOf(index.row())};
+    }
     return {width, heightFor(index, width, option.font)};
 }
 
@@ -295,7 +266,7 @@ void CatalogItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 }
 
 CatalogListView::CatalogListView(CatalogItemDelegate::Emphasis emphasis, QWidget *parent)
-    : QListView(parent), _model(new CatalogListModel(this)),
+    : ColumnListView(parent), _model(new CatalogListModel(this)),
       _delegate(new CatalogItemDelegate(emphasis, this))
 {
     setModel(_model);
@@ -303,24 +274,14 @@ CatalogListView::CatalogListView(CatalogItemDelegate::Emphasis emphasis, QWidget
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setUniformItemSizes(false);
-    setResizeMode(QListView::Adjust);
-    setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // The cards lie on the screen's own background.
     viewport()->setAutoFillBackground(false);
+}
 
-    // Before the view lays the items out for the change (new items, or their badges in
-    // another language).
-    connect(_model, &QAbstractItemModel::modelAboutToBeReset, _delegate, &CatalogItemDelegate::forgetHeights);
-    connect(_model, &QAbstractItemModel::layoutAboutToBeChanged, _delegate,
-            &CatalogItemDelegate::forgetHeights);
-    connect(_model, &QAbstractItemModel::modelReset, this, &CatalogListView::contentChanged);
-    connect(_model, &QAbstractItemModel::layoutChanged, this, &CatalogListView::contentChanged);
+int CatalogListView::measure(const QModelIndex &index, int width) const
+{
+    return _delegate->heightFor(index, width, font());
 }
 
 QString CatalogListView::selectedText() const
@@ -339,28 +300,6 @@ QString CatalogListView::selectedText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-int CatalogListView::heightForWidth(int width) const
-{
-    const QMargins margins = contentsMargins();
-    const int inner = width - margins.left() - margins.right();
-    int height = margins.top() + margins.bottom();
-    for (int row = 0; row < _model->rowCount(); ++row) {
-        height += _delegate->heightFor(_model->index(row), inner, font());
-    }
-    return height;
-}
-
-QSize CatalogListView::sizeHint() const
-{
-    const int width = QListView::sizeHint().width();
-    return {width, heightForWidth(this->width() > 0 ? this->width() : width)};
-}
-
-QSize CatalogListView::minimumSizeHint() const
-{
-    return {0, 0};
-}
-
 void CatalogListView::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy)) {
@@ -371,54 +310,7 @@ void CatalogListView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QListView::keyPressEvent(event);
-}
-
-void CatalogListView::wheelEvent(QWheelEvent *event)
-{
-    // The list never scrolls itself: the screen's column does.
-    event->ignore();
-}
-
-void CatalogListView::resizeEvent(QResizeEvent *event)
-{
-    const bool widthChanged = event->size().width() != event->oldSize().width();
-    QListView::resizeEvent(event);
-    if (widthChanged) {
-        // The items' heights follow from the width; the list lays them out anew at once.
-        doItemsLayout();
-    }
-}
-
-void CatalogListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
-{
-    QListView::currentChanged(current, previous);
-    if (hasFocus()) {
-        revealCurrent();
-    }
-}
-
-void CatalogListView::contentChanged()
-{
-    updateGeometry();
-}
-
-void CatalogListView::revealCurrent()
-{
-    const QModelIndex current = currentIndex();
-    if (!current.isValid()) {
-        return;
-    }
-    for (QWidget *ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
-        auto *area = qobject_cast<QScrollArea *>(ancestor);
-        if (area == nullptr || area->widget() == nullptr) {
-            continue;
-        }
-        const QRect item = visualRect(current);
-        const QPoint centre = viewport()->mapTo(area->widget(), item.center());
-        area->ensureVisible(centre.x(), centre.y(), item.width() / 2 + 1, item.height() / 2 + 1);
-        return;
-    }
+    ColumnListView::keyPressEvent(event);
 }
 
 } // namespace ventora

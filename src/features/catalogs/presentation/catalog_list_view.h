@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/widgets/column_list_view.h"
+
 #include <QAbstractListModel>
 #include <QFont>
 #include <QList>
-#include <QListView>
 #include <QString>
 #include <QStyledItemDelegate>
-#include <array>
 
 namespace ventora {
 
@@ -71,34 +71,18 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    // The height of the item at `index` laid out `width` wide, the gap below it included.
-    // Kept per row for the last three widths asked (the list's, the one beside a scroll bar
-    // and the one of its size hint): a layout pass asks for every row several times at
-    // each, and laying texts out is the costly part.
+    // The height of the item at `index` laid out `width` wide, the gap below it included,
+    // measured afresh; in a ColumnListView the list keeps it.
     int heightFor(const QModelIndex &index, int width, const QFont &font) const;
-    // The items changed (data, order, number or language): every height is measured anew.
-    void forgetHeights() const;
 
 private:
-    struct Heights {
-        int width = -1;
-        // One per row; 0 where not measured yet.
-        QList<int> rows;
-    };
-
-    int measure(const QModelIndex &index, int width, const QFont &font) const;
-
     Emphasis _emphasis;
-    mutable QFont _font;
-    mutable QString _languageCode;
-    mutable std::array<Heights, 3> _heights;
-    mutable std::size_t _nextHeights = 0;
 };
 
-// A catalog list inside a screen's scrolling column: as tall as its items, so that the
-// column alone scrolls. Arrow keys move, typing a code jumps to it, several rows can be
-// selected, and Ctrl+C copies them as "code<TAB>description" lines.
-class CatalogListView : public QListView {
+// A catalog list inside a screen's scrolling column. Arrow keys move, typing a code jumps
+// to it, several rows can be selected, and Ctrl+C copies them as "code<TAB>description"
+// lines.
+class CatalogListView : public ColumnListView {
     Q_OBJECT
 
 public:
@@ -109,21 +93,11 @@ public:
     // row when none is selected.
     QString selectedText() const;
 
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
+    int measure(const QModelIndex &index, int width) const override;
     void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    void contentChanged();
-    void revealCurrent();
-
     CatalogListModel *_model;
     CatalogItemDelegate *_delegate;
 };

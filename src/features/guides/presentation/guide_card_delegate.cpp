@@ -1,12 +1,12 @@
 #include "features/guides/presentation/guide_card_delegate.h"
 
-#include "core/settings/settings_controller.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/wrapped_text.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/style_metrics.h"
+#include "ui/widgets/column_list_view.h"
 #include "ui/widgets/neutral_scaffold.h"
 
 #include <QAbstractItemView>
@@ -162,33 +162,10 @@ QSize GuideCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
         return QStyledItemDelegate::sizeHint(option, index);
     }
     const int width = rowWidth(option);
-    return {width, heightOf(guide, option.font, width)};
-}
-
-int GuideCardDelegate::heightOf(const std::shared_ptr<const GuideSummary> &guide, const QFont &font,
-                                int width) const
-{
-    // Keyed by the guide object; the weak reference tells a live guide from a new one
-    // that happens to reuse the address of one that is gone.
-    const QString &languageCode = SettingsController::instance().languageCode;
-    auto found = _measured.find(guide.get());
-    if (found != _measured.end() && found->guide.lock() == guide && found->font == font &&
-        found->languageCode == languageCode) {
-        for (const QSize &size : found->sizes) {
-            if (size.isValid() && size.width() == width) {
-                return size.height();
-            }
-        }
-    } else {
-        if (_measured.size() >= 1024) {
-            _measured.clear();
-        }
-        found = _measured.insert(guide.get(), Measured{guide, font, languageCode, {}, 0});
+    if (const auto *list = qobject_cast<const ColumnListView *>(option.widget)) {
+        return {width, list->heightOf(index.row())};
     }
-    const int height = rowHeight(GuideCardContent::of(*guide), font, width);
-    found->sizes.at(found->next) = QSize(width, height);
-    found->next = (found->next + 1) % found->sizes.size();
-    return height;
+    return {width, rowHeight(GuideCardContent::of(*guide), option.font, width)};
 }
 
 void GuideCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -580,8 +580,6 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     connect(_view, &GuideListView::openRequested, this, &GuideListPage::open);
     connect(_view, &GuideListView::previousPageRequested, this, [this] { turnPage(false); });
     connect(_view, &GuideListView::nextPageRequested, this, [this] { turnPage(true); });
-    connect(_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &GuideListPage::revealCurrentCard);
     column->addWidget(_view);
 
     auto *paging = new ButtonRowLayout;
@@ -663,7 +661,7 @@ void GuideListPage::retranslate()
     _view->setAccessibleName(AppTranslations::text(AppTranslations::mark("Guias")));
     _export->retranslate();
     translateStateSelector();
-    _view->relayout();
+    _view->forgetHeights();
     refresh();
 }
 
@@ -953,18 +951,7 @@ void GuideListPage::detailClosed()
     _opening = false;
     refresh();
     // Back on the card that was opened, in view; the navigator gives the focus back.
-    revealCurrentCard();
-}
-
-void GuideListPage::revealCurrentCard()
-{
-    const QModelIndex current = _view->currentIndex();
-    if (!current.isValid() || _body->widget() == nullptr) {
-        return;
-    }
-    const QRect card = _view->visualRect(current);
-    const QPoint centre = _view->viewport()->mapTo(_body->widget(), card.center());
-    _body->ensureVisible(centre.x(), centre.y(), 0, card.height() / 2 + 8);
+    _view->scrollTo(_view->currentIndex());
 }
 
 } // namespace ventora

@@ -75,7 +75,6 @@ private:
     void open(const QModelIndex &index);
     void turnPage(bool forward);
     void detailClosed();
-    void revealCurrentCard();
     QString filterSubtitle() const;
     QString stateSelectorName() const;
 

@@ -1,70 +1,27 @@
 #include "features/guides/presentation/guide_list_view.h"
 
+#include "features/guides/presentation/guide_card_delegate.h"
+#include "features/guides/presentation/guide_list_model.h"
+
 #include <QKeyEvent>
-#include <QResizeEvent>
 
 namespace ventora {
 
-GuideListView::GuideListView(QWidget *parent) : QListView(parent)
+GuideListView::GuideListView(QWidget *parent) : ColumnListView(parent)
 {
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setResizeMode(QListView::Adjust);
-    setUniformItemSizes(false);
-    setSpacing(0);
     setMouseTracking(true);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
     connect(this, &QAbstractItemView::clicked, this, &GuideListView::openRequested);
 }
 
-int GuideListView::heightForWidth(int width) const
+int GuideListView::measure(const QModelIndex &index, int width) const
 {
-    const QAbstractItemModel *items = model();
-    if (items == nullptr) {
-        return 0;
-    }
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QMargins frame = contentsMargins();
-    option.rect = QRect(0, 0, std::max(0, width - frame.left() - frame.right()), 0);
-    int height = frame.top() + frame.bottom();
-    const int rows = items->rowCount(rootIndex());
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex index = items->index(row, 0, rootIndex());
-        height += itemDelegateForIndex(index)->sizeHint(option, index).height();
-    }
-    return height;
-}
-
-QSize GuideListView::sizeHint() const
-{
-    const int width = std::max(320, this->width());
-    return {width, heightForWidth(width)};
-}
-
-QSize GuideListView::minimumSizeHint() const
-{
-    return {120, 0};
-}
-
-void GuideListView::relayout()
-{
-    scheduleDelayedItemsLayout();
-    updateGeometry();
-    viewport()->update();
-}
-
-void GuideListView::reset()
-{
-    QListView::reset();
-    updateGeometry();
+    const auto *guides = qobject_cast<const GuideListModel *>(model());
+    const std::shared_ptr<const GuideSummary> guide =
+        guides != nullptr ? guides->guideAt(index.row()) : nullptr;
+    return guide ? GuideCardDelegate::rowHeight(GuideCardContent::of(*guide), font(), width) : 0;
 }
 
 GuideListView::PageKey GuideListView::pageKey(const QKeyEvent *event)
@@ -97,7 +54,7 @@ bool GuideListView::event(QEvent *event)
         event->accept();
         return true;
     }
-    return QListView::event(event);
+    return ColumnListView::event(event);
 }
 
 void GuideListView::keyPressEvent(QKeyEvent *event)
@@ -123,16 +80,7 @@ void GuideListView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QListView::keyPressEvent(event);
-}
-
-void GuideListView::resizeEvent(QResizeEvent *event)
-{
-    QListView::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) {
-        // The cards' heights follow the width.
-        updateGeometry();
-    }
+    ColumnListView::keyPressEvent(event);
 }
 
 } // namespace ventora

@@ -1,6 +1,7 @@
 #include "core/settings/settings_controller.h"
 #include "features/catalogs/presentation/catalog_list_view.h"
 
+#include <QApplication>
 #include <QTest>
 #include <functional>
 
@@ -53,6 +54,13 @@ int widthTellingLanguagesApart(CatalogListView &view)
     return 0;
 }
 
+// The next frame: what is pending laid out, the items in view measured and painted.
+void showAgain(CatalogListView &view)
+{
+    QApplication::processEvents();
+    view.repaint();
+}
+
 } // namespace
 
 class TestCatalogListView : public QObject {
@@ -62,7 +70,8 @@ private Q_SLOTS:
     void cleanup() { SettingsController::instance().languageCode = portuguese; }
 
     // The heights the list keeps follow every change that moves its items: after each, the
-    // list is as tall as its items measured afresh, and the change did make a difference.
+    // list shown whole is as tall as its items measured afresh, and the change did make a
+    // difference.
     void heightsFollowChanges_data()
     {
         using Change = std::function<int(CatalogListView &, int)>;
@@ -101,12 +110,17 @@ private Q_SLOTS:
         view.catalogModel()->setEntries(entries(QStringLiteral("Resíduos de betão e tijolos do lote %1")));
         const int width = widthTellingLanguagesApart(view);
         QVERIFY(width > 0);
-        view.resize(width, 400);
+        // Tall enough for every item to be in view, and so measured.
+        view.resize(width, 4000);
+        view.show();
+        showAgain(view);
         const int before = view.heightForWidth(width);
         QCOMPARE(before, freshHeight(view, width));
 
         const int after = change(view, width);
         QVERIFY(freshHeight(view, after) != before);
+        view.resize(after, 4000);
+        showAgain(view);
         QCOMPARE(view.heightForWidth(after), freshHeight(view, after));
         // Asked again, from what was kept.
         QCOMPARE(view.heightForWidth(after), freshHeight(view, after));
