@@ -1604,5 +1604,9 @@
         <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
         <translation>L&apos;empresa no està activa. Trieu una altra empresa al menú.</translation>
     </message>
+    <message>
+        <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
+        <translation>Pàgina anterior o següent: Ctrl+Page Up, Ctrl+Page Down.</translation>
+    </message>
 </context>
 </TS>

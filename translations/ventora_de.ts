@@ -1604,5 +1604,9 @@
         <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
         <translation>Das Unternehmen ist nicht aktiv. Wählen Sie im Menü ein anderes Unternehmen.</translation>
     </message>
+    <message>
+        <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
+        <translation>Vorherige oder nächste Seite: Strg+Bild auf, Strg+Bild ab.</translation>
+    </message>
 </context>
 </TS>

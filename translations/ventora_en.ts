@@ -1604,5 +1604,9 @@
         <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
         <translation>The company is not active. Choose another company from the menu.</translation>
     </message>
+    <message>
+        <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
+        <translation>Previous or next page: Ctrl+Page Up, Ctrl+Page Down.</translation>
+    </message>
 </context>
 </TS>

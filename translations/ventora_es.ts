@@ -1604,5 +1604,9 @@
         <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
         <translation>La empresa no está activa. Elija otra empresa en el menú.</translation>
     </message>
+    <message>
+        <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
+        <translation>Página anterior o siguiente: Ctrl+Page Up, Ctrl+Page Down.</translation>
+    </message>
 </context>
 </TS>

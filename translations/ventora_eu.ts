@@ -1604,5 +1604,9 @@
         <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
         <translation>Enpresa ez dago aktibo. Aukeratu beste enpresa bat menuan.</translation>
     </message>
+    <message>
+        <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
+        <translation>Aurreko edo hurrengo orria: Ctrl+Page Up, Ctrl+Page Down.</translation>
+    </message>
 </context>
 </TS>

@@ -1604,5 +1604,9 @@
         <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
         <translation>L&apos;entreprise n&apos;est pas active. Choisissez une autre entreprise dans le menu.</translation>
     </message>
+    <message>
+        <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
+        <translation>Page précédente ou suivante : Ctrl+Page Up, Ctrl+Page Down.</translation>
+    </message>
 </context>
 </TS>

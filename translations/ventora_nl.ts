@@ -1604,5 +1604,9 @@
         <source>A empresa não está ativa. Escolha outra empresa no menu.</source>
         <translation>Het bedrijf is niet actief. Kies een ander bedrijf in het menu.</translation>
     </message>
+    <message>
+        <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
+        <translation>Vorige of volgende pagina: Ctrl+Page Up, Ctrl+Page Down.</translation>
+    </message>
 </context>
 </TS>

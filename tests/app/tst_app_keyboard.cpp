@@ -365,9 +365,14 @@ void TestAppKeyboard::walkWithKeysOnly()
                              serviceWait);
     QTRY_COMPARE(Window::focusName(), u"guides_list"_s);
 
-    // The next page from the cards: its first card takes the focus.
+    // Page Down moves through the cards shown; Ctrl+Page Down brings the next page, whose
+    // first card takes the focus.
     QVERIFY(window.tabTo(u"guides_list"_s));
+    list->setCurrentIndex(list->model()->index(0, 0));
     QVERIFY(Window::press(Qt::Key_PageDown));
+    QVERIFY(list->currentIndex().row() > 1);
+    QVERIFY(window.find<QLabel>(u"guides_page"_s)->text().startsWith(u"Página 1"_s));
+    QVERIFY(Window::press(Qt::Key_PageDown, Qt::ControlModifier));
     QTRY_VERIFY_WITH_TIMEOUT(window.find<QLabel>(u"guides_page"_s)->text().startsWith(u"Página 2"_s),
                              serviceWait);
     QTRY_COMPARE(Window::focusName(), u"guides_list"_s);
@@ -411,8 +416,10 @@ void TestAppKeyboard::walkWithKeysOnly()
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
 
-    // Back to the dashboard, then to the contexts: the back action of each screen.
-    QVERIFY(Window::press(Qt::Key_Escape));
+    // Back to the dashboard (Alt+Left, on the cards too), then to the contexts: the back
+    // action of each screen.
+    QCOMPARE(Window::focusName(), u"guides_list"_s);
+    QVERIFY(Window::press(Qt::Key_Left, Qt::AltModifier));
     QTRY_VERIFY(window.route() != guides);
     QTRY_COMPARE(Window::focusName(), u"my_guides"_s);
     QVERIFY(Window::press(Qt::Key_Escape));

@@ -2,6 +2,7 @@
 
 #include "core/settings/settings_controller.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -307,8 +308,9 @@ QModelIndex ColumnListView::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
     if (!current.isValid()) {
         return model()->index(0, modelColumn(), rootIndex());
     }
-    // A screenful is what the column shows of the list, however tall the list is.
-    const int screenful = std::max(1, shownArea().height());
+    // A screenful is what the column shows, however tall the list is.
+    const QScrollArea *area = column();
+    const int screenful = std::max(1, area != nullptr ? area->viewport()->height() : shownArea().height());
     const QRect from = visualRect(current);
     const int target = cursorAction == MovePageDown ? from.top() + screenful : from.top() - screenful;
     const int step = cursorAction == MovePageDown ? 1 : -1;
@@ -333,16 +335,34 @@ void ColumnListView::scrollTo(const QModelIndex &index, ScrollHint hint)
     if (!index.isValid()) {
         return;
     }
-    for (QWidget *ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
-        auto *area = qobject_cast<QScrollArea *>(ancestor);
-        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(this)) {
-            continue;
+    if (QScrollArea *area = column()) {
+        // The rows around it measured first, so that it stays where the column is moved to
+        // when they are painted.
+        const int reach = area->viewport()->height();
+        if (refine(visualRect(index).adjusted(0, -reach, 0, reach))) {
+            QListView::doItemsLayout();
+            updateGeometry();
+        }
+        if (height() != heightForWidth(width())) {
+            // The column makes room for the rows before it moves, or the row may lie
+            // beyond its end.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         }
         const QRect item = visualRect(index);
         const QPoint centre = viewport()->mapTo(area->widget(), item.center());
         area->ensureVisible(centre.x(), centre.y(), item.width() / 2 + 1, item.height() / 2 + 8);
-        return;
     }
+}
+
+QScrollArea *ColumnListView::column() const
+{
+    for (QWidget *ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(ancestor);
+        if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(this)) {
+            return area;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace ventora

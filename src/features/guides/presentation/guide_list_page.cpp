@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -578,8 +579,6 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     _view->setModel(_model);
     _view->setItemDelegate(_delegate);
     connect(_view, &GuideListView::openRequested, this, &GuideListPage::open);
-    connect(_view, &GuideListView::previousPageRequested, this, [this] { turnPage(false); });
-    connect(_view, &GuideListView::nextPageRequested, this, [this] { turnPage(true); });
     column->addWidget(_view);
 
     auto *paging = new ButtonRowLayout;
@@ -594,6 +593,14 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     paging->addWidget(_previous);
     paging->addWidget(_next);
     column->addLayout(paging);
+    // The previous and next page from anywhere on the screen; Page Up and Page Down move
+    // through the page shown.
+    for (const bool forward : {false, true}) {
+        auto *keys =
+            new QShortcut(QKeySequence(Qt::CTRL | (forward ? Qt::Key_PageDown : Qt::Key_PageUp)), this);
+        keys->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(keys, &QShortcut::activated, this, [this, forward] { turnPage(forward); });
+    }
 
     column->addSpacing(8);
     // clang-format off
@@ -659,6 +666,8 @@ void GuideListPage::retranslate()
     _toClear->setToolTip(AppTranslations::text(AppTranslations::mark("Limpar data final")));
     _toClear->setAccessibleName(_toClear->toolTip());
     _view->setAccessibleName(AppTranslations::text(AppTranslations::mark("Guias")));
+    _view->setAccessibleDescription(AppTranslations::text(
+        AppTranslations::mark("Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.")));
     _export->retranslate();
     translateStateSelector();
     _view->forgetHeights();

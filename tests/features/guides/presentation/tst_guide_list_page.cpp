@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -652,34 +653,53 @@ void TestGuideListPage::keysMoveOpenAndTurnPages()
     QTRY_VERIFY(view->hasFocus());
     QCOMPARE(view->currentIndex().row(), 1);
 
-    const auto turn = [&](int key, Qt::KeyboardModifiers modifiers, qint64 page) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    // Page Up and Page Down move through the page shown, by what the window shows; nothing
+    // is asked of the service.
+    auto *column = screen.find<ScreenColumn>(u"screen_column"_s);
+    const auto inView = [&](int row) {
+        const QRect card = view->visualRect(view->model()->index(row, 0));
+        return column->viewport()->rect().intersects(
+            QRect(view->viewport()->mapTo(column->viewport(), card.topLeft()), card.size()));
+    };
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_PageDown);
+    const int landed = view->currentIndex().row();
+    QVERIFY2(landed > 2, qPrintable(QString::number(landed)));
+    QVERIFY(inView(landed));
+    QVERIFY(column->verticalScrollBar()->value() > 0);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    QCOMPARE(view->currentIndex().row(), 0);
+    QVERIFY(inView(0));
+    QCOMPARE(screen.listRequests().size(), 1);
+
+    // Ctrl+Page Down and Ctrl+Page Up turn the page, from the cards or any other control.
+    const auto turn = [&](QWidget *from, int key, qint64 page) {
+        QTest::keyClick(from, static_cast<Qt::Key>(key), Qt::ControlModifier);
         QTRY_COMPARE(screen.controller->status(), Status::success);
         QCOMPARE(screen.controller->pagination()->page(), page);
         QTRY_VERIFY(view->hasFocus());
         QCOMPARE(view->currentIndex().row(), 0);
     };
-    turn(Qt::Key_PageDown, Qt::NoModifier, 2);
-    turn(Qt::Key_Right, Qt::AltModifier, 3);
+    turn(view, Qt::Key_PageDown, 2);
+    turn(screen.find(u"load_guides"_s), Qt::Key_PageDown, 3);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(screen.listRequests().size(), 3);
     QVERIFY(screen.listRequests().constLast().contains(u"<Page>3</Page>"_s));
     // 3 × 25 ≥ 70: there is no next page, and nothing is asked for.
-    QTest::keyClick(view, Qt::Key_PageDown);
-    QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(screen.controller->status(), Status::success);
     QCOMPARE(screen.listRequests().size(), 3);
-    turn(Qt::Key_PageUp, Qt::NoModifier, 2);
-    // On the cards Alt+Left turns the page back; it does not leave the screen.
-    turn(Qt::Key_Left, Qt::AltModifier, 1);
+    turn(view, Qt::Key_PageUp, 2);
+    turn(view, Qt::Key_PageUp, 1);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(screen.navigator.currentPage(), screen.page.data());
+    QCOMPARE(screen.listRequests().size(), 5);
+    // Alt+Left is the back action here as everywhere.
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(screen.navigator.currentPage(), screen.page.data());
+    QTRY_COMPARE(screen.route(), u"/below"_s);
     QCOMPARE(screen.listRequests().size(), 5);
 }
 
