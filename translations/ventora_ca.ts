@@ -1608,5 +1608,25 @@
         <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
         <translation>Pàgina anterior o següent: Ctrl+Page Up, Ctrl+Page Down.</translation>
     </message>
+    <message>
+        <source>Guias por página</source>
+        <translation>Guies per pàgina</translation>
+    </message>
+    <message>
+        <source>Mostrar as guias numa tabela</source>
+        <translation>Mostra les guies en una taula</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Ordena as guias da página mostrada.</source>
+        <translation>Ordena les guies de la pàgina mostrada.</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Taula</translation>
+    </message>
 </context>
 </TS>

@@ -1608,5 +1608,25 @@
         <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
         <translation>Vorherige oder nächste Seite: Strg+Bild auf, Strg+Bild ab.</translation>
     </message>
+    <message>
+        <source>Guias por página</source>
+        <translation>Begleitscheine pro Seite</translation>
+    </message>
+    <message>
+        <source>Mostrar as guias numa tabela</source>
+        <translation>Begleitscheine als Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Ordena as guias da página mostrada.</source>
+        <translation>Sortiert die Begleitscheine der angezeigten Seite.</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabelle</translation>
+    </message>
 </context>
 </TS>

@@ -1608,5 +1608,25 @@
         <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
         <translation>Aurreko edo hurrengo orria: Ctrl+Page Up, Ctrl+Page Down.</translation>
     </message>
+    <message>
+        <source>Guias por página</source>
+        <translation>Orriko gidak</translation>
+    </message>
+    <message>
+        <source>Mostrar as guias numa tabela</source>
+        <translation>Gidak taula batean erakutsi</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Zenbakia</translation>
+    </message>
+    <message>
+        <source>Ordena as guias da página mostrada.</source>
+        <translation>Erakutsitako orriko gidak ordenatzen ditu.</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Taula</translation>
+    </message>
 </context>
 </TS>

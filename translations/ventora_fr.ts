@@ -1608,5 +1608,25 @@
         <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
         <translation>Page précédente ou suivante : Ctrl+Page Up, Ctrl+Page Down.</translation>
     </message>
+    <message>
+        <source>Guias por página</source>
+        <translation>Bordereaux par page</translation>
+    </message>
+    <message>
+        <source>Mostrar as guias numa tabela</source>
+        <translation>Afficher les bordereaux dans un tableau</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Ordena as guias da página mostrada.</source>
+        <translation>Trie les bordereaux de la page affichée.</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tableau</translation>
+    </message>
 </context>
 </TS>

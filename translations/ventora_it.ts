@@ -1608,5 +1608,25 @@
         <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
         <translation>Pagina precedente o successiva: Ctrl+Page Up, Ctrl+Page Down.</translation>
     </message>
+    <message>
+        <source>Guias por página</source>
+        <translation>Formulari per pagina</translation>
+    </message>
+    <message>
+        <source>Mostrar as guias numa tabela</source>
+        <translation>Mostra i formulari in una tabella</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Ordena as guias da página mostrada.</source>
+        <translation>Ordina i formulari della pagina mostrata.</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabella</translation>
+    </message>
 </context>
 </TS>

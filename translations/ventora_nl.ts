@@ -1608,5 +1608,25 @@
         <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
         <translation>Vorige of volgende pagina: Ctrl+Page Up, Ctrl+Page Down.</translation>
     </message>
+    <message>
+        <source>Guias por página</source>
+        <translation>Begeleidingsbrieven per pagina</translation>
+    </message>
+    <message>
+        <source>Mostrar as guias numa tabela</source>
+        <translation>Begeleidingsbrieven in een tabel tonen</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Ordena as guias da página mostrada.</source>
+        <translation>Sorteert de begeleidingsbrieven van de getoonde pagina.</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabel</translation>
+    </message>
 </context>
 </TS>

@@ -1608,5 +1608,25 @@
         <source>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</source>
         <translation>Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.</translation>
     </message>
+    <message>
+        <source>Guias por página</source>
+        <translation>Guias por página</translation>
+    </message>
+    <message>
+        <source>Mostrar as guias numa tabela</source>
+        <translation>Mostrar as guias numa tabela</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Ordena as guias da página mostrada.</source>
+        <translation>Ordena as guias da página mostrada.</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabela</translation>
+    </message>
 </context>
 </TS>

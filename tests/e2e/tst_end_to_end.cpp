@@ -170,33 +170,36 @@ void TestEndToEnd::guides()
     }
     QVERIFY(GuideRepository::hasSelectedOperationalContext(*_sessions));
 
-    // Every page, in order, without a filter.
+    // Every page, in order, without a filter, in pages of each size offered.
     const GuideRepository repository(serviceSettings(_sim), _sessions);
-    QSet<qint64> seen;
     QHash<QString, int> perState;
-    const qint64 pageSize = GuideRepository::pageSize;
-    const qint64 pages = (total + pageSize - 1) / pageSize;
-    for (qint64 page = 1; page <= pages; ++page) {
-        const ParsedDataset dataset = test::wait(repository.fetch(page, {}, {}, {}, nullptr));
-        QCOMPARE(dataset.result().pagination()->totalRecords(), total);
-        QCOMPARE(dataset.guides().size(), std::min(pageSize, total - (page - 1) * pageSize));
-        for (const auto &guide : dataset.guides()) {
-            QVERIFY(!seen.contains(guide->guideId()));
-            seen.insert(guide->guideId());
-            ++perState[guide->stateCode()];
+    for (const qint64 pageSize : GuideListController::pageSizes()) {
+        QSet<qint64> seen;
+        perState.clear();
+        const qint64 pages = (total + pageSize - 1) / pageSize;
+        for (qint64 page = 1; page <= pages; ++page) {
+            const ParsedDataset dataset = test::wait(repository.fetch(page, pageSize, {}, {}, {}, nullptr));
+            QCOMPARE(dataset.result().pagination()->pageSize(), pageSize);
+            QCOMPARE(dataset.result().pagination()->totalRecords(), total);
+            QCOMPARE(dataset.guides().size(), std::min(pageSize, total - (page - 1) * pageSize));
+            for (const auto &guide : dataset.guides()) {
+                QVERIFY(!seen.contains(guide->guideId()));
+                seen.insert(guide->guideId());
+                ++perState[guide->stateCode()];
+            }
         }
+        QCOMPARE(seen.size(), total);
     }
-    QCOMPARE(seen.size(), total);
 
     // The same guides, filtered by their most frequent state, and by a year of dates.
     const QString state = std::max_element(perState.cbegin(), perState.cend()).key();
-    const ParsedDataset filtered = test::wait(repository.fetch(1, state, {}, {}, nullptr));
+    const ParsedDataset filtered = test::wait(repository.fetch(1, 25, state, {}, {}, nullptr));
     QCOMPARE(filtered.result().pagination()->totalRecords(), perState.value(state));
     for (const auto &guide : filtered.guides()) {
         QCOMPARE(guide->stateCode(), state);
     }
     const ParsedDataset byDates =
-        test::wait(repository.fetch(1, {}, u"2025-01-01"_s, u"2025-12-31"_s, nullptr));
+        test::wait(repository.fetch(1, 25, {}, u"2025-01-01"_s, u"2025-12-31"_s, nullptr));
     for (const auto &guide : byDates.guides()) {
         QCOMPARE(guide->stateAt().date().year(), 2025);
     }

@@ -1,6 +1,7 @@
 #include "ui/widgets/column_list_view.h"
 
 #include "core/settings/settings_controller.h"
+#include "ui/widgets/screen_column.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -309,7 +310,7 @@ QModelIndex ColumnListView::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
         return model()->index(0, modelColumn(), rootIndex());
     }
     // A screenful is what the column shows, however tall the list is.
-    const QScrollArea *area = column();
+    const QScrollArea *area = enclosingScrollArea(this);
     const int screenful = std::max(1, area != nullptr ? area->viewport()->height() : shownArea().height());
     const QRect from = visualRect(current);
     const int target = cursorAction == MovePageDown ? from.top() + screenful : from.top() - screenful;
@@ -335,7 +336,7 @@ void ColumnListView::scrollTo(const QModelIndex &index, ScrollHint hint)
     if (!index.isValid()) {
         return;
     }
-    if (QScrollArea *area = column()) {
+    if (QScrollArea *area = enclosingScrollArea(this)) {
         // The rows around it measured first, so that it stays where the column is moved to
         // when they are painted.
         const int reach = area->viewport()->height();
@@ -348,21 +349,8 @@ void ColumnListView::scrollTo(const QModelIndex &index, ScrollHint hint)
             // beyond its end.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         }
-        const QRect item = visualRect(index);
-        const QPoint centre = viewport()->mapTo(area->widget(), item.center());
-        area->ensureVisible(centre.x(), centre.y(), item.width() / 2 + 1, item.height() / 2 + 8);
+        revealInScrollArea(viewport(), visualRect(index), 8);
     }
-}
-
-QScrollArea *ColumnListView::column() const
-{
-    for (QWidget *ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
-        auto *area = qobject_cast<QScrollArea *>(ancestor);
-        if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(this)) {
-            return area;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace ventora

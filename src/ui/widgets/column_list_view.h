@@ -6,8 +6,6 @@
 #include <array>
 #include <vector>
 
-class QScrollArea;
-
 namespace ventora {
 
 // A list inside a screen's scrolling column: as tall as its rows, so that the column alone
@@ -62,8 +60,6 @@ private:
         unsigned char next = 0;
     };
 
-    // The scroll area of the screen's column around the list, if any.
-    QScrollArea *column() const;
     int rowWidth() const;
     // The height measured for `row` at `width`, or -1.
     int measuredAt(int row, int width) const;

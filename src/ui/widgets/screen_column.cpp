@@ -32,4 +32,24 @@ ScreenColumn::ScreenColumn(int maximumWidth, QWidget *parent)
     content->setAutoFillBackground(false);
 }
 
+QScrollArea *enclosingScrollArea(const QWidget *widget)
+{
+    for (QWidget *ancestor = widget->parentWidget(); ancestor != nullptr;
+         ancestor = ancestor->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(ancestor);
+        if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(widget)) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+void revealInScrollArea(const QWidget *widget, const QRect &area, int margin)
+{
+    if (QScrollArea *scroll = enclosingScrollArea(widget)) {
+        const QPoint centre = widget->mapTo(scroll->widget(), area.center());
+        scroll->ensureVisible(centre.x(), centre.y(), area.width() / 2 + 1, area.height() / 2 + margin);
+    }
+}
+
 } // namespace ventora

@@ -24,4 +24,11 @@ private:
     QVBoxLayout *_layout;
 };
 
+// The scroll area whose content holds `widget`, if any: a list inside a screen's column
+// moves the column rather than scrolling itself.
+QScrollArea *enclosingScrollArea(const QWidget *widget);
+// Moves the scroll area around `widget` so that `area` (in `widget`'s coordinates) is in
+// view, with `margin` above and below it.
+void revealInScrollArea(const QWidget *widget, const QRect &area, int margin);
+
 } // namespace ventora

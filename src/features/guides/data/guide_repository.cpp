@@ -30,13 +30,14 @@ GuideRepository::GuideRepository(MobServiceSettings settings, std::shared_ptr<co
       _comIds(std::move(comIds))
 {}
 
-QCoro::Task<ParsedDataset> GuideRepository::fetch(qint64 page, std::optional<QString> stateCode,
+QCoro::Task<ParsedDataset> GuideRepository::fetch(qint64 page, qint64 pageSize,
+                                                  std::optional<QString> stateCode,
                                                   std::optional<QString> dateFrom,
                                                   std::optional<QString> dateTo,
                                                   std::shared_ptr<AuthDiagnostic> diagnostic) const
 {
     return run(_store, _transport, _comIds,
-               Request{page, std::move(stateCode), std::move(dateFrom), std::move(dateTo)},
+               Request{page, pageSize, std::move(stateCode), std::move(dateFrom), std::move(dateTo)},
                std::move(diagnostic));
 }
 
@@ -68,7 +69,7 @@ QCoro::Task<ParsedDataset> GuideRepository::run(std::shared_ptr<const MemorySess
                                                  .dateFrom = request.dateFrom,
                                                  .dateTo = request.dateTo,
                                                  .page = request.page,
-                                                 .pageSize = pageSize,
+                                                 .pageSize = request.pageSize,
                                                  .stateCode = request.stateCode});
     QString envelope = MobEnvelopeBuilder(transport.settings().serviceNamespace)
                            .build(job, store->selectedCompany()->sessionId());

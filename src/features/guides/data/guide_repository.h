@@ -20,8 +20,6 @@ namespace ventora {
 // a running fetch keeps what it needs alive, so the repository may go away meanwhile.
 class GuideRepository {
 public:
-    static constexpr qint64 pageSize = 25;
-
     // The transport is made on `settings` (its time limit, 15 seconds in the product) with a
     // response parser holding the guide list parser.
     GuideRepository(MobServiceSettings settings, std::shared_ptr<const MemorySessionStore> store,
@@ -30,7 +28,7 @@ public:
     // The parsed page, successful or not: a negative answer is returned, not raised, and
     // recorded as a business failure. Throws MobException, or std::invalid_argument with the
     // job builder's message when it refuses a filter value.
-    QCoro::Task<ParsedDataset> fetch(qint64 page, std::optional<QString> stateCode,
+    QCoro::Task<ParsedDataset> fetch(qint64 page, qint64 pageSize, std::optional<QString> stateCode,
                                      std::optional<QString> dateFrom, std::optional<QString> dateTo,
                                      std::shared_ptr<AuthDiagnostic> diagnostic) const;
 
@@ -41,6 +39,7 @@ public:
 private:
     struct Request {
         qint64 page;
+        qint64 pageSize;
         std::optional<QString> stateCode;
         std::optional<QString> dateFrom;
         std::optional<QString> dateTo;

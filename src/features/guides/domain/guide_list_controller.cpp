@@ -135,8 +135,8 @@ QCoro::Task<> GuideListController::load(std::optional<qint64> page)
     _loadRequested = true;
     _loading = true;
     _load.setLoading();
-    LoadRequest request{_requestedPage, _generation,        _appliedStateCode, _appliedDateFrom,
-                        _appliedDateTo, _load.diagnostic(), _repositoryFactory};
+    LoadRequest request{_requestedPage,   _pageSize,      _generation,        _appliedStateCode,
+                        _appliedDateFrom, _appliedDateTo, _load.diagnostic(), _repositoryFactory};
     Q_EMIT changed();
     return runLoad(this, std::move(request));
 }
@@ -144,7 +144,7 @@ QCoro::Task<> GuideListController::load(std::optional<qint64> page)
 QCoro::Task<> GuideListController::runLoad(QPointer<GuideListController> self, LoadRequest request)
 {
     QCoro::Task<MobReply> fetch = MobLoadState::settle([request] {
-        return request.repositoryFactory().fetch(request.page, request.stateCode, request.dateFrom,
+        return request.repositoryFactory().fetch(request.page, request.pageSize, request.stateCode, request.dateFrom,
                                                  request.dateTo, request.diagnostic);
     });
     const MobReply reply = co_await fetch;
@@ -155,7 +155,7 @@ QCoro::Task<> GuideListController::runLoad(QPointer<GuideListController> self, L
     const bool dropped = list.disposed() || list._generation != request.generation || !list.valid();
     if (!dropped) {
         if (reply.dataset) {
-            list.finishLoad(*reply.dataset, request.page);
+            list.finishLoad(*reply.dataset, request.page, request.pageSize);
         } else {
             // The job builder's refusal of a value, or anything else: nothing the user can fix.
             if (reply.unexpected) {
@@ -172,7 +172,7 @@ QCoro::Task<> GuideListController::runLoad(QPointer<GuideListController> self, L
     }
 }
 
-void GuideListController::finishLoad(const ParsedDataset &dataset, qint64 page)
+void GuideListController::finishLoad(const ParsedDataset &dataset, qint64 page, qint64 pageSize)
 {
     const ActionResult &result = dataset.result();
     if (!result.success()) {
@@ -202,6 +202,26 @@ void GuideListController::fail(MobFailureKind kind)
     if (!_loading && !disposed()) {
         Q_EMIT changed();
     }
+}
+
+const QList<qint64> &GuideListController::pageSizes()
+{
+    // The service takes 1 to 100 guides a page.
+    static const QList<qint64> sizes{25, 50, 100};
+    return sizes;
+}
+
+QCoro::Task<> GuideListController::setPageSize(qint64 size)
+{
+    if (disposed() || _loading || !valid() || !pageSizes().contains(size) || size == _pageSize) {
+        return MobLoadState::nothing();
+    }
+    _pageSize = size;
+    if (_loadRequested) {
+        return load(1);
+    }
+    Q_EMIT changed();
+    return MobLoadState::nothing();
 }
 
 QCoro::Task<> GuideListController::next()
@@ -302,6 +322,7 @@ std::unique_ptr<GuideListController> GuideListController::withFiltersInForce() c
     reader->_appliedStateCode = _appliedStateCode;
     reader->_appliedDateFrom = _appliedDateFrom;
     reader->_appliedDateTo = _appliedDateTo;
+    reader->_pageSize = _pageSize;
     return reader;
 }
 

@@ -30,7 +30,8 @@ class GuideListController final : public GuideDetailIssuer {
     Q_OBJECT
 
 public:
-    static constexpr qint64 pageSize = GuideRepository::pageSize;
+    // The page sizes a list may ask for; the first is the one it starts with.
+    static const QList<qint64> &pageSizes();
 
     // Binds to the store's selected company and active operational context as they are now
     // and listens to the store from then on. Owns `statesCatalog` and disposes it.
@@ -54,6 +55,8 @@ public:
 
     const std::optional<CatalogPagination> &pagination() const { return _pagination; }
     qint64 requestedPage() const { return _requestedPage; }
+    // The number of guides a page holds, for the next load.
+    qint64 pageSize() const { return _pageSize; }
     bool loadRequested() const { return _loadRequested; }
     const std::optional<QString> &pendingStateCode() const { return _pendingStateCode; }
     const std::optional<QString> &pendingDateFrom() const { return _pendingDateFrom; }
@@ -92,6 +95,10 @@ public:
     // Dates as yyyy-MM-dd; none clears that filter.
     void editFilters(std::optional<QString> stateCode, std::optional<QString> dateFrom,
                      std::optional<QString> dateTo);
+    // One of pageSizes() for the pages from now on: page 1 of that size loads when a page
+    // was asked for before, else it is only kept. Ignored while loading, disposed or
+    // invalid, and for a size not offered.
+    QCoro::Task<> setPageSize(qint64 size);
     // A list bound to the same company and context as this one, with this one's filters in
     // force and nothing loaded: it reads other pages under the same rules without touching
     // what this one shows. Null unless this one is valid.
@@ -105,6 +112,7 @@ public:
 private:
     struct LoadRequest {
         qint64 page;
+        qint64 pageSize;
         qint64 generation;
         std::optional<QString> stateCode;
         std::optional<QString> dateFrom;
@@ -117,7 +125,7 @@ private:
     static QCoro::Task<> runStates(std::shared_ptr<GuideStatesCatalog> catalog);
 
     bool filtersAcceptable() const;
-    void finishLoad(const ParsedDataset &dataset, qint64 page);
+    void finishLoad(const ParsedDataset &dataset, qint64 page, qint64 pageSize);
     void fail(MobFailureKind kind);
     void onStoreChanged();
     void invalidate();
@@ -142,6 +150,7 @@ private:
     std::shared_ptr<GuideDetailSelection> _pendingSelection;
     qint64 _generation = 0;
     qint64 _requestedPage = 1;
+    qint64 _pageSize = pageSizes().constFirst();
     MobLoadState _load;
     QList<std::shared_ptr<const GuideSummary>> _guides;
     std::optional<CatalogPagination> _pagination;

@@ -9,6 +9,8 @@
 #include "features/guides/presentation/guide_export_flow.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_view.h"
+#include "features/guides/presentation/guide_table_model.h"
+#include "features/guides/presentation/guide_table_view.h"
 #include "features/guides/presentation/wrapped_text.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "ui/accessibility.h"
@@ -34,6 +36,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -43,6 +46,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
@@ -60,6 +64,7 @@ constexpr char32_t closeIcon = 0xE5CD;
 constexpr char32_t expandMoreIcon = 0xE5CF;
 constexpr char32_t expandLessIcon = 0xE5CE;
 constexpr char32_t chevronLeftIcon = 0xE5CB;
+constexpr char32_t tableIcon = 0xE8EF;
 
 // The range the service accepts: from 1753 on, and an end before 31/12/9999.
 const QDate firstSelectableDate(1753, 1, 1);
@@ -421,9 +426,12 @@ void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate 
 
 } // namespace
 
-GuideListPage::GuideListPage(GuideListController *controller, std::function<void()> onLogout, QWidget *parent)
+GuideListPage::GuideListPage(GuideListController *controller, std::function<void()> onLogout,
+                             std::shared_ptr<PreferenceStore> preferences, QWidget *parent)
     : QWidget(parent), _controller(controller),
-      _states(dynamic_cast<StatesCatalogController *>(controller->statesCatalog().get()))
+      _states(dynamic_cast<StatesCatalogController *>(controller->statesCatalog().get())),
+      _preferenceStore(preferences ? std::move(preferences) : std::make_shared<PreferenceStore>()),
+      _preferences(GuideListPreferences::readFrom(*_preferenceStore))
 {
     setObjectName(QStringLiteral("guide_list_page"));
 
@@ -548,9 +556,27 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     });
     _export = new GuideExportFlow(this, _controller);
     connect(_export, &GuideExportFlow::runningChanged, this, &GuideListPage::refresh);
+    _tableToggle = new PanelButton(AppTranslations::mark("Tabela"), PanelButton::Kind::outlined, tableIcon,
+                                   PanelButton::IconPlacement::leading, content);
+    _tableToggle->setObjectName(QStringLiteral("guides_table_toggle"));
+    _tableToggle->setCheckable(true);
+    _tableToggle->setChecked(_preferences.view == GuideListPreferences::View::table);
+    connect(_tableToggle, &QAbstractButton::toggled, this, &GuideListPage::showTable);
+    auto *tableKey = new QShortcut(tableKeys(), this);
+    tableKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(tableKey, &QShortcut::activated, _tableToggle, &QAbstractButton::toggle);
+    _pageSize = new QComboBox(content);
+    _pageSize->setObjectName(QStringLiteral("guides_page_size"));
+    _pageSize->setFocusPolicy(Qt::StrongFocus);
+    for (const qint64 size : GuideListController::pageSizes()) {
+        _pageSize->addItem(QString::number(size), size);
+    }
+    connect(_pageSize, &QComboBox::activated, this, &GuideListPage::choosePageSize);
     auto *actions = new ButtonRowLayout;
     actions->addWidget(_load);
     actions->addWidget(_export->button());
+    actions->addWidget(_tableToggle);
+    actions->addWidget(_pageSize);
     column->addLayout(actions);
 
     _busy = new BusyIndicator(content, 28);
@@ -578,8 +604,25 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     _view->setObjectName(QStringLiteral("guides_list"));
     _view->setModel(_model);
     _view->setItemDelegate(_delegate);
-    connect(_view, &GuideListView::openRequested, this, &GuideListPage::open);
+    connect(_view, &GuideListView::openRequested, this,
+            [this](const QModelIndex &index) { open(_model->guideAt(index.row())); });
     column->addWidget(_view);
+
+    _tableModel = new GuideTableModel(this);
+    _table = new GuideTableView(_tableModel, content);
+    _table->setObjectName(QStringLiteral("guides_table"));
+    _table->horizontalHeader()->restoreState(_preferences.tableColumns);
+    connect(_table, &GuideTableView::openRequested, this,
+            [this](const QModelIndex &index) { open(_tableModel->guideAt(_table->guideRow(index))); });
+    _saveColumns = new QTimer(this);
+    _saveColumns->setSingleShot(true);
+    _saveColumns->setInterval(400);
+    connect(_saveColumns, &QTimer::timeout, this, [this] {
+        _preferences.tableColumns = _table->horizontalHeader()->saveState();
+        savePreferences();
+    });
+    connect(_table, &GuideTableView::columnsChanged, _saveColumns, qOverload<>(&QTimer::start));
+    column->addWidget(_table);
 
     auto *paging = new ButtonRowLayout;
     _previous = new PanelButton(AppTranslations::mark("Anterior"), PanelButton::Kind::outlined,
@@ -622,7 +665,10 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
         connect(_states, &StatesCatalogController::changed, this, &GuideListPage::refreshFilters);
     }
     _settingsListener.start(this, [this] { retranslate(); });
+    _controller->setPageSize(_preferences.pageSize);
     _model->setGuides(_controller->guides());
+    _tableModel->setGuides(_controller->guides());
+    showTable(_tableToggle->isChecked());
     retranslate();
 }
 
@@ -634,7 +680,62 @@ GuideListPage::~GuideListPage()
 
 QWidget *GuideListPage::arrivalFocus() const
 {
-    return _view->isVisibleTo(this) ? static_cast<QWidget *>(_view) : _load;
+    QAbstractItemView *shown = shownGuides();
+    return shown->isVisibleTo(this) ? static_cast<QWidget *>(shown) : _load;
+}
+
+QAbstractItemView *GuideListPage::shownGuides() const
+{
+    return _tableToggle->isChecked() ? static_cast<QAbstractItemView *>(_table) : _view;
+}
+
+QKeySequence GuideListPage::tableKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
+
+void GuideListPage::showTable(bool table)
+{
+    QAbstractItemView *was = table ? static_cast<QAbstractItemView *>(_view) : _table;
+    const bool hadFocus = was->hasFocus();
+    // The table uses the window's width; the cards keep the column's.
+    _body->columnWidget()->setMaximumWidth(table ? QWIDGETSIZE_MAX : ScreenColumn::defaultMaximumWidth);
+    const GuideListPreferences::View view =
+        table ? GuideListPreferences::View::table : GuideListPreferences::View::cards;
+    if (_preferences.view != view) {
+        _preferences.view = view;
+        savePreferences();
+    }
+    refresh();
+    QAbstractItemView *shown = shownGuides();
+    if (shown->isVisibleTo(this)) {
+        // The same guide stays current.
+        const int row = table ? _view->currentIndex().row() : _table->guideRow(_table->currentIndex());
+        if (row >= 0) {
+            shown->setCurrentIndex(table ? _table->indexOfGuide(row) : _model->index(row, 0));
+        }
+        if (hadFocus) {
+            shown->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void GuideListPage::choosePageSize(int index)
+{
+    const qint64 size = _pageSize->itemData(index).toLongLong();
+    if (size == _controller->pageSize()) {
+        return;
+    }
+    _preferences.pageSize = size;
+    savePreferences();
+    _focusListAfterLoad = _controller->loadRequested();
+    _controller->setPageSize(size);
+}
+
+void GuideListPage::savePreferences()
+{
+    // Kept when the store can; a store that cannot changes nothing on the screen.
+    _preferences.writeTo(*_preferenceStore);
 }
 
 const QString &GuideListPage::detailPathFor(std::optional<AuthorizedProfile> profile)
@@ -651,6 +752,7 @@ const QString &GuideListPage::detailPathFor(std::optional<AuthorizedProfile> pro
 void GuideListPage::onControllerChanged()
 {
     _model->setGuides(_controller->guides());
+    _tableModel->setGuides(_controller->guides());
     // The detail's route gives the ticket back when it goes, or at once when it refused it.
     if (_opening && _controller->pendingSelection() == nullptr) {
         detailClosed();
@@ -665,9 +767,19 @@ void GuideListPage::retranslate()
     _fromClear->setAccessibleName(_fromClear->toolTip());
     _toClear->setToolTip(AppTranslations::text(AppTranslations::mark("Limpar data final")));
     _toClear->setAccessibleName(_toClear->toolTip());
-    _view->setAccessibleName(AppTranslations::text(AppTranslations::mark("Guias")));
-    _view->setAccessibleDescription(AppTranslations::text(
-        AppTranslations::mark("Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down.")));
+    const QString keys = AppTranslations::text(
+        AppTranslations::mark("Página anterior ou seguinte: Ctrl+Page Up, Ctrl+Page Down."));
+    for (QAbstractItemView *guides :
+         {static_cast<QAbstractItemView *>(_view), static_cast<QAbstractItemView *>(_table)}) {
+        guides->setAccessibleName(AppTranslations::text(AppTranslations::mark("Guias")));
+        guides->setAccessibleDescription(keys);
+    }
+    _tableToggle->setToolTip(AppTranslations::text(AppTranslations::mark("Mostrar as guias numa tabela")) +
+                             QStringLiteral(" (") + tableKeys().toString(QKeySequence::NativeText) +
+                             QLatin1Char(')'));
+    nameChoices(_pageSize, AppTranslations::text(AppTranslations::mark("Guias por página")));
+    _pageSize->setToolTip(_pageSize->accessibleName());
+    _table->retranslate();
     _export->retranslate();
     translateStateSelector();
     _view->forgetHeights();
@@ -722,13 +834,17 @@ void GuideListPage::refresh()
     }
     _pageBadge->setVisible(success);
     if (QWidget *focused = window()->focusWidget();
-        loading && (focused == _view || focused == _previous || focused == _next)) {
+        loading && (focused == _view || focused == _table || focused == _previous || focused == _next)) {
         // Hidden while the page loads, the list and its page buttons would hand the focus
-        // on to the next controls in turn; it goes nowhere until the new page's first card
+        // on to the next controls in turn; it goes nowhere until the new page's first row
         // takes it.
         focused->clearFocus();
     }
-    _view->setVisible(success && !empty);
+    const bool table = _tableToggle->isChecked();
+    _view->setVisible(success && !empty && !table);
+    _table->setVisible(success && !empty && table);
+    _pageSize->setCurrentIndex(_pageSize->findData(controller.pageSize()));
+    _pageSize->setEnabled(!loading && controller.valid());
     _previous->setVisible(success);
     _next->setVisible(success);
     _export->refresh(success && controller.valid(), loading || _opening);
@@ -738,10 +854,11 @@ void GuideListPage::refresh()
     if (_focusListAfterLoad && !loading) {
         // A page asked for lands on its first card; a failure or an empty page on what says so.
         _focusListAfterLoad = false;
-        if (_view->isVisibleTo(this)) {
-            // The card first: the focus then moves once, onto it.
-            _view->setCurrentIndex(_model->index(0, 0));
-            focusResult(_view);
+        QAbstractItemView *shown = shownGuides();
+        if (shown->isVisibleTo(this)) {
+            // The row first: the focus then moves once, onto it.
+            shown->setCurrentIndex(shown->model()->index(0, 0));
+            focusResult(shown);
         } else {
             QWidget *result = _load;
             if (failed || _empty->isVisibleTo(this)) {
@@ -932,13 +1049,12 @@ void GuideListPage::clearDate(DateEnd end)
     }
 }
 
-void GuideListPage::open(const QModelIndex &index)
+void GuideListPage::open(const std::shared_ptr<const GuideSummary> &guide)
 {
     if (_opening) {
         return;
     }
     Navigator *navigator = Navigator::of(this);
-    const std::shared_ptr<const GuideSummary> guide = _model->guideAt(index.row());
     if (navigator == nullptr || !guide) {
         return;
     }
@@ -960,7 +1076,8 @@ void GuideListPage::detailClosed()
     _opening = false;
     refresh();
     // Back on the card that was opened, in view; the navigator gives the focus back.
-    _view->scrollTo(_view->currentIndex());
+    QAbstractItemView *shown = shownGuides();
+    shown->scrollTo(shown->currentIndex());
 }
 
 } // namespace ventora

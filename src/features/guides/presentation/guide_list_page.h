@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/session/authorized_context.h"
+#include "core/settings/preference_store.h"
+#include "features/guides/presentation/guide_list_preferences.h"
 #include "ui/accessibility.h"
 #include "ui/navigator.h"
 #include "ui/settings_listener.h"
@@ -14,6 +16,9 @@
 #include <optional>
 
 class QAbstractButton;
+class QAbstractItemView;
+class QKeySequence;
+class QTimer;
 class QComboBox;
 class QHBoxLayout;
 class QModelIndex;
@@ -29,6 +34,9 @@ class GuideExportFlow;
 class GuideListController;
 class GuideListModel;
 class GuideListView;
+class GuideSummary;
+class GuideTableModel;
+class GuideTableView;
 class NeutralBadge;
 class ScreenColumn;
 class StatesCatalogController;
@@ -43,9 +51,11 @@ class GuideListPage : public QWidget, public ArrivalFocus {
     Q_OBJECT
 
 public:
-    // `onLogout` signs out, for a session that has ended.
+    // `onLogout` signs out, for a session that has ended. How the lists were left (cards or
+    // table, page size, columns) is read from and kept in `preferences`, the user's own
+    // store when none is given.
     explicit GuideListPage(GuideListController *controller, std::function<void()> onLogout = {},
-                           QWidget *parent = nullptr);
+                           std::shared_ptr<PreferenceStore> preferences = nullptr, QWidget *parent = nullptr);
     ~GuideListPage() override;
 
     GuideListController *controller() const { return _controller; }
@@ -72,7 +82,13 @@ private:
     void pickDate(DateEnd end);
     void applyPickedDate(DateEnd end, QDate date);
     void clearDate(DateEnd end);
-    void open(const QModelIndex &index);
+    void open(const std::shared_ptr<const GuideSummary> &guide);
+    // The cards or the table, whichever is chosen.
+    QAbstractItemView *shownGuides() const;
+    void showTable(bool table);
+    void choosePageSize(int index);
+    void savePreferences();
+    static QKeySequence tableKeys();
     void turnPage(bool forward);
     void detailClosed();
     QString filterSubtitle() const;
@@ -80,6 +96,8 @@ private:
 
     GuideListController *_controller;
     QPointer<StatesCatalogController> _states;
+    std::shared_ptr<PreferenceStore> _preferenceStore;
+    GuideListPreferences _preferences;
     SettingsListener _settingsListener;
     bool _opening = false;
     // A page turned from the cards' keys lands on the new page's first card.
@@ -117,6 +135,11 @@ private:
     GuideListModel *_model = nullptr;
     GuideCardDelegate *_delegate = nullptr;
     GuideListView *_view = nullptr;
+    GuideTableModel *_tableModel = nullptr;
+    GuideTableView *_table = nullptr;
+    QTimer *_saveColumns = nullptr;
+    TextButton *_tableToggle = nullptr;
+    QComboBox *_pageSize = nullptr;
     TextButton *_previous = nullptr;
     TextButton *_next = nullptr;
 };

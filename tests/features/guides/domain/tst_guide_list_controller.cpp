@@ -46,6 +46,7 @@ private Q_SLOTS:
     void pagesForwardAndBack();
     void refusesAReplyForAnotherPage_data();
     void refusesAReplyForAnotherPage();
+    void pagesOfTheSizeChosen();
     void appliesFiltersThatPass();
     void refusesFiltersWithoutAnyRequest_data();
     void refusesFiltersWithoutAnyRequest();
@@ -138,6 +139,42 @@ void TestGuideListController::refusesAReplyForAnotherPage()
     QCOMPARE(diagnostic->code(), Code::mobDatasetContract);
     QCOMPARE(diagnostic->datasetDiagnostic(),
              DatasetDiagnostic(DatasetDiagnosticCode::paginationRequestMismatch));
+}
+
+void TestGuideListController::pagesOfTheSizeChosen()
+{
+    ListFixture fixture;
+    QSignalSpy changes(fixture.list.get(), &GuideListController::changed);
+    // Before any load the size is kept, and nothing is asked.
+    wait(fixture.list->setPageSize(50));
+    QCOMPARE(fixture.list->pageSize(), 50);
+    QCOMPARE(fixture.service.requests().size(), 0);
+    QCOMPARE(changes.size(), 1);
+    // A size not offered changes nothing.
+    wait(fixture.list->setPageSize(30));
+    QCOMPARE(fixture.list->pageSize(), 50);
+
+    fixture.answer(listPageReply(2, 50, 120));
+    wait(fixture.list->load(2));
+    QVERIFY(fixture.lastRequest().contains(u"<Page>2</Page><PageSize>50</PageSize>"_s));
+    QCOMPARE(fixture.list->status(), GuideListStatus::success);
+    QCOMPARE(fixture.list->guides().size(), 50);
+    QVERIFY(fixture.list->hasNext());
+
+    // Once a page was asked for, a new size brings page 1 of it.
+    fixture.answer(listPageReply(1, 100, 120));
+    wait(fixture.list->setPageSize(100));
+    QVERIFY(fixture.lastRequest().contains(u"<Page>1</Page><PageSize>100</PageSize>"_s));
+    QCOMPARE(fixture.list->guides().size(), 100);
+    QVERIFY(fixture.list->hasNext());
+    // A reply of the size asked before is not the page asked for.
+    fixture.answer(listPageReply(2, 50, 120));
+    wait(fixture.list->next());
+    QCOMPARE(fixture.list->failure(), MobFailureKind::contract);
+
+    // The export's reader reads pages of the same size.
+    const std::unique_ptr<GuideListController> reader = fixture.list->withFiltersInForce();
+    QCOMPARE(reader->pageSize(), 100);
 }
 
 void TestGuideListController::appliesFiltersThatPass()

@@ -1,3 +1,4 @@
+#include "core/settings/settings_controller.h"
 #include "core/soap/mob_client_factory.h"
 #include "features/catalogs/domain/states_catalog_controller.h"
 #include "features/guides/domain/guide_controller_fixture.h"
@@ -5,6 +6,8 @@
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_page.h"
 #include "features/guides/presentation/guide_list_view.h"
+#include "features/guides/presentation/guide_table_model.h"
+#include "features/guides/presentation/guide_table_view.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_style.h"
@@ -14,7 +17,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +27,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -47,6 +53,21 @@ struct GuideService {
     // A reply for every list request in place of the pages.
     std::optional<QByteArray> listBody;
 
+    // Each guide with a number, waste and a quantity of its own, not in quantity order.
+    QByteArray pageReply(qint64 page, qint64 pageSize) const
+    {
+        QList<DatasetTextRow> rows = GuideDatasetText::listPage(page, pageSize, total);
+        for (qsizetype row = 1; row < rows.size(); ++row) {
+            const qint64 sequence = (page - 1) * pageSize + row;
+            rows[row] = rows.at(row)
+                            .with(u"OfficialNumber"_s, u"PT-2024-%1"_s.arg(sequence, 4, 10, QLatin1Char('0')))
+                            .with(u"WasteCode"_s, u"17 04 05"_s)
+                            .with(u"WasteDescription"_s, u"Ferro e aço"_s)
+                            .with(u"Quantity"_s, QString::number((sequence * 37) % 101 + 0.5));
+        }
+        return guideReply(GuideDatasetText::document(rows));
+    }
+
     FakeHttpsResponse respond(const FakeHttpsRequest &request) const
     {
         const QString body = QString::fromUtf8(request.body);
@@ -59,10 +80,11 @@ struct GuideService {
             return response;
         }
         static const QRegularExpression pageField(u"<Page>(\\d+)</Page>"_s);
+        static const QRegularExpression pageSizeField(u"<PageSize>(\\d+)</PageSize>"_s);
         const qint64 page = pageField.match(body).captured(1).toLongLong();
+        const qint64 pageSize = pageSizeField.match(body).captured(1).toLongLong();
         response.status = listStatus;
-        response.chunks = {listStatus != 200 ? QByteArray()
-                                             : listBody.value_or(listPageReply(page, 25, total))};
+        response.chunks = {listStatus != 200 ? QByteArray() : listBody.value_or(pageReply(page, pageSize))};
         response.chunkDelay = listDelay;
         return response;
     }
@@ -72,8 +94,10 @@ struct GuideService {
 // path; every detail route asked for is remembered with its argument and, as the real one
 // does, gives its ticket back when it goes.
 struct Screen {
-    explicit Screen(AuthorizedProfile profile = AuthorizedProfile::producer)
-        : fixture(profile),
+    // `kept` is where the page keeps how the list was left; one of its own unless given.
+    explicit Screen(AuthorizedProfile profile = AuthorizedProfile::producer,
+                    std::shared_ptr<PreferenceStore> kept = nullptr)
+        : fixture(profile), preferences(kept ? std::move(kept) : ownPreferences()),
           navigator(
               [this](const RouteSettings &route) {
                   auto *label = new QLabel(route.name);
@@ -95,7 +119,7 @@ struct Screen {
         auto states = std::make_shared<StatesCatalogController>(
             std::make_shared<SoapMobClientFactory>(fixture.store, fixture.settings()), fixture.store);
         controller = new GuideListController(fixture.listRepositories(), fixture.store, states);
-        page = new GuideListPage(controller);
+        page = new GuideListPage(controller, {}, this->preferences);
         navigator.pushNamed(u"/below"_s);
         navigator.push(page);
         navigator.resize(520, 900);
@@ -179,8 +203,15 @@ struct Screen {
         QTRY_COMPARE(controller->status(), Status::success);
     }
 
+    std::shared_ptr<PreferenceStore> ownPreferences()
+    {
+        return std::make_shared<PreferenceStore>(folder.filePath(u"preferences.ini"_s));
+    }
+
     GuideService guides;
     GuideFixture fixture;
+    QTemporaryDir folder;
+    std::shared_ptr<PreferenceStore> preferences;
     QList<RouteSettings> opened;
     Navigator navigator;
     GuideListController *controller = nullptr;
@@ -217,6 +248,9 @@ private Q_SLOTS:
     void returningReenablesTheCardsForTheSameGuide_data();
     void returningReenablesTheCardsForTheSameGuide();
     void keysMoveOpenAndTurnPages();
+    void tableShowsThePageAndIsRemembered();
+    void tableKeysSortCopyAndOpen();
+    void tableFollowsALanguageChange();
     void goneWhileARequestIsInFlight_data();
     void goneWhileARequestIsInFlight();
 };
@@ -454,7 +488,8 @@ void TestGuideListPage::statesFillASelectorThatFollowsThePendingState()
     QCOMPARE(screen.stateSelector()->objectName(), u"filter_state_FE_success"_s);
     QCOMPARE(screen.stateSelector()->currentText(), u"FE — Fechada"_s);
     // The selectors it replaced are gone.
-    QTRY_COMPARE(screen.page->findChildren<QComboBox *>().size(), 1);
+    QTRY_COMPARE(
+        screen.page->findChild<QWidget *>(u"guide_filters_content"_s)->findChildren<QComboBox *>().size(), 1);
 
     screen.click(u"apply_guide_filters"_s);
     QTRY_COMPARE(screen.controller->status(), Status::success);
@@ -701,6 +736,207 @@ void TestGuideListPage::keysMoveOpenAndTurnPages()
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
     QTRY_COMPARE(screen.route(), u"/below"_s);
     QCOMPARE(screen.listRequests().size(), 5);
+}
+
+namespace {
+
+GuideTableView *tableOf(const Screen &screen)
+{
+    return screen.find<GuideTableView>(u"guides_table"_s);
+}
+
+QStringList cellsOf(const GuideTableView *table, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        cells << table->model()->index(row, column).data().toString();
+    }
+    return cells;
+}
+
+void choosePageSize(const Screen &screen, int size)
+{
+    auto *sizes = screen.find<QComboBox>(u"guides_page_size"_s);
+    sizes->setCurrentIndex(sizes->findText(QString::number(size)));
+    Q_EMIT sizes->activated(sizes->currentIndex());
+}
+
+} // namespace
+
+void TestGuideListPage::tableShowsThePageAndIsRemembered()
+{
+    std::shared_ptr<PreferenceStore> preferences;
+    {
+        Screen screen;
+        preferences = screen.preferences;
+        screen.loadFirstPage();
+        QVERIFY(screen.shown(u"guides_list"_s));
+        QVERIFY(!screen.shown(u"guides_table"_s));
+        screen.click(u"guides_table_toggle"_s);
+        QVERIFY(!screen.shown(u"guides_list"_s));
+        QVERIFY(screen.shown(u"guides_table"_s));
+        GuideTableView *table = tableOf(screen);
+        // The cards' texts, a guide a row, in the service's order.
+        QCOMPARE(table->model()->rowCount(), 25);
+        for (int row : {0, 24}) {
+            const QStringList card = screen.card(row);
+            QCOMPARE(table->model()->index(row, GuideTableModel::number).data().toString(), card.at(0));
+            QCOMPARE(table->model()->index(row, GuideTableModel::state).data().toString(), card.at(1));
+            QCOMPARE(u"Estado local: "_s +
+                         table->model()->index(row, GuideTableModel::stateDate).data().toString(),
+                     card.at(2));
+            QCOMPARE(u"Quantidade: "_s +
+                         table->model()->index(row, GuideTableModel::quantity).data().toString(),
+                     card.at(5));
+        }
+        QCOMPARE(table->model()->index(0, GuideTableModel::quantity).data(Qt::TextAlignmentRole).toInt() &
+                     Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignRight));
+        // It takes the window's width, beyond the column the cards keep to.
+        screen.navigator.resize(1200, 900);
+        QTRY_VERIFY(table->width() > 720);
+
+        // 50 a page: page 1 of that size is asked for, for both views.
+        choosePageSize(screen, 50);
+        QTRY_COMPARE(screen.controller->status(), Status::success);
+        QVERIFY(screen.listRequests().constLast().contains(u"<PageSize>50</PageSize>"_s));
+        QVERIFY(screen.listRequests().constLast().contains(u"<Page>1</Page>"_s));
+        QCOMPARE(table->model()->rowCount(), 50);
+        QCOMPARE(screen.cardCount(), 50);
+        QCOMPARE(screen.text(u"guides_page"_s), u"Página 1 · Total: 70"_s);
+        QVERIFY(screen.enabled(u"next_guides"_s));
+        screen.click(u"next_guides"_s);
+        QTRY_COMPARE(screen.controller->status(), Status::success);
+        QCOMPARE(table->model()->rowCount(), 20);
+        QVERIFY(!screen.enabled(u"next_guides"_s));
+
+        table->horizontalHeader()->resizeSection(GuideTableModel::wasteDescription, 333);
+        table->horizontalHeader()->setSectionHidden(GuideTableModel::wasteCode, true);
+        Q_EMIT table->columnsChanged();
+        QTRY_VERIFY(GuideListPreferences::readFrom(*preferences).tableColumns ==
+                    table->horizontalHeader()->saveState());
+    }
+
+    // Another screen, as after a restart: the table, 50 a page, the columns as left.
+    Screen again(AuthorizedProfile::producer, preferences);
+    QVERIFY(again.find<QAbstractButton>(u"guides_table_toggle"_s)->isChecked());
+    QCOMPARE(again.find<QComboBox>(u"guides_page_size"_s)->currentText(), u"50"_s);
+    again.loadFirstPage();
+    QVERIFY(again.listRequests().constLast().contains(u"<PageSize>50</PageSize>"_s));
+    QVERIFY(again.shown(u"guides_table"_s));
+    QHeaderView *header = tableOf(again)->horizontalHeader();
+    QCOMPARE(header->sectionSize(GuideTableModel::wasteDescription), 333);
+    QVERIFY(header->isSectionHidden(GuideTableModel::wasteCode));
+    // And back to the cards, kept too.
+    again.click(u"guides_table_toggle"_s);
+    QVERIFY(again.shown(u"guides_list"_s));
+    QCOMPARE(GuideListPreferences::readFrom(*preferences).view, GuideListPreferences::View::cards);
+}
+
+void TestGuideListPage::tableKeysSortCopyAndOpen()
+{
+    Screen screen;
+    // Shorter than the page's rows.
+    screen.navigator.resize(520, 500);
+    screen.click(u"guides_table_toggle"_s);
+    screen.loadFirstPage();
+    GuideTableView *table = tableOf(screen);
+    QTRY_VERIFY(table->hasFocus());
+    QCOMPARE(table->currentIndex().row(), 0);
+
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 2);
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(table->currentIndex().row(), 24);
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(table->currentIndex().row(), 0);
+    // Page Down by what the window shows, the column following.
+    auto *column = screen.find<ScreenColumn>(u"screen_column"_s);
+    QTest::keyClick(table, Qt::Key_PageDown);
+    const int landed = table->currentIndex().row();
+    QVERIFY(landed > 2 && landed < 24);
+    const QRect row = table->visualRect(table->currentIndex());
+    QVERIFY(column->viewport()->rect().intersects(
+        QRect(table->viewport()->mapTo(column->viewport(), row.topLeft()), row.size())));
+
+    // A header click sorts the page shown as numbers, and asks nothing.
+    const QStringList unsorted = cellsOf(table, GuideTableModel::quantity);
+    QVERIFY(table->model()
+                ->headerData(GuideTableModel::quantity, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains(u"página mostrada"_s));
+    QHeaderView *header = table->horizontalHeader();
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(GuideTableModel::quantity) + 10, header->height() / 2));
+    const QStringList sorted = cellsOf(table, GuideTableModel::quantity);
+    QVERIFY(sorted != unsorted);
+    for (qsizetype at = 1; at < sorted.size(); ++at) {
+        QVERIFY2(sorted.at(at - 1).toDouble() <= sorted.at(at).toDouble(), qPrintable(sorted.join(u' ')));
+    }
+    QCOMPARE(screen.listRequests().size(), 1);
+
+    // Ctrl+C: the titles, then the selected rows as shown.
+    table->setFocus();
+    table->selectionModel()->clearSelection();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), u"Número\tEstado\tEstado local\tLER\tResíduo\tQuantidade"_s);
+    const auto rowText = [table](int at) {
+        QStringList cells;
+        for (int cell = 0; cell < GuideTableModel::columns; ++cell) {
+            cells << table->model()->index(at, cell).data().toString();
+        }
+        return cells.join(u'\t');
+    };
+    QCOMPARE(lines.at(1), rowText(0));
+    QCOMPARE(lines.at(2), rowText(1));
+
+    // Enter opens the guide of the row as sorted; back, it is current and in view again.
+    table->setCurrentIndex(table->model()->index(3, 0));
+    const QString number = table->model()->index(3, GuideTableModel::number).data().toString();
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(screen.opened.size(), 1);
+    QCOMPARE(ticketOf(screen.opened.constFirst())->summary()->officialNumber(), number);
+    screen.navigator.pop();
+    QTRY_VERIFY(table->hasFocus());
+    QCOMPARE(table->currentIndex().row(), 3);
+    QCOMPARE(table->model()->index(3, GuideTableModel::number).data().toString(), number);
+
+    // The page keys turn the page from the table too.
+    QTest::keyClick(table, Qt::Key_PageDown, Qt::ControlModifier);
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.controller->pagination()->page(), 2);
+    QTRY_VERIFY(table->hasFocus());
+    QCOMPARE(table->currentIndex().row(), 0);
+}
+
+void TestGuideListPage::tableFollowsALanguageChange()
+{
+    SettingsController &settings = SettingsController::instance();
+    Screen screen;
+    screen.click(u"guides_table_toggle"_s);
+    screen.loadFirstPage();
+    GuideTableView *table = tableOf(screen);
+    table->setCurrentIndex(table->model()->index(4, 0));
+    settings.languageCode = u"en"_s;
+    Q_EMIT settings.changed();
+    const QString title = table->model()->headerData(GuideTableModel::quantity, Qt::Horizontal).toString();
+    const QString toggle = screen.buttonText(u"guides_table_toggle"_s);
+    settings.languageCode = u"pt-PT"_s;
+    Q_EMIT settings.changed();
+    QCOMPARE(title, u"Quantity"_s);
+    QCOMPARE(toggle, u"Table"_s);
+    // In place: the table, its row and its data stay.
+    QVERIFY(screen.shown(u"guides_table"_s));
+    QCOMPARE(table->currentIndex().row(), 4);
+    QCOMPARE(table->model()->rowCount(), 25);
+    QCOMPARE(table->model()->headerData(GuideTableModel::quantity, Qt::Horizontal).toString(),
+             u"Quantidade"_s);
 }
 
 void TestGuideListPage::goneWhileARequestIsInFlight_data()
