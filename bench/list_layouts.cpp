@@ -5,6 +5,8 @@
 #include "features/guides/presentation/guide_card_delegate.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_view.h"
+#include "features/guides/presentation/guide_table_model.h"
+#include "features/guides/presentation/guide_table_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -142,6 +144,32 @@ void runGuideList(const QList<std::shared_ptr<const GuideSummary>> &page, int co
     std::printf("guide_list_%d_resize_ms=%.3f\n", count, resizeMs);
 }
 
+// The same guides as the table shows them, a row each, at the window's width.
+void runGuideTable(const QList<std::shared_ptr<const GuideSummary>> &page, int count, int rounds)
+{
+    QList<std::shared_ptr<const GuideSummary>> guides;
+    int round = 0;
+    GuideTableModel model;
+    auto *view = new GuideTableView(&model);
+    ListWindow window(view);
+    window.settleWhen([view] { return view->height() == view->sizeHint().height(); });
+    const double showMs = timed(
+        window, rounds,
+        [&model, &guides, &page, count, &round] {
+            model.setGuides({});
+            guides = guidesOf(page, count, round++);
+        },
+        [&model, &guides] { model.setGuides(guides); });
+    const double resizeMs = timed(
+        window, rounds, [] {},
+        [&window] { window.resize(window.width() == narrowWidth ? wideWidth : narrowWidth); });
+    if (model.rowCount() != count || view->visualRect(view->model()->index(count - 1, 0)).height() <= 0) {
+        throw std::runtime_error("the guide table was not laid out whole");
+    }
+    std::printf("guide_table_%d_show_ms=%.3f\n", count, showMs);
+    std::printf("guide_table_%d_resize_ms=%.3f\n", count, resizeMs);
+}
+
 // LER codes as the manual catalog lists them: the code as a badge, a description of a
 // line or two.
 QList<CatalogEntry> catalogEntries(int count)
@@ -212,6 +240,7 @@ void runListLayouts(const QList<std::shared_ptr<const GuideSummary>> &page, int 
     runGuideList(page, 100, rounds);
     runGuideList(page, 1000, largeRounds);
     runGuideList(page, 10000, largeRounds);
+    runGuideTable(page, 100, rounds);
     runCatalog(1000, rounds);
     runCatalog(10000, largeRounds);
 }

@@ -694,6 +694,31 @@ def run(reader, bus, portuguese, german):
         check.fail("guide detail", "Down goes through %r" % names)
     back(reader, "Minhas guias", check)
 
+    # The table: a table named as the cards are, its columns headed by their titles, its
+    # cells read with their texts, the current one among them; then back to the cards.
+    def table_toggle(node):
+        return node.name == "Tabela" and node.getRole() in (at.ROLE_TOGGLE_BUTTON, at.ROLE_CHECK_BOX)
+    reader.press(table_toggle, "the table toggle")
+    table = reader.wait(lambda: reader.showing(at.ROLE_TABLE, "Guias"), "the guide table")
+    grid = table.queryTable()
+    titles = []
+    for column in range(grid.nColumns):
+        header = grid.getColumnHeader(column)
+        titles.append(header.name if header is not None else "")
+    if titles != ["Número", "Estado", "Estado local", "LER", "Resíduo", "Quantidade"]:
+        check.fail("guide table", "its columns are headed %r" % titles)
+    row = [grid.getAccessibleAt(0, column).name for column in range(grid.nColumns)] if grid.nRows else []
+    if not row or not row[0].strip() or " — " not in row[1]:
+        check.fail("guide table", "its first row reads %r" % row)
+    reader.tab_to(named(at.ROLE_TABLE, "Guias"), "the guide table")
+    reader.keys("Down", "Up")
+    cell = reader.wait(reader.focus, "a table cell")
+    if cell.getRole() != at.ROLE_TABLE_CELL or cell.name not in row:
+        check.fail("guide table", "the current cell reads %s %r" % (cell.getRoleName(), cell.name))
+    check.screen("guide table", portuguese, arrival=False)
+    reader.press(table_toggle, "the table toggle")
+    reader.wait(lambda: reader.showing(at.ROLE_LIST, "Guias"), "the guide cards again")
+
     # The filter expander, then the date picker.
     expander = reader.tab_to(lambda node: node.name.startswith("Filtros"), "the filters")
     states = expander.getState()

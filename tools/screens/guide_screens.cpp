@@ -8,6 +8,7 @@
 #include "build_config.h"
 #include "core/diagnostics/auth_diagnostic.h"
 #include "core/session/memory_session_store.h"
+#include "core/settings/preference_store.h"
 #include "core/soap/mob_client_factory.h"
 #include "core/soap/mob_test_support.h"
 #include "features/catalogs/domain/states_catalog_controller.h"
@@ -175,8 +176,8 @@ public:
     GuideScript &script() { return *_script; }
     QWidget *window() const { return _window.get(); }
 
-    // A new list page in place of the one before.
-    GuideListPage *openList()
+    // A new list page in place of the one before, showing the cards or the table.
+    GuideListPage *openList(bool table = false)
     {
         Navigator *navigator = _window->navigator();
         while (navigator->depth() > 1) {
@@ -188,10 +189,16 @@ public:
             return GuideRepository(source.settings(), store);
         };
         auto *controller = new GuideListController(std::move(repositories), _sessions, std::move(states));
-        auto *page = new GuideListPage(controller);
+        // How the list is left is kept away from the user's own preferences.
+        auto *page = new GuideListPage(
+            controller, {}, std::make_shared<PreferenceStore>(_folder.filePath(QStringLiteral("list.ini"))));
         // After the page, which disposes it.
         controller->setParent(page);
         navigator->push(page);
+        if (auto *toggle = page->findChild<QAbstractButton *>(QStringLiteral("guides_table_toggle"));
+            toggle != nullptr && toggle->isChecked() != table) {
+            toggle->click();
+        }
         settle();
         return page;
     }
@@ -245,6 +252,7 @@ private:
         return response;
     }
 
+    QTemporaryDir _folder;
     FakeHttpsService _service;
     std::shared_ptr<GuideScript> _script = std::make_shared<GuideScript>();
     MobServiceSource _source;
@@ -329,6 +337,29 @@ void guideListScreens(Run &run)
     click(page, QStringLiteral("load_guides"));
     settle(listSettled(page), 5000);
     shoot(run, narrow.window(), QStringLiteral("guides_small_window"));
+
+    // The table: a page at the window's width with a row current, the longest texts, and a
+    // small window, where it scrolls sideways.
+    GuideWindow wide(QSize(1280, 900));
+    page = wide.openList(true);
+    click(page, QStringLiteral("load_guides"));
+    settle(listSettled(page), 5000);
+    if (auto *table = page->findChild<QAbstractItemView *>(QStringLiteral("guides_table"))) {
+        wide.window()->activateWindow();
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(1, 0));
+    }
+    shoot(run, wide.window(), QStringLiteral("guides_table"));
+    page = wide.openList(true);
+    wide.script().longest = true;
+    click(page, QStringLiteral("load_guides"));
+    settle(listSettled(page), 5000);
+    shoot(run, wide.window(), QStringLiteral("guides_table_longest"));
+    wide.script().longest = false;
+    page = narrow.openList(true);
+    click(page, QStringLiteral("load_guides"));
+    settle(listSettled(page), 5000);
+    shoot(run, narrow.window(), QStringLiteral("guides_table_small_window"));
 }
 
 void guideDetailScreens(Run &run)

@@ -572,12 +572,24 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
         _pageSize->addItem(QString::number(size), size);
     }
     connect(_pageSize, &QComboBox::activated, this, &GuideListPage::choosePageSize);
+    auto *pageSize = new QWidget(content);
+    auto *pageSizeRow = new QHBoxLayout(pageSize);
+    pageSizeRow->setContentsMargins(0, 0, 0, 0);
+    pageSizeRow->setSpacing(8);
+    auto *pageSizeLabel = new Text(AppTranslations::mark("Guias por página"), pageSize);
+    pageSizeLabel->setObjectName(QStringLiteral("guides_page_size_label"));
+    pageSizeLabel->setBuddy(_pageSize);
+    pageSizeRow->addWidget(pageSizeLabel);
+    pageSizeRow->addWidget(_pageSize);
     auto *actions = new ButtonRowLayout;
     actions->addWidget(_load);
     actions->addWidget(_export->button());
     actions->addWidget(_tableToggle);
-    actions->addWidget(_pageSize);
+    actions->addWidget(pageSize);
     column->addLayout(actions);
+    // In screen order, although the export's button was made before them.
+    setTabOrder(_export->button(), _tableToggle);
+    setTabOrder(_tableToggle, _pageSize);
 
     _busy = new BusyIndicator(content, 28);
     _busy->setObjectName(QStringLiteral("guides_progress"));
@@ -611,7 +623,7 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     _tableModel = new GuideTableModel(this);
     _table = new GuideTableView(_tableModel, content);
     _table->setObjectName(QStringLiteral("guides_table"));
-    _table->horizontalHeader()->restoreState(_preferences.tableColumns);
+    _table->restoreColumns(_preferences.tableColumns);
     connect(_table, &GuideTableView::openRequested, this,
             [this](const QModelIndex &index) { open(_tableModel->guideAt(_table->guideRow(index))); });
     _saveColumns = new QTimer(this);
@@ -778,7 +790,6 @@ void GuideListPage::retranslate()
                              QStringLiteral(" (") + tableKeys().toString(QKeySequence::NativeText) +
                              QLatin1Char(')'));
     nameChoices(_pageSize, AppTranslations::text(AppTranslations::mark("Guias por página")));
-    _pageSize->setToolTip(_pageSize->accessibleName());
     _table->retranslate();
     _export->retranslate();
     translateStateSelector();

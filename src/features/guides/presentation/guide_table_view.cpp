@@ -50,6 +50,7 @@ GuideTableView::GuideTableView(GuideTableModel *guides, QWidget *parent)
     connect(header, &QHeaderView::sectionResized, this, &GuideTableView::columnsChanged);
     connect(header, &QHeaderView::sectionMoved, this, &GuideTableView::columnsChanged);
     connect(this, &QAbstractItemView::activated, this, &GuideTableView::openRequested);
+    connect(_sorted, &QAbstractItemModel::modelReset, this, &GuideTableView::fitColumnsOnce);
     connect(_sorted, &QAbstractItemModel::modelReset, this, &GuideTableView::updateGeometry);
     connect(_sorted, &QAbstractItemModel::layoutChanged, this, &GuideTableView::updateGeometry);
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &GuideTableView::updateGeometry);
@@ -64,6 +65,21 @@ int GuideTableView::guideRow(const QModelIndex &index) const
 QModelIndex GuideTableView::indexOfGuide(int guideRow) const
 {
     return _sorted->mapFromSource(_guides->index(guideRow, 0));
+}
+
+void GuideTableView::restoreColumns(const QByteArray &state)
+{
+    _columnsSet = !state.isEmpty() && horizontalHeader()->restoreState(state);
+}
+
+void GuideTableView::fitColumnsOnce()
+{
+    if (_columnsSet || _sorted->rowCount() == 0) {
+        return;
+    }
+    // The first page decides; from then on the columns are the user's.
+    _columnsSet = true;
+    resizeColumnsToContents();
 }
 
 void GuideTableView::retranslate()
@@ -216,14 +232,19 @@ void GuideTableView::openHeaderMenu(const QPoint &at)
 
 QModelIndex GuideTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
+    const int rows = model()->rowCount();
+    const QModelIndex current = currentIndex();
+    // Home and End go to the first and last guide, as in a list, not along the row.
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && rows > 0) {
+        return model()->index(cursorAction == MoveHome ? 0 : rows - 1,
+                              current.isValid() ? current.column() : 0);
+    }
     if (cursorAction != MovePageUp && cursorAction != MovePageDown) {
         return QTableView::moveCursor(cursorAction, modifiers);
     }
-    const int rows = model()->rowCount();
     if (rows == 0) {
         return {};
     }
-    const QModelIndex current = currentIndex();
     // A screenful is what the column shows, however tall the table is.
     const QScrollArea *area = enclosingScrollArea(this);
     const int shownHeight = area != nullptr ? area->viewport()->height() : viewport()->height();

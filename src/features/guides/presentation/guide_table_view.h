@@ -30,6 +30,8 @@ public:
     QString selectedText() const;
     // Texts in the current language: titles, menus, tooltips.
     void retranslate();
+    // The columns as the header saved them; until then they fit the first page shown.
+    void restoreColumns(const QByteArray &state);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -51,9 +53,11 @@ private:
     void copySelection() const;
     void openHeaderMenu(const QPoint &at);
     void fitRows();
+    void fitColumnsOnce();
 
     GuideTableModel *_guides;
     QSortFilterProxyModel *_sorted;
+    bool _columnsSet = false;
 };
 
 } // namespace ventora

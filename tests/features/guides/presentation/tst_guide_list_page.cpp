@@ -847,9 +847,9 @@ void TestGuideListPage::tableKeysSortCopyAndOpen()
     QTest::keyClick(table, Qt::Key_Down);
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentIndex().row(), 2);
-    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_End);
     QCOMPARE(table->currentIndex().row(), 24);
-    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Home);
     QCOMPARE(table->currentIndex().row(), 0);
     // Page Down by what the window shows, the column following.
     auto *column = screen.find<ScreenColumn>(u"screen_column"_s);
