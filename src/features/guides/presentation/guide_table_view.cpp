@@ -177,9 +177,9 @@ void GuideTableView::keyPressEvent(QKeyEvent *event)
 
 void GuideTableView::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QModelIndex at = event->reason() == QContextMenuEvent::Mouse
-                               ? indexAt(viewport()->mapFrom(this, event->pos()))
-                               : currentIndex();
+    // Delivered through the viewport: its position is the viewport's.
+    const QModelIndex at =
+        event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex();
     if (!at.isValid()) {
         return;
     }
@@ -197,12 +197,14 @@ void GuideTableView::contextMenuEvent(QContextMenuEvent *event)
     const QPoint where = event->reason() == QContextMenuEvent::Mouse
                              ? event->globalPos()
                              : viewport()->mapToGlobal(visualRect(at).bottomLeft());
-    QAction *chosen = menu.exec(where);
-    if (chosen == open) {
-        Q_EMIT openRequested(at);
-    } else if (chosen == copy) {
-        copySelection();
-    }
+    const QPersistentModelIndex row(at);
+    connect(open, &QAction::triggered, this, [this, row] {
+        if (row.isValid()) {
+            Q_EMIT openRequested(row);
+        }
+    });
+    connect(copy, &QAction::triggered, this, &GuideTableView::copySelection);
+    menu.exec(where);
 }
 
 void GuideTableView::openHeaderMenu(const QPoint &at)

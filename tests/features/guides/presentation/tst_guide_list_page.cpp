@@ -19,8 +19,10 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -29,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -250,6 +253,7 @@ private Q_SLOTS:
     void keysMoveOpenAndTurnPages();
     void tableShowsThePageAndIsRemembered();
     void tableKeysSortCopyAndOpen();
+    void tableMenuOpensAndCopies();
     void tableFollowsALanguageChange();
     void goneWhileARequestIsInFlight_data();
     void goneWhileARequestIsInFlight();
@@ -913,6 +917,43 @@ void TestGuideListPage::tableKeysSortCopyAndOpen()
     QCOMPARE(screen.controller->pagination()->page(), 2);
     QTRY_VERIFY(table->hasFocus());
     QCOMPARE(table->currentIndex().row(), 0);
+}
+
+void TestGuideListPage::tableMenuOpensAndCopies()
+{
+    Screen screen;
+    screen.click(u"guides_table_toggle"_s);
+    screen.loadFirstPage();
+    GuideTableView *table = tableOf(screen);
+    // Chooses `entry` in the context menu of the row at `row` once it opens.
+    const auto chooseInMenu = [table](int row, const QString &entry) {
+        QTimer::singleShot(0, table, [entry] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *action = menu != nullptr ? menu->findChild<QAction *>(entry) : nullptr;
+            if (action != nullptr) {
+                action->trigger();
+            }
+            if (menu != nullptr) {
+                menu->close();
+            }
+        });
+        const QRect cell = table->visualRect(table->model()->index(row, GuideTableModel::state));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(),
+                                table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table->viewport(), &event);
+    };
+
+    QApplication::clipboard()->clear();
+    chooseInMenu(5, u"guides_table_copy"_s);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(
+        lines.at(1).startsWith(table->model()->index(5, GuideTableModel::number).data().toString() + u'\t'));
+    QCOMPARE(table->currentIndex().row(), 5);
+
+    chooseInMenu(7, u"guides_table_open"_s);
+    QCOMPARE(screen.opened.size(), 1);
+    QCOMPARE(ticketOf(screen.opened.constFirst())->summary(), screen.controller->guides().at(7));
 }
 
 void TestGuideListPage::tableFollowsALanguageChange()
