@@ -1,6 +1,7 @@
 #include "features/guides/presentation/guide_table_view.h"
 
 #include "core/localization/app_translations.h"
+#include "features/guides/presentation/guide_table_delegate.h"
 #include "features/guides/presentation/guide_table_model.h"
 #include "ui/widgets/screen_column.h"
 
@@ -26,6 +27,7 @@ GuideTableView::GuideTableView(GuideTableModel *guides, QWidget *parent)
     _sorted->setSortRole(GuideTableModel::sortRole);
     _sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     setModel(_sorted);
+    setItemDelegate(new GuideTableDelegate(this));
     setSortingEnabled(true);
     // Unsorted until a header is clicked: the page in the service's order.
     sortByColumn(-1, Qt::AscendingOrder);
