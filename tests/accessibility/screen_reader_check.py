@@ -715,6 +715,9 @@ def run(reader, bus, portuguese, german):
     cell = reader.wait(reader.focus, "a table cell")
     if cell.getRole() != at.ROLE_TABLE_CELL or cell.name not in row:
         check.fail("guide table", "the current cell reads %s %r" % (cell.getRoleName(), cell.name))
+    # With it, its row under the columns' titles.
+    if "Número: " + row[0] not in (cell.description or "") or "Estado: " + row[1] not in (cell.description or ""):
+        check.fail("guide table", "the current row reads %r" % cell.description)
     check.screen("guide table", portuguese, arrival=False)
     reader.press(table_toggle, "the table toggle")
     reader.wait(lambda: reader.showing(at.ROLE_LIST, "Guias"), "the guide cards again")

@@ -84,6 +84,18 @@ QString GuideTableModel::text(const GuideSummary &guide, int column) const
     }
 }
 
+QString GuideTableModel::rowRead(const GuideSummary &guide) const
+{
+    QStringList cells;
+    for (int column = 0; column < columns; ++column) {
+        const QString cell = text(guide, column);
+        if (!cell.isEmpty()) {
+            cells << AppTranslations::text(titleSource(column)) + QStringLiteral(": ") + cell;
+        }
+    }
+    return cells.join(QStringLiteral(", "));
+}
+
 QVariant GuideTableModel::data(const QModelIndex &index, int role) const
 {
     const std::shared_ptr<const GuideSummary> guide = index.isValid() ? guideAt(index.row()) : nullptr;
@@ -94,6 +106,8 @@ QVariant GuideTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return text(*guide, index.column());
+    case Qt::AccessibleDescriptionRole:
+        return rowRead(*guide);
     case Qt::TextAlignmentRole:
         return index.column() == quantity ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                           : QVariant(Qt::AlignLeft | Qt::AlignVCenter);

@@ -11,8 +11,8 @@ namespace ventora {
 
 // The page of guides as table rows: number ("Guia local" where none), state, state date,
 // LER code, waste description and quantity, as the cards write them. The display role is
-// the cell's text in the current language; sortRole() orders quantities as numbers and
-// dates in time.
+// the cell's text in the current language, the accessible description the whole row after
+// the column titles; sortRole orders quantities as numbers and dates in time.
 class GuideTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -39,6 +39,9 @@ public:
 
 private:
     QString text(const GuideSummary &guide, int column) const;
+    // The whole row as a screen reader says it with the current cell: each shown text after
+    // its column's title.
+    QString rowRead(const GuideSummary &guide) const;
 
     QList<std::shared_ptr<const GuideSummary>> _guides;
 };
