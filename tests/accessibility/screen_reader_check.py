@@ -710,7 +710,7 @@ def run(reader, bus, portuguese, german):
     row = [grid.getAccessibleAt(0, column).name for column in range(grid.nColumns)] if grid.nRows else []
     if not row or not row[0].strip() or " — " not in row[1]:
         check.fail("guide table", "its first row reads %r" % row)
-    reader.tab_to(named(at.ROLE_TABLE, "Guias"), "the guide table")
+    reader.tab_to(lambda node: node.getRole() == at.ROLE_TABLE_CELL and node.parent.name == "Guias", "the guide table")
     reader.keys("Down", "Up")
     cell = reader.wait(reader.focus, "a table cell")
     if cell.getRole() != at.ROLE_TABLE_CELL or cell.name not in row:
