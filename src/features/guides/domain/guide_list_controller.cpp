@@ -144,8 +144,8 @@ QCoro::Task<> GuideListController::load(std::optional<qint64> page)
 QCoro::Task<> GuideListController::runLoad(QPointer<GuideListController> self, LoadRequest request)
 {
     QCoro::Task<MobReply> fetch = MobLoadState::settle([request] {
-        return request.repositoryFactory().fetch(request.page, request.pageSize, request.stateCode, request.dateFrom,
-                                                 request.dateTo, request.diagnostic);
+        return request.repositoryFactory().fetch(request.page, request.pageSize, request.stateCode,
+                                                 request.dateFrom, request.dateTo, request.diagnostic);
     });
     const MobReply reply = co_await fetch;
     if (!self) {

@@ -965,11 +965,11 @@ void TestGuideListPage::tableFollowsALanguageChange()
     GuideTableView *table = tableOf(screen);
     table->setCurrentIndex(table->model()->index(4, 0));
     settings.languageCode = u"en"_s;
-    Q_EMIT settings.changed();
+    settings.notify();
     const QString title = table->model()->headerData(GuideTableModel::quantity, Qt::Horizontal).toString();
     const QString toggle = screen.buttonText(u"guides_table_toggle"_s);
     settings.languageCode = u"pt-PT"_s;
-    Q_EMIT settings.changed();
+    settings.notify();
     QCOMPARE(title, u"Quantity"_s);
     QCOMPARE(toggle, u"Table"_s);
     // In place: the table, its row and its data stay.
