@@ -129,6 +129,13 @@ ButtonLook buttonLook(Variant variant, const QStyleOption *option, const ColorSc
             return {Qt::transparent, disabledText, palette.color(QPalette::Disabled, QPalette::Dark),
                     Qt::transparent};
         }
+        // A toggle that is on takes the selected look of a segmented button.
+        if (option->state.testFlag(QStyle::State_On)) {
+            return {hovered(option) || pressed(option) ? scheme.secondaryContainer.darker(108)
+                                                       : scheme.secondaryContainer,
+                    scheme.onSecondaryContainer, palette.color(QPalette::Active, QPalette::Dark),
+                    scheme.primary};
+        }
         return {veil, scheme.primary, palette.color(QPalette::Active, QPalette::Dark), scheme.primary};
     case Variant::tonal:
         if (!enabled(option)) {

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void buttonsOfEveryKindShareOneHeight();
     void focusIsVisibleOnEveryKindOfControl_data();
     void focusIsVisibleOnEveryKindOfControl();
+    void outlinedToggleShowsWhetherItIsOn_data();
+    void outlinedToggleShowsWhetherItIsOn();
 };
 
 using ventora::test::contrast;
@@ -295,6 +297,34 @@ void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl()
                             .arg(contrasting)
                             .arg(changed)
                             .arg(perimeter)));
+}
+
+void TestSharedWidgets::outlinedToggleShowsWhetherItIsOn_data()
+{
+    buttonsOfEveryKindShareOneHeight_data();
+}
+
+void TestSharedWidgets::outlinedToggleShowsWhetherItIsOn()
+{
+    QFETCH(bool, dark);
+    const AppTheme &theme = dark ? AppTheme::dark() : AppTheme::light();
+    AppStyle::apply(theme);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    auto *toggle = new PanelButton(QStringLiteral("Tabela"), PanelButton::Kind::outlined, std::nullopt,
+                                   PanelButton::IconPlacement::leading, &window);
+    toggle->setCheckable(true);
+    (new QHBoxLayout(&window))->addWidget(toggle);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Inside the border, left of the caption: the button's own ground.
+    const QPoint inside(style_metrics::buttonRadius, toggle->height() / 2);
+    const QColor off = toggle->grab().toImage().pixelColor(inside);
+    toggle->setChecked(true);
+    const QColor on = toggle->grab().toImage().pixelColor(inside);
+    QCOMPARE(colorName(on), colorName(theme.scheme().secondaryContainer));
+    QVERIFY2(on != off, qPrintable(colorName(off)));
 }
 
 QTEST_MAIN(TestSharedWidgets)
