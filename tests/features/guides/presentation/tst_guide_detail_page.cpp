@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -196,12 +197,18 @@ private Q_SLOTS:
     void sendsTheTicketToTheSettingsPrinter();
     void ticketToAPrinterThatNeverAnswersCanBeCancelled();
     void pageGoesWhileItsTicketIsOnItsWay();
+
+private:
+    QTemporaryDir _settingsFolder;
 };
 
 void TestGuideDetailPage::initTestCase()
 {
-    // The folder of a file saved here is remembered in a store of the tests' own.
+    // The folder of a file saved here is remembered in a store of this test's own, away
+    // from the user's settings and from the tests that run beside this one.
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(_settingsFolder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _settingsFolder.path());
 }
 
 void TestGuideDetailPage::cleanup()

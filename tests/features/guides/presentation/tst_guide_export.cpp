@@ -19,6 +19,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -179,12 +180,21 @@ class TestGuideExport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The folder of a file saved here is remembered in a store of the tests' own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The folder of a file saved here is remembered in a store of this test's own, away
+    // from the user's settings and from the tests that run beside this one.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(_settingsFolder.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _settingsFolder.path());
+    }
     void endsAsTheCaseSays_data();
     void endsAsTheCaseSays();
     void givingUpTheChoiceStartsNothing();
     void pageIsWrittenAsTheCommandLineWritesIt();
+
+private:
+    QTemporaryDir _settingsFolder;
 };
 
 void TestGuideExport::endsAsTheCaseSays_data()
