@@ -254,7 +254,7 @@ private Q_SLOTS:
     void tableShowsThePageAndIsRemembered();
     void tableKeysSortCopyAndOpen();
     void tableMenuOpensAndCopies();
-    void tableFollowsALanguageChange();
+    void tableFollowsALanguageAndThemeChange();
     void goneWhileARequestIsInFlight_data();
     void goneWhileARequestIsInFlight();
 };
@@ -956,7 +956,7 @@ void TestGuideListPage::tableMenuOpensAndCopies()
     QCOMPARE(ticketOf(screen.opened.constFirst())->summary(), screen.controller->guides().at(7));
 }
 
-void TestGuideListPage::tableFollowsALanguageChange()
+void TestGuideListPage::tableFollowsALanguageAndThemeChange()
 {
     SettingsController &settings = SettingsController::instance();
     Screen screen;
@@ -978,6 +978,28 @@ void TestGuideListPage::tableFollowsALanguageChange()
     QCOMPARE(table->model()->rowCount(), 25);
     QCOMPARE(table->model()->headerData(GuideTableModel::quantity, Qt::Horizontal).toString(),
              u"Quantidade"_s);
+
+    // A theme change draws the same table in the new colours, in place. The left of the
+    // quantity's cell is the row's own ground (the figure stands at its right).
+    const auto ground = [table] {
+        const QModelIndex quantity = table->model()->index(0, GuideTableModel::quantity);
+        table->scrollTo(quantity);
+        const QRect cell = table->visualRect(quantity);
+        const QPoint at = table->viewport()->mapTo(table, QPoint(cell.left() + 4, cell.center().y()));
+        return table->grab().toImage().pixelColor(at);
+    };
+    const QColor light = ground();
+    AppStyle::apply(AppTheme::dark());
+    const QColor dark = ground();
+    const bool shownInDark = screen.shown(u"guides_table"_s);
+    const int rowInDark = table->currentIndex().row();
+    AppStyle::apply(AppTheme::light());
+    QVERIFY2(light.lightness() > 160, qPrintable(light.name()));
+    QVERIFY2(dark.lightness() < 96, qPrintable(dark.name()));
+    QVERIFY(shownInDark);
+    QCOMPARE(rowInDark, 4);
+    QCOMPARE(table->model()->rowCount(), 25);
+    QCOMPARE(ground(), light);
 }
 
 void TestGuideListPage::goneWhileARequestIsInFlight_data()
