@@ -19,6 +19,7 @@ inline constexpr char32_t business = 0xE0AF;
 inline constexpr char32_t category = 0xE574;
 inline constexpr char32_t check = 0xE5CA;
 inline constexpr char32_t checklist = 0xE6B1;
+inline constexpr char32_t chevronLeft = 0xE5CB;
 inline constexpr char32_t chevronRight = 0xE5CC;
 inline constexpr char32_t dashboard = 0xE871;
 inline constexpr char32_t description = 0xE873;

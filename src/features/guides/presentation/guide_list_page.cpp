@@ -5,24 +5,25 @@
 #include "features/catalogs/domain/states_catalog_controller.h"
 #include "features/guides/domain/guide_detail_selection.h"
 #include "features/guides/domain/guide_list_controller.h"
+#include "features/guides/presentation/date_filter_button.h"
+#include "features/guides/presentation/date_picker_popup.h"
+#include "features/guides/presentation/filter_section_header.h"
 #include "features/guides/presentation/guide_card_delegate.h"
 #include "features/guides/presentation/guide_export_flow.h"
 #include "features/guides/presentation/guide_list_model.h"
 #include "features/guides/presentation/guide_list_view.h"
 #include "features/guides/presentation/guide_table_model.h"
 #include "features/guides/presentation/guide_table_view.h"
-#include "features/guides/presentation/wrapped_text.h"
+#include "features/guides/presentation/state_entry_delegate.h"
+#include "features/guides/presentation/state_selector.h"
 #include "features/settings/presentation/app_menu_button.h"
 #include "ui/accessibility.h"
 #include "ui/navigator.h"
 #include "ui/route_paths.h"
 #include "ui/theme/app_fonts.h"
-#include "ui/theme/app_style.h"
-#include "ui/theme/app_theme.h"
 #include "ui/theme/style_properties.h"
 #include "ui/widgets/back_to_login.h"
 #include "ui/widgets/busy_indicator.h"
-#include "ui/widgets/disclosure_button.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
@@ -32,20 +33,11 @@
 #include "ui/widgets/title_bar.h"
 
 #include <QAbstractButton>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
-#include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,13 +49,8 @@ namespace ventora {
 namespace {
 
 // Code points the shared icon table does not carry.
-constexpr char32_t tuneIcon = 0xE429;
 constexpr char32_t filterListIcon = 0xE152;
-constexpr char32_t calendarIcon = 0xE935;
 constexpr char32_t closeIcon = 0xE5CD;
-constexpr char32_t expandMoreIcon = 0xE5CF;
-constexpr char32_t expandLessIcon = 0xE5CE;
-constexpr char32_t chevronLeftIcon = 0xE5CB;
 constexpr char32_t tableIcon = 0xE8EF;
 
 // The range the service accepts: from 1753 on, and an end before 31/12/9999.
@@ -125,305 +112,6 @@ QString stateStatusName(const StatesCatalogController *states)
     return QStringLiteral("initial");
 }
 
-// The heading of the filter panel: it opens and closes the filters, and tells which ones
-// are in force.
-class FilterSectionHeader final : public DisclosureButton {
-public:
-    explicit FilterSectionHeader(QWidget *parent) : DisclosureButton(parent)
-    {
-        setObjectName(QStringLiteral("guide_filters_toggle"));
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-        auto *icon = panelIcon(tuneIcon, 22, this);
-        icon->setProperty(style_properties::role, style_properties::subdued);
-        _title = panelText(AppTranslations::mark("Filtros"), 16, QFont::Medium, this);
-        _title->setObjectName(QStringLiteral("guide_filters_title"));
-        _title->setProperty(style_properties::role, style_properties::primary);
-        _summary = panelText(QString(), 13, QFont::Normal, this);
-        _summary->setObjectName(QStringLiteral("guide_filters_summary"));
-        _summary->setProperty(style_properties::role, style_properties::subdued);
-        _chevron = panelIcon(expandMoreIcon, 24, this);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->addWidget(_title);
-        texts->addWidget(_summary);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 8, 8, 8);
-        row->setSpacing(12);
-        row->addWidget(icon, 0, Qt::AlignTop);
-        row->addLayout(texts, 1);
-        row->addWidget(_chevron, 0, Qt::AlignVCenter);
-        connect(this, &QAbstractButton::toggled, this,
-                [this](bool open) { _chevron->setIcon(open ? expandLessIcon : expandMoreIcon); });
-    }
-
-    Text *summary() const { return _summary; }
-    void refreshName() { setAccessibleName(_title->text() + QStringLiteral(", ") + _summary->text()); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const ColorScheme &scheme = AppStyle::current().scheme();
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
-        if (isDown() || underMouse()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(scheme.onSurface.red(), scheme.onSurface.green(), scheme.onSurface.blue(),
-                                    isDown() ? 24 : 14));
-            painter.drawRoundedRect(frame, 12, 12);
-        }
-        if (hasFocus()) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(scheme.primary, 2));
-            painter.drawRoundedRect(frame, 12, 12);
-        }
-    }
-
-private:
-    Text *_title;
-    Text *_summary;
-    Glyph *_chevron;
-};
-
-// A date filter's button: its caption ("Data do estado — de: 05/03/2024") takes a second
-// line in a narrow window instead of being cut, as a push button's would be.
-class DateFilterButton final : public PanelButton {
-public:
-    static constexpr int paddingX = 20;
-    static constexpr int paddingY = 10;
-    static constexpr int iconSpacing = 8;
-
-    explicit DateFilterButton(QWidget *parent)
-        : PanelButton(QString(), PanelButton::Kind::outlined, calendarIcon,
-                      PanelButton::IconPlacement::leading, parent)
-    {
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    QSize sizeHint() const override
-    {
-        const int width =
-            2 * paddingX + iconSize().width() + iconSpacing + wrappedText::naturalWidth(text(), font());
-        return {width, heightForWidth(width)};
-    }
-    QSize minimumSizeHint() const override
-    {
-        return {2 * paddingX + iconSize().width() + iconSpacing + fontMetrics().averageCharWidth() * 8,
-                PanelButton::sizeHint().height()};
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        const int lines = wrappedText::height(text(), font(), textWidth(width));
-        return std::max(PanelButton::sizeHint().height(), lines + 2 * paddingY);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        option.icon = QIcon();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        const QRect area = rect();
-        const QSize glyph = iconSize();
-        painter.drawPixmap(
-            QPoint(area.left() + paddingX, area.center().y() - glyph.height() / 2 + 1),
-            icon().pixmap(glyph, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
-        const int width = textWidth(area.width());
-        const int height = wrappedText::height(text(), font(), width);
-        painter.setPen(
-            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        wrappedText::draw(painter,
-                          QPointF(area.left() + paddingX + glyph.width() + iconSpacing,
-                                  area.top() + (area.height() - height) / 2.0),
-                          text(), font(), width);
-    }
-
-private:
-    int textWidth(int width) const
-    {
-        return std::max(1, width - 2 * paddingX - iconSize().width() - iconSpacing);
-    }
-};
-
-// The closed selector shows its choice on one line, cut with an ellipsis: a state's
-// description can be long.
-class StateSelector final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect field =
-            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-};
-
-// The selector's entries: code, " — " and description on at most two lines.
-class StateEntryDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    static constexpr int paddingX = 12;
-    static constexpr int paddingY = 8;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const int width = textWidth(option);
-        const int height =
-            std::max(option.fontMetrics.height(),
-                     wrappedText::height(index.data(Qt::DisplayRole).toString(), option.font, width, 2));
-        return {width + 2 * paddingX, height + 2 * paddingY};
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QString text = item.text;
-        item.text.clear();
-        const QWidget *widget = option.widget;
-        QStyle *style = widget != nullptr ? widget->style() : nullptr;
-        if (style != nullptr) {
-            style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-        }
-        painter->save();
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        wrappedText::draw(*painter, QPointF(option.rect.left() + paddingX, option.rect.top() + paddingY),
-                          text, option.font, std::max(1, option.rect.width() - 2 * paddingX), 2);
-        painter->restore();
-    }
-
-private:
-    static int textWidth(const QStyleOptionViewItem &option)
-    {
-        int width = option.rect.width();
-        if (width <= 0) {
-            const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-            width = view != nullptr ? view->viewport()->width() : 320;
-        }
-        return std::max(1, width - 2 * paddingX);
-    }
-};
-
-// Weekends in the theme's error colour.
-void paintWeekends(QCalendarWidget *calendar)
-{
-    QTextCharFormat weekend;
-    weekend.setForeground(AppStyle::current().scheme().error);
-    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-        calendar->setWeekdayTextFormat(day, weekend);
-    }
-}
-
-// The calendar's month arrows in the icon font, named in the application's language.
-void nameCalendarArrows(QCalendarWidget *calendar)
-{
-    struct Arrow {
-        const char *name;
-        char32_t glyph;
-        QString label;
-    };
-    const std::array<Arrow, 2> arrows{
-        {{"qt_calendar_prevmonth", chevronLeftIcon, AppTranslations::mark("Mês anterior")},
-         {"qt_calendar_nextmonth", icons::chevronRight, AppTranslations::mark("Mês seguinte")}}};
-    for (const Arrow &arrow : arrows) {
-        if (auto *button = calendar->findChild<QToolButton *>(QLatin1String(arrow.name))) {
-            button->setIcon(materialIcon(arrow.glyph));
-            button->setAccessibleName(AppTranslations::text(arrow.label));
-        }
-    }
-}
-
-// The date picker's popup. Qt's calendar takes the weekend colour only as a text format,
-// never from the palette, so a change of theme while it is open sets that format anew.
-class DatePickerPopup final : public QFrame {
-public:
-    DatePickerPopup(QWidget *owner, QCalendarWidget *&calendar) : QFrame(owner, Qt::Popup)
-    {
-        calendar = _calendar = new QCalendarWidget(this);
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        QFrame::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange) {
-            paintWeekends(_calendar);
-        }
-    }
-
-private:
-    QCalendarWidget *_calendar;
-};
-
-// Qt's own calendar in a popup under `anchor`, in the application's language. Picking a
-// day (click, or Enter on the selected one) closes it and hands the day over; Esc or a
-// click elsewhere closes it and changes nothing.
-void openDatePicker(QWidget *owner, QWidget *anchor, const QString &name, QDate initial, QDate last,
-                    std::function<void(QDate)> picked)
-{
-    QCalendarWidget *calendar = nullptr;
-    auto *popup = new DatePickerPopup(owner, calendar);
-    popup->setObjectName(name + QStringLiteral("_picker"));
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setFrameShape(QFrame::StyledPanel);
-    popup->setAccessibleName(anchor->accessibleName());
-    calendar->setObjectName(name + QStringLiteral("_calendar"));
-    calendar->setAccessibleName(anchor->accessibleName());
-    const QLocale locale = SettingsController::instance().language().locale();
-    calendar->setLocale(locale);
-    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setDateRange(firstSelectableDate, last);
-    calendar->setSelectedDate(initial);
-    nameCalendarArrows(calendar);
-    paintWeekends(calendar);
-    auto *layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(calendar);
-
-    auto done = std::make_shared<bool>(false);
-    const auto choose = [popup, done, picked = std::move(picked)](QDate date) {
-        if (*done) {
-            return;
-        }
-        *done = true;
-        // The button says the new day before the focus returns to it.
-        picked(date);
-        popup->close();
-    };
-    QObject::connect(calendar, &QCalendarWidget::clicked, popup, choose);
-    QObject::connect(calendar, &QCalendarWidget::activated, popup, choose);
-
-    popup->adjustSize();
-    QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height() + 4));
-    if (const QScreen *screen = anchor->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - popup->width())));
-        if (at.y() + popup->height() > room.bottom()) {
-            at.setY(std::max(room.top(), anchor->mapToGlobal(QPoint(0, 0)).y() - popup->height() - 4));
-        }
-    }
-    popup->move(at);
-    popup->show();
-    calendar->setFocus(Qt::PopupFocusReason);
-}
-
 } // namespace
 
 GuideListPage::GuideListPage(GuideListController *controller, std::function<void()> onLogout,
@@ -437,28 +125,50 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
 
     auto *title = new TitleBar(AppTranslations::mark("Minhas guias"));
     title->addAction(new AppMenuButton);
-
     _body = new ScreenColumn;
-    QWidget *content = _body->columnWidget();
-    QVBoxLayout *column = _body->column();
+    buildHeader();
+    buildFilterPanel();
+    buildToolbar();
+    buildStatus(std::move(onLogout));
+    buildGuideViews();
+    buildPaging();
+    buildClosing();
 
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(new NeutralScaffold(title, _body, this));
+
+    connect(_controller, &GuideListController::changed, this, &GuideListPage::onControllerChanged);
+    if (_states) {
+        connect(_states, &StatesCatalogController::changed, this, &GuideListPage::refreshFilters);
+    }
+    _settingsListener.start(this, [this] { retranslate(); });
+    _controller->setPageSize(_preferences.pageSize);
+    _model->setGuides(_controller->guides());
+    _tableModel->setGuides(_controller->guides());
+    showTable(_tableToggle->isChecked());
+    retranslate();
+}
+
+void GuideListPage::buildHeader()
+{
     _profile = panelText(QString(), 18, QFont::DemiBold);
     _profile->setObjectName(QStringLiteral("current_guide_profile"));
     _profile->setHeading(true);
-    auto *header = new NeutralPageHeader(icons::description,
-                                         AppTranslations::mark("Guias locais. A consulta não utiliza APA."),
-                                         _profile, content);
-    column->addWidget(header);
+    _body->column()->addWidget(new NeutralPageHeader(
+        icons::description, AppTranslations::mark("Guias locais. A consulta não utiliza APA."), _profile,
+        _body->columnWidget()));
+}
 
-    // The filter panel.
+void GuideListPage::buildFilterPanel()
+{
     auto *filters = new QWidget;
     filters->setObjectName(QStringLiteral("guide_filters"));
     auto *filterColumn = new QVBoxLayout(filters);
     filterColumn->setContentsMargins(0, 0, 0, 0);
     filterColumn->setSpacing(12);
-    auto *sectionHeader = new FilterSectionHeader(filters);
-    _filterHeader = sectionHeader;
-    _filterSummary = sectionHeader->summary();
+    _filterHeader = new FilterSectionHeader(filters);
     filterColumn->addWidget(_filterHeader);
 
     _filterContent = new QWidget(filters);
@@ -466,7 +176,22 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     auto *fields = new QVBoxLayout(_filterContent);
     fields->setContentsMargins(8, 0, 8, 8);
     fields->setSpacing(12);
+    buildStateFilter(fields);
+    buildDateFilter(fields, DateEnd::from, _fromButton, _fromClear);
+    buildDateFilter(fields, DateEnd::to, _toButton, _toClear);
+    _filterError = paragraphText(QString(), QStringLiteral("guide_filter_error"), _filterContent);
+    _filterError->setProperty(style_properties::role, style_properties::error);
+    fields->addWidget(_filterError);
+    buildFilterButtons(fields);
 
+    filterColumn->addWidget(_filterContent);
+    _filterContent->setVisible(false);
+    connect(_filterHeader, &QAbstractButton::toggled, _filterContent, &QWidget::setVisible);
+    _body->column()->addWidget(new NeutralPanel(filters, QMargins(8, 8, 8, 8), _body->columnWidget()));
+}
+
+void GuideListPage::buildStateFilter(QVBoxLayout *fields)
+{
     _loadStates = new PanelButton(AppTranslations::mark("Carregar estados"), PanelButton::Kind::outlined,
                                   std::nullopt, PanelButton::IconPlacement::leading, _filterContent);
     _loadStates->setObjectName(QStringLiteral("load_filter_states"));
@@ -490,36 +215,36 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     stateLabelRow->addWidget(stateIcon);
     stateLabelRow->addWidget(_stateLabel, 1);
     fields->addLayout(stateLabelRow);
+    // The selector itself comes with the states: see ensureStateSelector().
     _stateRow = new QHBoxLayout;
     _stateRow->setContentsMargins(0, 0, 0, 0);
     fields->addLayout(_stateRow);
+}
 
-    const auto dateRow = [this, fields](DateEnd end, TextButton *&button, QToolButton *&clear) {
-        const bool from = end == DateEnd::from;
-        button = new DateFilterButton(_filterContent);
-        button->setObjectName(from ? QStringLiteral("filter_from") : QStringLiteral("filter_to"));
-        connect(button, &QPushButton::clicked, this, [this, end] { pickDate(end); });
-        clear = new QToolButton(_filterContent);
-        clear->setObjectName(from ? QStringLiteral("filter_from_clear") : QStringLiteral("filter_to_clear"));
-        clear->setFont(iconFont(20));
-        clear->setText(iconText(closeIcon));
-        clear->setFocusPolicy(Qt::StrongFocus);
-        clear->setCursor(Qt::PointingHandCursor);
-        clear->setFixedSize(44, 44);
-        connect(clear, &QToolButton::clicked, this, [this, end] { clearDate(end); });
-        auto *row = new QHBoxLayout;
-        row->setSpacing(8);
-        row->addWidget(button, 1);
-        row->addWidget(clear, 0, Qt::AlignVCenter);
-        fields->addLayout(row);
-    };
-    dateRow(DateEnd::from, _fromButton, _fromClear);
-    dateRow(DateEnd::to, _toButton, _toClear);
+void GuideListPage::buildDateFilter(QVBoxLayout *fields, DateEnd end, TextButton *&button,
+                                    QToolButton *&clear)
+{
+    const bool from = end == DateEnd::from;
+    button = new DateFilterButton(_filterContent);
+    button->setObjectName(from ? QStringLiteral("filter_from") : QStringLiteral("filter_to"));
+    connect(button, &QPushButton::clicked, this, [this, end] { pickDate(end); });
+    clear = new QToolButton(_filterContent);
+    clear->setObjectName(from ? QStringLiteral("filter_from_clear") : QStringLiteral("filter_to_clear"));
+    clear->setFont(iconFont(20));
+    clear->setText(iconText(closeIcon));
+    clear->setFocusPolicy(Qt::StrongFocus);
+    clear->setCursor(Qt::PointingHandCursor);
+    clear->setFixedSize(44, 44);
+    connect(clear, &QToolButton::clicked, this, [this, end] { clearDate(end); });
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(button, 1);
+    row->addWidget(clear, 0, Qt::AlignVCenter);
+    fields->addLayout(row);
+}
 
-    _filterError = paragraphText(QString(), QStringLiteral("guide_filter_error"), _filterContent);
-    _filterError->setProperty(style_properties::role, style_properties::error);
-    fields->addWidget(_filterError);
-
+void GuideListPage::buildFilterButtons(QVBoxLayout *fields)
+{
     auto *filterButtons = new ButtonRowLayout;
     _applyFilters = new PanelButton(AppTranslations::mark("Aplicar filtros"), PanelButton::Kind::filled,
                                     std::nullopt, PanelButton::IconPlacement::leading, _filterContent);
@@ -540,13 +265,11 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     filterButtons->addWidget(_applyFilters);
     filterButtons->addWidget(_clearFilters);
     fields->addLayout(filterButtons);
+}
 
-    filterColumn->addWidget(_filterContent);
-    _filterContent->setVisible(false);
-    connect(_filterHeader, &QAbstractButton::toggled, _filterContent, &QWidget::setVisible);
-    column->addWidget(new NeutralPanel(filters, QMargins(8, 8, 8, 8), content));
-
-    // The page itself.
+void GuideListPage::buildToolbar()
+{
+    QWidget *content = _body->columnWidget();
     _load = new PanelButton(QString(), PanelButton::Kind::filled, std::nullopt,
                             PanelButton::IconPlacement::leading, content);
     _load->setObjectName(QStringLiteral("load_guides"));
@@ -565,6 +288,20 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     auto *tableKey = new QShortcut(tableKeys(), this);
     tableKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(tableKey, &QShortcut::activated, _tableToggle, &QAbstractButton::toggle);
+    auto *actions = new ButtonRowLayout;
+    actions->addWidget(_load);
+    actions->addWidget(_export->button());
+    actions->addWidget(_tableToggle);
+    actions->addWidget(buildPageSize());
+    _body->column()->addLayout(actions);
+    // In screen order, although the export's button was made before them.
+    setTabOrder(_export->button(), _tableToggle);
+    setTabOrder(_tableToggle, _pageSize);
+}
+
+QWidget *GuideListPage::buildPageSize()
+{
+    QWidget *content = _body->columnWidget();
     _pageSize = new QComboBox(content);
     _pageSize->setObjectName(QStringLiteral("guides_page_size"));
     _pageSize->setFocusPolicy(Qt::StrongFocus);
@@ -581,16 +318,13 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     pageSizeLabel->setBuddy(_pageSize);
     pageSizeRow->addWidget(pageSizeLabel);
     pageSizeRow->addWidget(_pageSize);
-    auto *actions = new ButtonRowLayout;
-    actions->addWidget(_load);
-    actions->addWidget(_export->button());
-    actions->addWidget(_tableToggle);
-    actions->addWidget(pageSize);
-    column->addLayout(actions);
-    // In screen order, although the export's button was made before them.
-    setTabOrder(_export->button(), _tableToggle);
-    setTabOrder(_tableToggle, _pageSize);
+    return pageSize;
+}
 
+void GuideListPage::buildStatus(std::function<void()> onLogout)
+{
+    QWidget *content = _body->columnWidget();
+    QVBoxLayout *column = _body->column();
     _busy = new BusyIndicator(content, 28);
     _busy->setObjectName(QStringLiteral("guides_progress"));
     column->addWidget(_busy, 0, Qt::AlignHCenter);
@@ -609,7 +343,12 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     _pageBadge = new NeutralBadge(QString(), content);
     _pageBadge->text()->setObjectName(QStringLiteral("guides_page"));
     column->addWidget(_pageBadge, 0, Qt::AlignLeft);
+}
 
+void GuideListPage::buildGuideViews()
+{
+    QWidget *content = _body->columnWidget();
+    QVBoxLayout *column = _body->column();
     _model = new GuideListModel(this);
     _delegate = new GuideCardDelegate(this);
     _view = new GuideListView(content);
@@ -635,10 +374,14 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     });
     connect(_table, &GuideTableView::columnsChanged, _saveColumns, qOverload<>(&QTimer::start));
     column->addWidget(_table);
+}
 
+void GuideListPage::buildPaging()
+{
+    QWidget *content = _body->columnWidget();
     auto *paging = new ButtonRowLayout;
     _previous = new PanelButton(AppTranslations::mark("Anterior"), PanelButton::Kind::outlined,
-                                chevronLeftIcon, PanelButton::IconPlacement::leading, content);
+                                icons::chevronLeft, PanelButton::IconPlacement::leading, content);
     _previous->setObjectName(QStringLiteral("previous_guides"));
     connect(_previous, &QPushButton::clicked, this, [this] { turnPage(false); });
     _next = new PanelButton(AppTranslations::mark("Próxima"), PanelButton::Kind::outlined,
@@ -647,7 +390,7 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
     connect(_next, &QPushButton::clicked, this, [this] { turnPage(true); });
     paging->addWidget(_previous);
     paging->addWidget(_next);
-    column->addLayout(paging);
+    _body->column()->addLayout(paging);
     // The previous and next page from anywhere on the screen; Page Up and Page Down move
     // through the page shown.
     for (const bool forward : {false, true}) {
@@ -656,32 +399,20 @@ GuideListPage::GuideListPage(GuideListController *controller, std::function<void
         keys->setContext(Qt::WidgetWithChildrenShortcut);
         connect(keys, &QShortcut::activated, this, [this, forward] { turnPage(forward); });
     }
+}
 
+void GuideListPage::buildClosing()
+{
+    QVBoxLayout *column = _body->column();
     column->addSpacing(8);
     // clang-format off
     const QString closingText = AppTranslations::mark("Data do estado local; fuso não confirmado. Toque numa guia para ver detalhes.");
     // clang-format on
-    auto *closing = paragraphText(closingText, QStringLiteral("guides_closing"), content);
+    auto *closing = paragraphText(closingText, QStringLiteral("guides_closing"), _body->columnWidget());
     closing->setProperty(style_properties::role, style_properties::subdued);
     closing->setAlignment(Qt::AlignCenter);
     column->addWidget(closing);
     column->addStretch();
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
-    frame->addWidget(new NeutralScaffold(title, _body, this));
-
-    connect(_controller, &GuideListController::changed, this, &GuideListPage::onControllerChanged);
-    if (_states) {
-        connect(_states, &StatesCatalogController::changed, this, &GuideListPage::refreshFilters);
-    }
-    _settingsListener.start(this, [this] { retranslate(); });
-    _controller->setPageSize(_preferences.pageSize);
-    _model->setGuides(_controller->guides());
-    _tableModel->setGuides(_controller->guides());
-    showTable(_tableToggle->isChecked());
-    retranslate();
 }
 
 GuideListPage::~GuideListPage()
@@ -913,8 +644,8 @@ void GuideListPage::refreshFilters()
     const bool listLoading = controller.loading();
     const bool statesLoading = _states && _states->status() == StatesCatalogStatus::loading;
 
-    _filterSummary->setVerbatim(filterSubtitle());
-    static_cast<FilterSectionHeader *>(_filterHeader)->refreshName();
+    _filterHeader->summary()->setVerbatim(filterSubtitle());
+    _filterHeader->refreshName();
 
     _loadStates->setEnabled(!listLoading && !statesLoading);
     _statesProgress->setVisible(statesLoading);
@@ -1033,8 +764,9 @@ void GuideListPage::pickDate(DateEnd end)
         initial = QDate::currentDate();
     }
     TextButton *anchor = from ? _fromButton : _toButton;
-    openDatePicker(this, anchor, anchor->objectName(), initial, from ? lastStartDate : lastEndDate,
-                   [this, end](QDate date) { applyPickedDate(end, date); });
+    DatePickerPopup::open(this, anchor, anchor->objectName(), initial, firstSelectableDate,
+                          from ? lastStartDate : lastEndDate,
+                          [this, end](QDate date) { applyPickedDate(end, date); });
 }
 
 void GuideListPage::applyPickedDate(DateEnd end, QDate date)

@@ -15,12 +15,12 @@
 #include <memory>
 #include <optional>
 
-class QAbstractButton;
 class QAbstractItemView;
 class QKeySequence;
 class QTimer;
 class QComboBox;
 class QHBoxLayout;
+class QVBoxLayout;
 class QModelIndex;
 class QProgressBar;
 class QPushButton;
@@ -29,6 +29,7 @@ class QToolButton;
 namespace ventora {
 
 class BusyIndicator;
+class FilterSectionHeader;
 class GuideCardDelegate;
 class GuideExportFlow;
 class GuideListController;
@@ -72,6 +73,19 @@ public:
 private:
     enum class DateEnd { from, to };
 
+    // The screen from top to bottom.
+    void buildHeader();
+    void buildFilterPanel();
+    void buildStateFilter(QVBoxLayout *fields);
+    void buildDateFilter(QVBoxLayout *fields, DateEnd end, TextButton *&button, QToolButton *&clear);
+    void buildFilterButtons(QVBoxLayout *fields);
+    void buildToolbar();
+    QWidget *buildPageSize();
+    void buildStatus(std::function<void()> onLogout);
+    void buildGuideViews();
+    void buildPaging();
+    void buildClosing();
+
     void onControllerChanged();
     void refresh();
     void refreshFilters();
@@ -109,8 +123,7 @@ private:
 
     ScreenColumn *_body = nullptr;
     Text *_profile = nullptr;
-    QAbstractButton *_filterHeader = nullptr;
-    Text *_filterSummary = nullptr;
+    FilterSectionHeader *_filterHeader = nullptr;
     Text *_stateLabel = nullptr;
     QWidget *_filterContent = nullptr;
     TextButton *_loadStates = nullptr;
