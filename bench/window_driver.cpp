@@ -79,13 +79,14 @@ bool WindowDriver::chooseProducer()
     if (!waitForRoute(QStringLiteral("/authorization/contexts"))) {
         return false;
     }
-    // Its card is named in the language in force.
+    // Its card is titled in the language in force; the accessible name adds the service's
+    // own name for the context.
     const QString name = AppTranslations::text(QStringLiteral("Produtor"));
     QAbstractButton *producer = nullptr;
     const bool shown = waitFor([this, &producer, &name] {
         for (auto *card : page()->findChildren<QAbstractButton *>()) {
             if (card->objectName().startsWith(QStringLiteral("select_authorized_")) &&
-                card->accessibleName() == name && card->isEnabled()) {
+                card->text() == name && card->isEnabled()) {
                 producer = card;
             }
         }
