@@ -2,7 +2,7 @@
 
 #include "app/app_start.h"
 #include "core/localization/app_translations.h"
-#include "core/net/system_trust_anchors.h"
+#include "core/net/exchange_tls.h"
 #include "core/session/memory_session_store.h"
 #include "features/auth/data/device_identity.h"
 #include "support/app_menu_choice.h"
@@ -85,8 +85,8 @@ bool WindowDriver::chooseProducer()
     QAbstractButton *producer = nullptr;
     const bool shown = waitFor([this, &producer, &name] {
         for (auto *card : page()->findChildren<QAbstractButton *>()) {
-            if (card->objectName().startsWith(QStringLiteral("select_authorized_")) &&
-                card->text() == name && card->isEnabled()) {
+            if (card->objectName().startsWith(QStringLiteral("select_authorized_")) && card->text() == name &&
+                card->isEnabled()) {
                 producer = card;
             }
         }
@@ -153,9 +153,8 @@ bool SimWindow::start()
 {
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
-    // As the application starts in a build that trusts an extra anchor, as this one trusts
-    // the stand-in's.
-    prepareTls(true);
+    // As the application starts.
+    prepareTls();
     prepareApplication();
     QString error;
     if (!_sim.start({}, &error)) {

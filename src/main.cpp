@@ -2,8 +2,7 @@
 #include "app/app_start.h"
 #include "app/terminal_start.h"
 #include "app/ventora_app.h"
-#include "build_config.h"
-#include "core/net/system_trust_anchors.h"
+#include "core/net/exchange_tls.h"
 #include "core/settings/preference_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/company_validation.h"
@@ -48,9 +47,8 @@ int main(int argc, char *argv[])
     std::optional<ventora::WindowSystemCheck> windowSystemCheck(std::in_place, languageCode);
     QApplication application(argc, argv);
     windowSystemCheck.reset();
-    // Ready before the first click: the TLS backend, and the system's trust anchors for a
-    // build that trusts an extra one beside them.
-    ventora::prepareTls(ventora::build::extraCaFile[0] != '\0');
+    // Ready before the first click: the TLS backend.
+    ventora::prepareTls();
     ventora::prepareApplication();
 
     std::unique_ptr<ventora::VentoraApp> root;

@@ -13,8 +13,7 @@
 // window. Each run also times the TLS settings of an exchange in a process of its own
 // ("trust_<case>_ms=", see printTrust).
 
-#include "core/net/https_exchange.h"
-#include "core/net/system_trust_anchors.h"
+#include "core/net/exchange_tls.h"
 #include "core/settings/settings_controller.h"
 #include "support/sim_process.h"
 #include "ui/navigator.h"
@@ -26,6 +25,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -182,28 +182,27 @@ double median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The TLS settings an exchange is given, each first asked in this process: "production",
-// without an extra anchor (Qt looks the system's anchors up during the handshake);
-// "first_exchange", the first with the stand-in's anchor, which waits here for the whole
-// read of the system's store (on a thread of its own; the application starts it at launch);
-// "next_exchange", the median of the ones after. Printed as the screens are, "<name>=<ms>".
+// The TLS settings of an exchange's socket, each first made in this process:
+// "production", without an extra anchor (this one also starts Qt's TLS backend);
+// "first_exchange", the first with the stand-in's anchor beside the system's, which Qt
+// looks up during the handshake; "next_exchange", the median of the ones after. Printed
+// as the screens are, "<name>=<ms>".
 void printTrust()
 {
-    const auto timed = [](const std::function<void()> &work) {
+    const auto timed = [](const QList<QSslCertificate> &extra) {
         QElapsedTimer timer;
         timer.start();
-        work();
+        QSslSocket socket;
+        setUpExchangeTls(socket, extra);
         return static_cast<double>(timer.nsecsElapsed()) / 1e6;
     };
-    const auto withTheStandIn = [] {
-        httpsExchangeTlsConfiguration(QCoro::waitFor(systemTrustAnchors().anchors()),
-                                      SimProcess::caCertificates());
-    };
-    std::printf("trust_production=%.3f\n", timed([] { httpsExchangeTlsConfiguration({}, {}); }));
-    std::printf("trust_first_exchange=%.3f\n", timed(withTheStandIn));
+    std::printf("trust_production=%.3f\n", timed({}));
+    // Read after that first one, for reading a certificate starts the backend too.
+    const QList<QSslCertificate> standIn = SimProcess::caCertificates();
+    std::printf("trust_first_exchange=%.3f\n", timed(standIn));
     std::vector<double> next;
     for (int exchange = 0; exchange < 21; ++exchange) {
-        next.push_back(timed(withTheStandIn));
+        next.push_back(timed(standIn));
     }
     std::sort(next.begin(), next.end());
     std::printf("trust_next_exchange=%.3f\n", next[next.size() / 2]);

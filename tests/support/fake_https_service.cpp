@@ -295,7 +295,8 @@ private:
     bool _answering = false;
 };
 
-FakeHttpsService::FakeHttpsService(Certificate certificate, QObject *parent) : QObject(parent)
+FakeHttpsService::FakeHttpsService(Certificate certificate, const QHostAddress &address, QObject *parent)
+    : QObject(parent)
 {
     const bool trusted = certificate == Certificate::trusted;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -310,7 +311,7 @@ FakeHttpsService::FakeHttpsService(Certificate certificate, QObject *parent) : Q
             ++_failedHandshakes;
         }
     });
-    _server.listen(QHostAddress::LocalHost, 0);
+    _server.listen(address, 0);
 }
 
 FakeHttpsService::~FakeHttpsService()
@@ -327,7 +328,7 @@ QUrl FakeHttpsService::url(const QString &path) const
 {
     QUrl address;
     address.setScheme(QStringLiteral("https"));
-    address.setHost(QStringLiteral("127.0.0.1"));
+    address.setHost(_server.serverAddress().toString());
     address.setPort(port());
     address.setPath(path);
     return address;

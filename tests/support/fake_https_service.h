@@ -1,7 +1,8 @@
 #pragma once
 
-// An HTTPS service inside the test process, on 127.0.0.1 and a free port, scripted per
-// test. It answers every request with the current script and records what it received.
+// An HTTPS service inside the test process, on 127.0.0.1 (or another loopback address)
+// and a free port, scripted per test. It answers every request with the current script and records what it
+// received.
 //
 //     FakeHttpsService service;                  // serves certs/server.pem (test CA)
 //     QVERIFY(service.isListening());
@@ -23,6 +24,7 @@
 // Request bodies are read by their Content-Length (what Qt's HTTP stack sends).
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QSslServer>
@@ -104,12 +106,16 @@ public:
         untrusted, // certs/untrusted.pem, self-signed and trusted by nobody
     };
 
-    explicit FakeHttpsService(Certificate certificate = Certificate::trusted, QObject *parent = nullptr);
+    // Its certificates name 127.0.0.1 and localhost; on another `address` (127.0.0.2, say)
+    // the service is reached under a name its certificate does not give.
+    explicit FakeHttpsService(Certificate certificate = Certificate::trusted,
+                              const QHostAddress &address = QHostAddress(QHostAddress::LocalHost),
+                              QObject *parent = nullptr);
     ~FakeHttpsService() override;
 
     bool isListening() const { return _server.isListening(); }
     quint16 port() const { return _server.serverPort(); }
-    // https://127.0.0.1:<port><path>
+    // https://<address>:<port><path>
     QUrl url(const QString &path = QStringLiteral("/")) const;
 
     using Responder = std::function<FakeHttpsResponse(const FakeHttpsRequest &)>;

@@ -1,8 +1,8 @@
 #include "core/net/https_exchange.h"
 
 #include "build_config.h"
+#include "core/net/exchange_tls.h"
 #include "core/net/http_response_reader.h"
-#include "core/net/system_trust_anchors.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -155,11 +155,11 @@ public:
         connect(_socket, &QSslSocket::disconnected, this, &ExchangeRun::connectionClosed);
     }
 
-    void start(const HttpsRequest &request, const QSslConfiguration &tls)
+    void start(const HttpsRequest &request)
     {
         _timer.start();
         _requestBytes = requestBytes(request);
-        _socket->setSslConfiguration(tls);
+        setUpExchangeTls(*_socket, request.extraCaCertificates);
         if (_hooks.dispatched) {
             _hooks.dispatched();
         }
@@ -405,36 +405,11 @@ QCoro::Task<HttpsResponse> exchangeHttps(HttpsRequest request, HttpsExchangeHook
     if (request.endpoint.scheme() != QLatin1String("https") || request.endpoint.host().isEmpty()) {
         throw std::invalid_argument("The endpoint of an HTTPS exchange must be an https address.");
     }
-    QList<QSslCertificate> systemAnchors;
-    if (!request.extraCaCertificates.isEmpty()) {
-        // Read once per process, off this thread; an exchange asked for before the read
-        // ends waits for it, and one that cannot have them fails as untrusted.
-        try {
-            systemAnchors = co_await systemTrustAnchors().anchors();
-        } catch (const HttpsExchangeError &) {
-            throw;
-        } catch (...) {
-            throw HttpsExchangeError(HttpsExchangeError::Kind::certificate);
-        }
-    }
     const std::unique_ptr<ExchangeRun, DeferredDelete> run(
         new ExchangeRun(request.timeLimit, request.bodyCap, std::move(hooks)));
-    run->start(request, httpsExchangeTlsConfiguration(systemAnchors, request.extraCaCertificates));
+    run->start(request);
     co_await qCoro(run.get(), &ExchangeRun::settled);
     co_return run->outcome();
-}
-
-QSslConfiguration httpsExchangeTlsConfiguration(const QList<QSslCertificate> &systemAnchors,
-                                                const QList<QSslCertificate> &extraCaCertificates)
-{
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!extraCaCertificates.isEmpty()) {
-        // Once anchors are set on a configuration Qt no longer loads the system's own on
-        // demand, so they are named here explicitly, or the extra file would replace them.
-        configuration.setCaCertificates(systemAnchors + extraCaCertificates);
-    }
-    return configuration;
 }
 
 QList<QSslCertificate> loadExtraCaCertificates(const QString &path)

@@ -4,7 +4,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -33,9 +32,8 @@ struct HttpsRequest {
     // The largest response body accepted, in bytes, counted once decompressed; one byte
     // more fails.
     qint64 bodyCap = defaultBodyCap;
-    // Trusted on top of the system's trust anchors, never instead of them. An exchange
-    // that has some waits for the system's anchors (systemTrustAnchors()) if they are
-    // still being read.
+    // Trusted on top of the system's trust anchors, never instead of them
+    // (setUpExchangeTls()).
     QList<QSslCertificate> extraCaCertificates;
 };
 
@@ -88,13 +86,6 @@ private:
 // answer. A caller may drop the task:
 // the exchange then still runs to its end, bounded by the time limit, and frees itself.
 QCoro::Task<HttpsResponse> exchangeHttps(HttpsRequest request, HttpsExchangeHooks hooks = {});
-
-// The TLS settings of one exchange: Qt's defaults and full peer verification. Without
-// extra anchors Qt looks the system's own up during the handshake; with them, it is
-// given `systemAnchors` (systemTrustAnchors(), read once per process) and
-// `extraCaCertificates` beside them, for the anchors named replace the system's.
-QSslConfiguration httpsExchangeTlsConfiguration(const QList<QSslCertificate> &systemAnchors,
-                                                const QList<QSslCertificate> &extraCaCertificates);
 
 // The certificates of the PEM file `path`, to be trusted as extra anchors. An empty
 // path means none. A file that was named but cannot be read, holds no certificate or

@@ -1,11 +1,13 @@
+#include "core/net/exchange_tls.h"
 #include "core/net/http_response_reader.h"
 #include "core/net/https_exchange.h"
-#include "core/net/system_trust_anchors.h"
+#include "core/net/qt_tls_private.h"
 #include "support/fake_https_service.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,7 +177,6 @@ class TestHttpsExchange : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void sendsExactlyTheGivenRequest();
     void passesTheStatusThrough_data();
     void passesTheStatusThrough();
@@ -202,16 +203,9 @@ private Q_SLOTS:
     void loadsExtraCaCertificates_data();
     void loadsExtraCaCertificates();
     void takesAnEmptyPathAsNoneAndRefusesAMissingFile();
-    void keepsTheSystemAnchorsBesideExtraOnes();
+    void trustsExtraAnchorsBesideTheSystemLookup_data();
+    void trustsExtraAnchorsBesideTheSystemLookup();
 };
-
-void TestHttpsExchange::initTestCase()
-{
-    // The first exchange that trusts an extra anchor waits for the read of the system's
-    // trust store, which is slow under the sanitizers; it is awaited here so that no
-    // time limit of an exchange pays for it.
-    QCoro::waitFor(systemTrustAnchors().anchors());
-}
 
 void TestHttpsExchange::sendsExactlyTheGivenRequest()
 {
@@ -600,18 +594,26 @@ void TestHttpsExchange::refusesAnUntrustedServer_data()
 {
     QTest::addColumn<bool>("selfSigned");
     QTest::addColumn<bool>("trustTestCa");
+    QTest::addColumn<QString>("address");
 
-    QTest::newRow("self-signed certificate") << true << true;
-    QTest::newRow("issuer not among the anchors") << false << false;
+    const QString named = QStringLiteral("127.0.0.1");
+    QTest::newRow("self-signed certificate") << true << true << named;
+    QTest::newRow("issuer not among the anchors") << false << false << named;
+    // The certificate is the trusted one, for 127.0.0.1 and localhost only.
+    QTest::newRow("name not in the certificate") << false << true << QStringLiteral("127.0.0.2");
 }
 
 void TestHttpsExchange::refusesAnUntrustedServer()
 {
     QFETCH(bool, selfSigned);
     QFETCH(bool, trustTestCa);
+    QFETCH(QString, address);
 
     FakeHttpsService service(selfSigned ? FakeHttpsService::Certificate::untrusted
-                                        : FakeHttpsService::Certificate::trusted);
+                                        : FakeHttpsService::Certificate::trusted,
+                             QHostAddress(address));
+    QVERIFY(service.isListening());
+    QCOMPARE(service.url().host(), address);
     service.setResponse(answer(200, {"<a/>"}));
     HttpsRequest request = requestTo(service.url());
     if (!trustTestCa) {
@@ -858,22 +860,30 @@ void TestHttpsExchange::takesAnEmptyPathAsNoneAndRefusesAMissingFile()
     }
 }
 
-void TestHttpsExchange::keepsTheSystemAnchorsBesideExtraOnes()
+void TestHttpsExchange::trustsExtraAnchorsBesideTheSystemLookup_data()
 {
-    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
-    if (system.isEmpty()) {
-        QSKIP("this machine has no system trust anchors");
-    }
-    // The anchors read for the process are the system's, each once.
-    const QList<QSslCertificate> read = QCoro::waitFor(systemTrustAnchors().anchors());
-    QCOMPARE(QSet<QSslCertificate>(read.cbegin(), read.cend()).size(), read.size());
-    QCOMPARE(QSet<QSslCertificate>(read.cbegin(), read.cend()),
-             QSet<QSslCertificate>(system.cbegin(), system.cend()));
+    QTest::addColumn<QList<QSslCertificate>>("extra");
 
-    const QList<QSslCertificate> extra = FakeHttpsService::testCaCertificates();
-    const QSslConfiguration configuration = httpsExchangeTlsConfiguration(read, extra);
+    QTest::newRow("no extra anchor") << QList<QSslCertificate>();
+    QTest::newRow("the test CA") << FakeHttpsService::testCaCertificates();
+}
+
+void TestHttpsExchange::trustsExtraAnchorsBesideTheSystemLookup()
+{
+    QFETCH(QList<QSslCertificate>, extra);
+
+    QSslSocket socket;
+    setUpExchangeTls(socket, extra);
+    const QSslConfiguration configuration = socket.sslConfiguration();
     QCOMPARE(configuration.peerVerifyMode(), QSslSocket::VerifyPeer);
-    QCOMPARE(configuration.caCertificates(), read + extra);
+    // Qt's defaults (no anchor where the system keeps them in hashed folders, all of them
+    // where it does not) and the extra ones after them.
+    QCOMPARE(configuration.caCertificates(),
+             QSslConfiguration::defaultConfiguration().caCertificates() + extra);
+    // Qt still looks the system's anchors up during the handshake. Naming an anchor on a
+    // configuration turns that lookup off, and with it every anchor of the system: the
+    // extra ones would stand alone.
+    QVERIFY(static_cast<QSslSocketPrivate *>(QObjectPrivate::get(&socket))->isRootsOnDemandAllowed());
 }
 
 QTEST_GUILESS_MAIN(TestHttpsExchange)
