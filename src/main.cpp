@@ -6,6 +6,7 @@
 #include "core/settings/preference_store.h"
 #include "core/settings/settings_controller.h"
 #include "features/auth/data/company_validation.h"
+#include "ui/first_frame.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
@@ -47,8 +48,6 @@ int main(int argc, char *argv[])
     std::optional<ventora::WindowSystemCheck> windowSystemCheck(std::in_place, languageCode);
     QApplication application(argc, argv);
     windowSystemCheck.reset();
-    // Ready before the first click: the TLS backend.
-    ventora::prepareTls();
     ventora::prepareApplication();
 
     std::unique_ptr<ventora::VentoraApp> root;
@@ -61,6 +60,8 @@ int main(int argc, char *argv[])
                                      root->repository(), ventora::companyValidator(root->configuration())});
         ventora::WindowPlacement::restore(*shell, preferences);
         shell->show();
+        // Ready before the first click, but after the first frame: the TLS backend.
+        ventora::afterFirstFrame(*shell, [] { ventora::prepareTls(); });
     });
     QObject::connect(&application, &QApplication::aboutToQuit, [&shell, &preferences] {
         if (shell) {

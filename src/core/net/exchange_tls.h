@@ -18,7 +18,8 @@ namespace ventora {
 void setUpExchangeTls(QSslSocket &socket, const QList<QSslCertificate> &extraCaCertificates);
 
 // Starts Qt's TLS backend on a thread of its own, so that the first exchange does not
-// start it on the user-interface thread. Called at launch; returns at once.
+// start it on the user-interface thread. Called once the window's first frame is painted;
+// returns at once.
 void prepareTls();
 
 } // namespace ventora
