@@ -7,6 +7,7 @@
 #include "features/auth/data/device_identity.h"
 #include "support/app_menu_choice.h"
 #include "support/sim_shell_objects.h"
+#include "ui/first_frame.h"
 #include "ui/navigator.h"
 
 #include <QApplication>
@@ -153,8 +154,6 @@ bool SimWindow::start()
 {
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Ventora"));
-    // As the application starts.
-    prepareTls();
     prepareApplication();
     QString error;
     if (!_sim.start({}, &error)) {
@@ -163,6 +162,8 @@ bool SimWindow::start()
     }
     _window = std::make_unique<WindowDriver>(simShellObjects(
         _sim, std::make_shared<MemorySessionStore>(), std::make_shared<DesktopDeviceIdentityChannel>()));
+    // As the application starts.
+    afterFirstFrame(_window->shell(), [] { prepareTls(); });
     return true;
 }
 
