@@ -3,6 +3,7 @@
 #include "ui/calendar_accessible.h"
 #include "ui/line_edit_accessible.h"
 #include "ui/widgets/disclosure_button.h"
+#include "ui/widgets/explained_button.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/reading_group.h"
@@ -161,6 +162,41 @@ private:
     DisclosureButton *button() const { return static_cast<DisclosureButton *>(object()); }
 };
 
+// A button that may be unavailable for a reason: heard as disabled while it is, with the
+// reason as its description, yet reachable; pressing it then does nothing.
+class ExplainedButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ExplainedButtonAccessible(ExplainedButton *button) : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = state.disabled || !button()->isAvailable();
+        state.pressed = button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return usable() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                        : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            if (usable()) {
+                button()->click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ExplainedButton *button() const { return static_cast<ExplainedButton *>(object()); }
+    bool usable() const { return button()->isEnabled() && button()->isAvailable(); }
+};
+
 // A block of lines read as one: its title is its name and its lines its description, so
 // that only the title stays among its children; the lines would otherwise be heard twice.
 class ReadingGroupAccessible final : public QAccessibleWidget {
@@ -224,6 +260,9 @@ QAccessibleInterface *ownInterface(const QString &, QObject *object)
     }
     if (auto *button = qobject_cast<DisclosureButton *>(object)) {
         return new DisclosureAccessible(button);
+    }
+    if (auto *button = qobject_cast<ExplainedButton *>(object)) {
+        return new ExplainedButtonAccessible(button);
     }
     if (auto *announcer = qobject_cast<Announcer *>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);

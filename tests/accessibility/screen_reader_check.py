@@ -692,6 +692,21 @@ def run(reader, bus, portuguese, german):
     last = reader.focus()
     if len(names) < 3 or names[-1] != names[-2] or last.getRole() not in (at.ROLE_PANEL, at.ROLE_GROUPING):
         check.fail("guide detail", "Down goes through %r" % names)
+    # Without a network printer the ticket is unavailable, yet a stop of the keyboard: heard
+    # as such with the reason, and pressing it does nothing.
+    ticket = reader.tab_to(named(at.ROLE_PUSH_BUTTON, "Imprimir talão"), "the unavailable ticket")
+    states = ticket.getState()
+    if states.contains(at.STATE_ENABLED) or states.contains(at.STATE_SENSITIVE) \
+            or not states.contains(at.STATE_FOCUSABLE) or "impressora de rede" not in (ticket.description or ""):
+        check.fail("guide detail", "the ticket reads %r %r %r" % (
+            ticket.name, ticket.description, [at.stateToString(state) for state in states.getStates()]))
+    heard = len(reader.announcements())
+    reader.keys("space", "Return")
+    reader.pump(0.5)
+    current = reader.focus()
+    if reader.announcements()[heard:] or current is None or current.name != "Imprimir talão":
+        check.fail("guide detail", "pressing the unavailable ticket said %r, the focus went to %r" % (
+            reader.announcements()[heard:], current and current.name))
     back(reader, "Minhas guias", check)
 
     # The table: a table named as the cards are, its columns headed by their titles, its

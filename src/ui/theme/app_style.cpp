@@ -120,14 +120,14 @@ ButtonLook buttonLook(Variant variant, const QStyleOption *option, const ColorSc
     switch (variant) {
     case Variant::filled:
         if (!enabled(option)) {
-            return {disabledFill, disabledText, Qt::transparent, Qt::transparent};
+            return {disabledFill, disabledText, Qt::transparent, scheme.onSurface};
         }
         return {hovered(option) || pressed(option) ? scheme.primary.lighter(dark ? 90 : 115) : scheme.primary,
                 scheme.onPrimary, Qt::transparent, scheme.onSurface};
     case Variant::outlined:
         if (!enabled(option)) {
             return {Qt::transparent, disabledText, palette.color(QPalette::Disabled, QPalette::Dark),
-                    Qt::transparent};
+                    scheme.onSurface};
         }
         // A toggle that is on takes the selected look of a segmented button.
         if (option->state.testFlag(QStyle::State_On)) {
@@ -139,14 +139,14 @@ ButtonLook buttonLook(Variant variant, const QStyleOption *option, const ColorSc
         return {veil, scheme.primary, palette.color(QPalette::Active, QPalette::Dark), scheme.primary};
     case Variant::tonal:
         if (!enabled(option)) {
-            return {disabledFill, disabledText, Qt::transparent, Qt::transparent};
+            return {disabledFill, disabledText, Qt::transparent, scheme.onSurface};
         }
         return {hovered(option) || pressed(option) ? scheme.secondaryContainer.darker(108)
                                                    : scheme.secondaryContainer,
                 scheme.onSecondaryContainer, Qt::transparent, scheme.onSecondaryContainer};
     case Variant::text:
         if (!enabled(option)) {
-            return {Qt::transparent, disabledText, Qt::transparent, Qt::transparent};
+            return {Qt::transparent, disabledText, Qt::transparent, scheme.onSurface};
         }
         return {veil, scheme.primary, Qt::transparent, scheme.primary};
     }
@@ -368,11 +368,14 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption *option, Q
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
             // With the focus, the fill draws back behind a gap of the ground inside the
-            // ring, so that the ring stands out from whatever the button is filled with.
-            const int inset = focused(option) ? 2 * metrics::focusBorder : metrics::border;
+            // ring, so that the ring stands out from whatever the button is filled with. A
+            // button drawn disabled that keeps the focus (one unavailable for a reason)
+            // shows its ring too.
+            const bool ring = option->state.testFlag(State_HasFocus);
+            const int inset = ring ? 2 * metrics::focusBorder : metrics::border;
             fillRounded(painter, option->rect.adjusted(inset, inset, -inset, -inset),
                         metrics::buttonRadius - inset, look.fill);
-            if (focused(option)) {
+            if (ring) {
                 drawRing(painter, option->rect, metrics::buttonRadius, look.focus, metrics::focusBorder);
             } else if (look.border.alpha() > 0) {
                 drawRing(painter, option->rect, metrics::buttonRadius, look.border, metrics::border);

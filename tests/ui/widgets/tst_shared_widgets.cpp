@@ -4,6 +4,7 @@
 #include "ui/theme/app_style.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/style_metrics.h"
+#include "ui/widgets/explained_button.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/neutral_scaffold.h"
 #include "ui/widgets/panel_controls.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void buttonsOfEveryKindShareOneHeight();
     void focusIsVisibleOnEveryKindOfControl_data();
     void focusIsVisibleOnEveryKindOfControl();
+    void unavailableButtonIsDrawnAsADisabledOne_data();
+    void unavailableButtonIsDrawnAsADisabledOne();
     void outlinedToggleShowsWhetherItIsOn_data();
     void outlinedToggleShowsWhetherItIsOn();
 };
@@ -221,7 +224,7 @@ void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("neutral");
     QTest::addColumn<bool>("dark");
-    for (const char *kind : {"filled", "outlined", "text", "field"}) {
+    for (const char *kind : {"filled", "outlined", "text", "field", "unavailable"}) {
         for (const bool neutral : {false, true}) {
             for (const bool dark : {false, true}) {
                 QTest::addRow("%s, %s, %s", kind, neutral ? "neutral screen" : "screen",
@@ -241,6 +244,11 @@ void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl()
     QWidget *control = nullptr;
     if (kind == u"field") {
         control = new QLineEdit;
+    } else if (kind == u"unavailable") {
+        // Drawn disabled, yet a stop of the keyboard: its focus must show as well.
+        auto *button = new ExplainedButton(QStringLiteral("Imprimir talão"), PanelButton::Kind::outlined);
+        button->setUnavailable(QStringLiteral("Sem impressora."));
+        control = button;
     } else {
         auto *button = new QPushButton(QStringLiteral("Próxima"));
         if (kind != u"filled") {
@@ -297,6 +305,44 @@ void TestSharedWidgets::focusIsVisibleOnEveryKindOfControl()
                             .arg(contrasting)
                             .arg(changed)
                             .arg(perimeter)));
+}
+
+void TestSharedWidgets::unavailableButtonIsDrawnAsADisabledOne_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("filled") << int(PanelButton::Kind::filled);
+    QTest::newRow("outlined") << int(PanelButton::Kind::outlined);
+    QTest::newRow("tonal") << int(PanelButton::Kind::tonal);
+}
+
+void TestSharedWidgets::unavailableButtonIsDrawnAsADisabledOne()
+{
+    QFETCH(int, kind);
+    AppStyle::apply(AppTheme::light());
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *button = new ExplainedButton(QStringLiteral("Imprimir talão"), PanelButton::Kind(kind), icons::print);
+    auto *other = new QPushButton(QStringLiteral("Outro"));
+    layout->addWidget(button);
+    layout->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Without the focus, which a disabled button cannot have.
+    other->setFocus();
+    const QImage available = button->grab().toImage();
+
+    button->setUnavailable(QStringLiteral("Sem impressora."));
+    QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(button->toolTip(), QStringLiteral("Sem impressora."));
+    const QImage unavailable = button->grab().toImage();
+    QVERIFY(unavailable != available);
+    button->setEnabled(false);
+    QCOMPARE(button->grab().toImage(), unavailable);
+
+    button->setEnabled(true);
+    button->setUnavailable({});
+    QCOMPARE(button->grab().toImage(), available);
+    QVERIFY(button->toolTip().isEmpty());
 }
 
 void TestSharedWidgets::outlinedToggleShowsWhetherItIsOn_data()

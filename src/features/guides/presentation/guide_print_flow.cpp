@@ -9,6 +9,7 @@
 #include "features/settings/data/receipt_printer.h"
 #include "features/settings/presentation/ticket_progress.h"
 #include "ui/save_file_dialog.h"
+#include "ui/widgets/explained_button.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/widgets/message_bar.h"
 #include "ui/widgets/panel_controls.h"
@@ -58,8 +59,8 @@ GuidePrintFlow::GuidePrintFlow(QWidget *page, GuideDetailController *controller)
                              PanelButton::IconPlacement::leading, _buttons)),
       _pdf(new PanelButton(AppTranslations::mark("Guardar PDF…"), PanelButton::Kind::outlined, pdfIcon,
                            PanelButton::IconPlacement::leading, _buttons)),
-      _ticket(new PanelButton(AppTranslations::mark("Imprimir talão"), PanelButton::Kind::outlined,
-                              receiptIcon, PanelButton::IconPlacement::leading, _buttons)),
+      _ticket(new ExplainedButton(AppTranslations::mark("Imprimir talão"), PanelButton::Kind::outlined,
+                                  receiptIcon, PanelButton::IconPlacement::leading, _buttons)),
       _ticketStatus(new QWidget(page)), _ticketNote(new Text(networkPrinterNeeded(), _ticketStatus)),
       _ticketProgress(new TicketProgress(SettingsController::instance(), _ticketStatus)),
       _printDialog(&runPrintDialog), _chooseFile(&SaveFileDialog::chooseFile)
@@ -100,10 +101,9 @@ void GuidePrintFlow::refresh()
     _print->setEnabled(shown);
     _pdf->setEnabled(shown);
     const bool printerNamed = !networkPrinterProblem(SettingsController::instance());
-    _ticket->setEnabled(shown && printerNamed && !_ticketRunning);
-    const QString why = printerNamed ? QString() : translated(networkPrinterNeeded());
-    _ticket->setToolTip(why);
-    _ticket->setAccessibleDescription(why);
+    // Without a network printer the ticket stays a stop of the keyboard that says why.
+    _ticket->setEnabled(shown && !_ticketRunning);
+    _ticket->setUnavailable(printerNamed ? QString() : translated(networkPrinterNeeded()));
     _ticketNote->setVisible(shown && !printerNamed);
 }
 
@@ -189,7 +189,7 @@ void GuidePrintFlow::savePdf()
 
 void GuidePrintFlow::printTicket()
 {
-    if (!_ticket->isEnabled()) {
+    if (!_ticket->isEnabled() || !_ticket->isAvailable()) {
         return;
     }
     _ticketRunning = true;

@@ -17,6 +17,7 @@ namespace ventora {
 
 class GuideDetail;
 class GuideDetailController;
+class ExplainedButton;
 class PanelButton;
 class Text;
 class TicketCancel;
@@ -25,8 +26,8 @@ class TicketProgress;
 // The guide detail's printing: "Imprimir…" (also Ctrl+P) through the system's print dialog,
 // "Guardar PDF…" through a save dialog, and "Imprimir talão" to the settings' network
 // receipt printer. Each is usable only while a detail is shown; the ticket also needs the
-// settings to name a network printer, and its tooltip says so when they do not. How each
-// ended is told in the window's message bar.
+// settings to name a network printer; without one it stays a keyboard stop, unavailable,
+// that says so. How each ended is told in the window's message bar.
 class GuidePrintFlow : public QObject {
     Q_OBJECT
 
@@ -44,8 +45,8 @@ public:
 
     QWidget *buttons() const { return _buttons; }
     // Under the buttons: why the ticket cannot be printed, in words for every user (not only
-    // in the tooltip of a button that a keyboard cannot reach while disabled), and the
-    // progress of a ticket on its way, with its "Cancelar".
+    // in the tooltip and description of the unavailable button), and the progress of a
+    // ticket on its way, with its "Cancelar".
     QWidget *ticketStatus() const { return _ticketStatus; }
     void setPrintDialog(PrintDialog dialog) { _printDialog = std::move(dialog); }
     void setFileChooser(FileChooser chooser) { _chooseFile = std::move(chooser); }
@@ -77,7 +78,7 @@ private:
     QWidget *_buttons;
     PanelButton *_print;
     PanelButton *_pdf;
-    PanelButton *_ticket;
+    ExplainedButton *_ticket;
     QWidget *_ticketStatus;
     Text *_ticketNote;
     TicketProgress *_ticketProgress;

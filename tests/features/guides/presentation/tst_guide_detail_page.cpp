@@ -6,11 +6,16 @@
 #include "support/pdf_text.h"
 #include "support/receipt_printer_peer.h"
 #include "support/task_wait.h"
+#include "ui/accessibility.h"
+#include "ui/keyboard_rules.h"
 #include "ui/navigator.h"
 #include "ui/save_file_dialog.h"
+#include "ui/widgets/explained_button.h"
 #include "ui/widgets/message_bar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -189,6 +194,8 @@ private Q_SLOTS:
     void goneWhileTheDetailLoads();
     void withoutATicketAsksNothing();
     void printActionsNeedADetailAndTheTicketAPrinter();
+    void theTicketWithoutAPrinterIsReachedAndSaysWhy_data();
+    void theTicketWithoutAPrinterIsReachedAndSaysWhy();
     void printOpensTheDialogAndPrintsTheDocument_data();
     void printOpensTheDialogAndPrintsTheDocument();
     void savesThePdfWhereChosen_data();
@@ -207,6 +214,10 @@ void TestGuideDetailPage::initTestCase()
     // The folder of a file saved here is remembered in a store of this test's own, away
     // from the user's settings and from the tests that run beside this one.
     QStandardPaths::setTestModeEnabled(true);
+    // Enter presses the focused button, and assistive technology reads our widgets, as in
+    // the application.
+    KeyboardRules::install();
+    installAccessibility();
     QVERIFY(_settingsFolder.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _settingsFolder.path());
 }
@@ -449,9 +460,9 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     screen.showComplete();
     QVERIFY(screen.find(u"print_guide"_s)->isEnabled());
     QVERIFY(screen.find(u"save_guide_pdf"_s)->isEnabled());
-    // The settings name a network printer without its address.
-    auto *ticket = screen.find(u"print_guide_ticket"_s);
-    QVERIFY(!ticket->isEnabled());
+    // The settings name a network printer without its address: the ticket is unavailable.
+    auto *ticket = screen.find<ExplainedButton>(u"print_guide_ticket"_s);
+    QVERIFY(!ticket->isAvailable());
     QCOMPARE(ticket->toolTip(), noPrinter);
     QCOMPARE(ticket->accessibleDescription(), noPrinter);
     // Said on the page as well, for whoever does not hover the button.
@@ -461,20 +472,22 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     SettingsController &settings = SettingsController::instance();
     settings.host = u"192.0.2.10"_s;
     settings.notify();
-    QVERIFY(ticket->isEnabled());
+    QVERIFY(ticket->isEnabled() && ticket->isAvailable());
     QVERIFY(ticket->toolTip().isEmpty());
+    QVERIFY(ticket->accessibleDescription().isEmpty());
     QVERIFY(!screen.shown(u"print_guide_ticket_note"_s));
 
     settings.printer = PrinterConnection::bluetooth;
     useLanguage(u"de"_s);
-    QVERIFY(!ticket->isEnabled());
+    QVERIFY(!ticket->isAvailable());
     const QString noPrinterInGerman =
         u"Für den Beleg wird ein Netzwerkdrucker (IP) in den Einstellungen benötigt."_s;
     QCOMPARE(ticket->toolTip(), noPrinterInGerman);
     QCOMPARE(screen.text(u"print_guide_ticket_note"_s), noPrinterInGerman);
+    QCOMPARE(ticket->accessibleDescription(), noPrinterInGerman);
     settings.printer = PrinterConnection::network;
     settings.notify();
-    QVERIFY(ticket->isEnabled());
+    QVERIFY(ticket->isEnabled() && ticket->isAvailable());
 
     // The list loads again: the ticket is no longer valid and the detail is forgotten.
     screen.fixture.answer(listPageReply(1, 25, 70));
@@ -483,6 +496,73 @@ void TestGuideDetailPage::printActionsNeedADetailAndTheTicketAPrinter()
     for (const QString &action : actions) {
         QVERIFY2(!screen.find(action)->isEnabled(), qPrintable(action));
     }
+}
+
+void TestGuideDetailPage::theTicketWithoutAPrinterIsReachedAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("press");
+    for (const char *press : {"space", "enter", "click", "assistive"}) {
+        QTest::newRow(press) << QString::fromLatin1(press);
+    }
+}
+
+void TestGuideDetailPage::theTicketWithoutAPrinterIsReachedAndSaysWhy()
+{
+    QFETCH(QString, press);
+    DetailScreen screen;
+    QVERIFY(screen.fixture.service.isListening());
+    screen.showComplete();
+    auto *ticket = screen.find<ExplainedButton>(u"print_guide_ticket"_s);
+    auto *pdf = screen.find<QAbstractButton>(u"save_guide_pdf"_s);
+    QSignalSpy clicked(ticket, &QAbstractButton::clicked);
+
+    // Tab goes on from "Guardar PDF…" to it, as to any button.
+    pdf->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pdf, Qt::Key_Tab);
+    QVERIFY(ticket->hasFocus());
+    // Heard as unavailable, with the reason, and without an action that would do nothing.
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(ticket);
+    QVERIFY(heard->state().disabled);
+    QVERIFY(heard->state().focusable && heard->state().focused);
+    QCOMPARE(heard->text(QAccessible::Description),
+             u"O talão precisa de uma impressora de rede (IP) nas configurações."_s);
+    QVERIFY(!heard->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    if (press == u"space") {
+        QTest::keyClick(ticket, Qt::Key_Space);
+    } else if (press == u"enter") {
+        QTest::keyClick(ticket, Qt::Key_Return);
+    } else if (press == u"click") {
+        QTest::mouseClick(ticket, Qt::LeftButton);
+    } else {
+        heard->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(clicked.size(), 0);
+    QVERIFY(!screen.shown(u"ticket_progress"_s));
+    QVERIFY(screen.message().isEmpty());
+    QVERIFY(ticket->hasFocus());
+
+    // A printer named: the same press prints, and nothing is said unavailable any more.
+    UnansweredPrinter printer;
+    SettingsController &settings = SettingsController::instance();
+    settings.host = u"127.0.0.1"_s;
+    settings.port = printer.port();
+    settings.notify();
+    QVERIFY(!heard->state().disabled);
+    QVERIFY(heard->text(QAccessible::Description).isEmpty());
+    QVERIFY(heard->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    if (press == u"assistive") {
+        heard->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else if (press == u"click") {
+        QTest::mouseClick(ticket, Qt::LeftButton);
+    } else {
+        QTest::keyClick(ticket, press == u"space" ? Qt::Key_Space : Qt::Key_Return);
+    }
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(screen.shown(u"ticket_progress"_s));
+    QSignalSpy finished(screen.page->printing(), &GuidePrintFlow::ticketFinished);
+    QTest::keyClick(screen.find<QAbstractButton>(u"cancel_ticket"_s), Qt::Key_Space);
+    QVERIFY(finished.wait());
 }
 
 void TestGuideDetailPage::printOpensTheDialogAndPrintsTheDocument_data()
