@@ -2,6 +2,7 @@
 
 #include "ui/calendar_accessible.h"
 #include "ui/line_edit_accessible.h"
+#include "ui/list_accessible.h"
 #include "ui/widgets/disclosure_button.h"
 #include "ui/widgets/explained_button.h"
 #include "ui/widgets/glyph.h"
@@ -248,6 +249,9 @@ QAccessibleInterface *ownInterface(const QString &, QObject *object)
     }
     if (QAccessibleInterface *field = lineEditInterface(object)) {
         return field;
+    }
+    if (QAccessibleInterface *list = columnListInterface(object)) {
+        return list;
     }
     if (decorates(object)) {
         return new GlyphAccessible(static_cast<QWidget *>(object));

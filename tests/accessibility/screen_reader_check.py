@@ -652,8 +652,17 @@ def run(reader, bus, portuguese, german):
         check.fail("next page", "the focus is on %r, not on the first card" % (card and card.name))
     print("events of a page turn: %d" % (len(reader.events) - since), flush=True)
 
-    # The export menu: named, open on its first item.
+    # The focus leaves the list: its current card says so, when told and when asked.
+    left = len(reader.events)
     reader.tab_to(named(at.ROLE_PUSH_BUTTON, "Exportar…"), "the export")
+    if card is not None and card.getRole() == at.ROLE_LIST_ITEM:
+        told = [detail for kind, role, name, _, detail in reader.events[left:]
+                if kind.startswith("object:state-changed:focused") and role == at.ROLE_LIST_ITEM and name == card.name]
+        card.clear_cache()
+        if told[-1:] != [0] or card.getState().contains(at.STATE_FOCUSED):
+            check.fail("next page", "the card left is told %r and reads as focused: %r" % (
+                told, card.getState().contains(at.STATE_FOCUSED)))
+    # The export menu: named, open on its first item.
     reader.keys("space")
     menu = reader.wait(lambda: popup(reader), "the export menu among the windows")
     item = reader.wait(lambda: reader.focus() if reader.focus() is not None

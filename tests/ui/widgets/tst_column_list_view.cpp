@@ -1,4 +1,8 @@
+#include "ui/accessibility.h"
 #include "ui/widgets/column_list_view.h"
+
+#include <QAccessible>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QScrollArea>
@@ -226,6 +230,47 @@ private Q_SLOTS:
         QVERIFY(column.settle());
         QCOMPARE(list->currentIndex().row(), 0);
         QVERIFY(column.shownRows().contains(0));
+    }
+
+    // To assistive technology the current row is focused only while the list has the
+    // focus, and a row of another model is another item.
+    void itemsAreFocusedOnlyWithTheList()
+    {
+        installAccessibility();
+        Column column(5);
+        auto *other = new QLineEdit;
+        column.area.widget()->layout()->addWidget(other);
+        column.area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&column.area));
+        MeasuredList *list = column.list;
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(heard->role(), QAccessible::List);
+        QCOMPARE(heard->childCount(), 5);
+
+        list->setFocus();
+        list->setCurrentIndex(column.model.index(2));
+        QTRY_VERIFY(list->hasFocus());
+        QAccessibleInterface *item = heard->child(2);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("2"));
+        QCOMPARE(heard->indexOfChild(item), 2);
+        QVERIFY(item->state().focused);
+        QVERIFY(!heard->child(1)->state().focused);
+        QCOMPARE(heard->focusChild(), item);
+
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(list->currentIndex().row(), 2);
+        QVERIFY(!item->state().focused);
+        QCOMPARE(heard->focusChild(), nullptr);
+
+        const QAccessible::Id before = QAccessible::uniqueId(item);
+        column.model.setStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        QAccessibleInterface *now = heard->child(2);
+        QVERIFY(QAccessible::uniqueId(now) != before);
+        QCOMPARE(now->text(QAccessible::Name), QStringLiteral("c"));
+        QCOMPARE(heard->childCount(), 3);
+        QCOMPARE(heard->child(3), nullptr);
     }
 };
 
