@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include "ui/atspi_state.h"
 #include "ui/calendar_accessible.h"
 #include "ui/line_edit_accessible.h"
 #include "ui/list_accessible.h"
@@ -341,6 +342,16 @@ Heard &heard()
 void relay(QAccessibleEvent *event)
 {
     if (!heard().isNew(event)) {
+        return;
+    }
+    // A disclosure button opened or closed: Qt tells of a checked state that the button is
+    // not reported to have, and its bridge would drop the expanded state it has.
+    if (auto *disclosure = qobject_cast<DisclosureButton *>(event->object());
+        disclosure != nullptr && event->type() == QAccessible::StateChanged && event->child() < 0 &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked) {
+        QAccessibleInterface *target = event->accessibleInterface();
+        tellStateChange(target, QStringLiteral("collapsed"), !disclosure->isChecked());
+        tellStateChange(target, QStringLiteral("expanded"), disclosure->isChecked());
         return;
     }
     // Qt also tells of a focus when a widget loses it (clearFocus()): no reader should

@@ -752,8 +752,20 @@ def run(reader, bus, portuguese, german):
     if expander.getRole() != at.ROLE_PUSH_BUTTON or not states.contains(at.STATE_EXPANDABLE) \
             or states.contains(at.STATE_EXPANDED):
         check.fail("guide list", "the filters are %s, not a collapsed expandable button" % expander.getRoleName())
-    reader.keys("space")
-    reader.wait(lambda: expander.getState().contains(at.STATE_EXPANDED), "the filters expanded")
+    # Opened and closed, it tells its new state, which is the state it reads as.
+    for press, expanded in ((1, True), (2, False), (3, True)):
+        since = len(reader.events)
+        reader.keys("space")
+        reader.pump(0.5)
+        told = [detail for kind, role, name, _, detail in reader.events[since:]
+                if kind == "object:state-changed:expanded" and name == expander.name]
+        cached = expander.getState().contains(at.STATE_EXPANDED)
+        expander.clear_cache()
+        asked = expander.getState()
+        if told != [int(expanded)] or cached != expanded or asked.contains(at.STATE_EXPANDED) != expanded \
+                or asked.contains(at.STATE_COLLAPSED) == expanded:
+            check.fail("guide list", "press %d of the filters told expanded %r and reads %r (kept %r)" % (
+                press, told, [at.stateToString(state) for state in asked.getStates()], cached))
     reader.press(lambda node: node.getRole() == at.ROLE_PUSH_BUTTON and "Data do estado" in node.name, "a date filter")
     picker = reader.wait(lambda: popup(reader), "the date picker among the windows")
     reader.pump(1.0)
