@@ -334,6 +334,102 @@ Heard &heard()
     return instance;
 }
 
+// The enabled state of controls as a reader was told it. A reader presents only what
+// shows, so a hidden control's enabled changes (the controls of a collapsed panel disabled
+// while a page loads, a combo box's closed popup with its scroll bars) are held back; once
+// the control shows again, the reader is told of its state if it is not the one it was told
+// last, and so is a shown control's change back to that state.
+class EnabledStates {
+public:
+    // Whether `event` is held back or tells nothing new.
+    bool holds(QAccessibleEvent *event)
+    {
+        if (event->type() != QAccessible::StateChanged || event->child() >= 0 || event->object() == nullptr ||
+            !event->object()->isWidgetType() ||
+            !static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().disabled) {
+            return false;
+        }
+        auto *widget = static_cast<QWidget *>(event->object());
+        QAccessibleInterface *target = event->accessibleInterface();
+        if (target == nullptr) {
+            return false;
+        }
+        const bool disabled = target->state().disabled;
+        auto told = _told.find(widget);
+        if (told == _told.end()) {
+            QObject::connect(widget, &QObject::destroyed, widget, [this](QObject *gone) { _told.remove(gone); });
+            // What the reader knows is the state before this change.
+            told = _told.insert(widget, !disabled);
+        }
+        if (!widget->isVisible() || *told == disabled) {
+            return true;
+        }
+        *told = disabled;
+        return false;
+    }
+
+    // `widget` is shown: once what changes with it in the same moment has changed, the
+    // reader hears its state if that is new to it.
+    void shown(QWidget *widget)
+    {
+        if (!_told.contains(widget)) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            widget,
+            [this, widget] {
+                auto told = _told.find(widget);
+                QAccessibleInterface *target = QAccessible::queryAccessibleInterface(widget);
+                if (told == _told.end() || !widget->isVisible() || target == nullptr ||
+                    target->state().disabled == *told) {
+                    return;
+                }
+                *told = target->state().disabled;
+                QAccessible::State changed;
+                changed.disabled = true;
+                QAccessibleStateChangeEvent event(widget, changed);
+                deliver(&event);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    // Whether each control was told disabled.
+    QHash<QObject *, bool> _told;
+};
+
+EnabledStates &enabledStates()
+{
+    static EnabledStates instance;
+    return instance;
+}
+
+// Whether `event` comes from a widget inside a window that assistive technology cannot
+// reach: one that its parent does not count among its children (a list's viewport and
+// scroll bar frames, the lines of a section read as its description). Qt tells of their
+// showing and states all the same.
+bool outOfReach(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::StateChanged:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        break;
+    default:
+        return false;
+    }
+    QObject *object = event->object();
+    if (event->child() >= 0 || object == nullptr || !object->isWidgetType() ||
+        static_cast<QWidget *>(object)->isWindow()) {
+        return false;
+    }
+    QAccessibleInterface *target = event->accessibleInterface();
+    QAccessibleInterface *parent = target != nullptr ? target->parent() : nullptr;
+    return parent != nullptr && parent->indexOfChild(target) < 0;
+}
+
 // Every event on its way to the bridge. Names and descriptions that did not change, and
 // focus stops that are no stops, are dropped. Qt's line edit reports the characters typed
 // into or removed from a password field in clear; every client of the bus would receive
@@ -341,7 +437,7 @@ Heard &heard()
 // send them, or not at all without echo.
 void relay(QAccessibleEvent *event)
 {
-    if (!heard().isNew(event)) {
+    if (outOfReach(event) || !heard().isNew(event) || enabledStates().holds(event)) {
         return;
     }
     // A disclosure button opened or closed: Qt tells of a checked state that the button is
@@ -448,6 +544,9 @@ protected:
             }
             break;
         case QEvent::Show:
+            if (watched->isWidgetType()) {
+                enabledStates().shown(static_cast<QWidget *>(watched));
+            }
             if (auto *menu = qobject_cast<QMenu *>(watched); menu != nullptr && menu->activeAction() == nullptr) {
                 for (QAction *action : menu->actions()) {
                     if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {

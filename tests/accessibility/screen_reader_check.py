@@ -134,6 +134,8 @@ class Reader:
         self._context = glib.MainContext.default()
         self.window_id = window_id
         self.events = []
+        # The object each event came from.
+        self.sources = []
         self.focused = None
         self.focus_count = 0
         self.key_at = 0
@@ -161,6 +163,7 @@ class Reader:
             role, name = None, ""
         data = event.any_data if isinstance(event.any_data, str) else ""
         self.events.append((event.type, role, name, data, event.detail1))
+        self.sources.append(source)
         if event.type == "object:property-change:accessible-name" and role == self.at.ROLE_FRAME:
             try:
                 self.frame_names.append((source.path, name))
@@ -651,6 +654,31 @@ def run(reader, bus, portuguese, german):
     if card is None or card.getRole() != at.ROLE_LIST_ITEM:
         check.fail("next page", "the focus is on %r, not on the first card" % (card and card.name))
     print("events of a page turn: %d" % (len(reader.events) - since), flush=True)
+    # Nothing out of sight tells of its enabled state: the collapsed filters' controls,
+    # disabled while the page loads, nor the closed lists of the combo boxes.
+    hidden = set()
+    for index in range(since, len(reader.events)):
+        kind, role, name, _, _ = reader.events[index]
+        if kind.startswith("object:state-changed:enabled") or kind.startswith("object:state-changed:sensitive"):
+            try:
+                if not reader.sources[index].getState().contains(at.STATE_SHOWING):
+                    hidden.add("%s %r" % (reader.sources[index].getRoleName(), name))
+            except Exception:
+                hidden.add("gone %r" % name)
+    if hidden:
+        check.fail("next page", "objects out of sight tell of their enabled state: %s" % ", ".join(sorted(hidden)))
+    # Back on the first page, "Anterior" shows again disabled: held back while it was out of
+    # sight, its state is told once it shows.
+    previous = reader.tab_to(named(at.ROLE_PUSH_BUTTON, "Anterior"), "the previous page")
+    heard = len(reader.announcements())
+    reader.keys("Return")
+    back_at = reader.key_at
+    reader.expect_announcement(lambda name: name.startswith("Página 1 · Total: "), "the first page", heard)
+    told = [detail for kind, role, name, _, detail in reader.events[back_at:]
+            if kind == "object:state-changed:enabled" and name == "Anterior"]
+    if told[-1:] != [0] or previous.getState().contains(at.STATE_ENABLED):
+        check.fail("previous page", "\"Anterior\" on the first page was told enabled %r" % told)
+    card = reader.focus()
 
     # The focus leaves the list: its current card says so, when told and when asked.
     left = len(reader.events)

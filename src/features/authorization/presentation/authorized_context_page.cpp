@@ -251,7 +251,8 @@ void AuthorizedContextPage::refresh()
                       (status == AuthorizedContextStatus::failure && !controller.companyInactive()));
     _load->setEnabled(!busy);
     _busy->setVisible(busy);
-    _busy->setAccessibleName(busy ? AppTranslations::text(AppTranslations::mark("A carregar…")) : QString());
+    // Named whether shown or not: renaming it on every load would only be noise.
+    _busy->setAccessibleName(AppTranslations::text(AppTranslations::mark("A carregar…")));
     _selectionFailed->setVisible(controller.selectionFailed());
     _idle->setVisible(status == AuthorizedContextStatus::initial && !_autoLoad);
 

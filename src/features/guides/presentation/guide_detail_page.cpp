@@ -157,8 +157,8 @@ void GuideDetailPage::refresh()
     _profile->setSource(controller.selection() ? controller.selection()->profileLabel() : QString());
     _profile->setVisible(!_profile->source().isEmpty());
     _busy->setVisible(loading);
-    _busy->setAccessibleName(loading ? AppTranslations::text(AppTranslations::mark("A carregar…"))
-                                     : QString());
+    // Named whether shown or not: renaming it on every load would only be noise.
+    _busy->setAccessibleName(AppTranslations::text(AppTranslations::mark("A carregar…")));
 
     const bool failed = controller.status() == GuideDetailStatus::failure;
     const QString failure = failed ? controller.message() : QString();

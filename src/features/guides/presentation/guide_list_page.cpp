@@ -552,8 +552,8 @@ void GuideListPage::refresh()
     }
     _load->setEnabled(!loading && _export->running() == nullptr);
     _busy->setVisible(loading);
-    _busy->setAccessibleName(loading ? AppTranslations::text(AppTranslations::mark("A carregar…"))
-                                     : QString());
+    // Named whether shown or not: renaming it on every load would only be noise.
+    _busy->setAccessibleName(AppTranslations::text(AppTranslations::mark("A carregar…")));
 
     const bool failed = status == GuideListStatus::failure;
     const QString failure = failed ? controller.message() : QString();
