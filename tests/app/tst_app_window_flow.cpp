@@ -88,17 +88,8 @@ void TestAppWindowFlow::realConsultationFromSignInToSignOut()
     QTRY_COMPARE(window.route(), u"/authorization/contexts"_s);
 
     // The contexts load by themselves; the producer's card leads to its dashboard.
-    ProfileMenuCard *producer = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                 for (auto *card : window.page()->findChildren<ProfileMenuCard *>()) {
-                                     if (card->objectName().startsWith(u"select_authorized_"_s) &&
-                                         card->text() == u"Produtor"_s) {
-                                         producer = card;
-                                     }
-                                 }
-                                 return producer != nullptr;
-                             }()),
-                             15000);
+    ProfileMenuCard *producer = window.contextCard(u"Produtor"_s);
+    QVERIFY(producer != nullptr);
     QTest::mouseClick(producer, Qt::LeftButton);
     QTRY_COMPARE(window.route(), u"/producer"_s);
     QCOMPARE(window.navigator()->depth(), 1);
@@ -198,17 +189,8 @@ void TestAppWindowFlow::guideConsultationOfEachProfile()
     QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/companies"_s, 15000);
     QVERIFY(window.click(u"company_"_s + company));
     QTRY_COMPARE(window.route(), u"/authorization/contexts"_s);
-    ProfileMenuCard *card = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                 for (auto *candidate : window.page()->findChildren<ProfileMenuCard *>()) {
-                                     if (candidate->objectName().startsWith(u"select_authorized_"_s) &&
-                                         candidate->text() == profile && card == nullptr) {
-                                         card = candidate;
-                                     }
-                                 }
-                                 return card != nullptr;
-                             }()),
-                             15000);
+    ProfileMenuCard *card = window.contextCard(profile);
+    QVERIFY(card != nullptr);
     const QString chosen = card->objectName();
     QTest::mouseClick(card, Qt::LeftButton);
     QTRY_VERIFY(window.route() != u"/authorization/contexts"_s);

@@ -9,6 +9,7 @@
 #include "support/app_menu_choice.h"
 #include "support/sim_shell_objects.h"
 #include "ui/navigator.h"
+#include "ui/widgets/profile_menu_card.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -68,6 +69,25 @@ struct Window {
         find<QLineEdit>(QStringLiteral("login_username"))->setText(user);
         find<QLineEdit>(QStringLiteral("login_password"))->setText(password);
         QTest::mouseClick(find(QStringLiteral("login_submit")), Qt::LeftButton);
+    }
+    // The first card of the authorized context `profile` on the contexts screen, once the
+    // contexts have loaded; null when none comes within 15 s.
+    ProfileMenuCard *contextCard(const QString &profile) const
+    {
+        ProfileMenuCard *card = nullptr;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (auto *candidate : page()->findChildren<ProfileMenuCard *>()) {
+                    if (candidate->objectName().startsWith(QStringLiteral("select_authorized_")) &&
+                        candidate->text() == profile) {
+                        card = candidate;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            15000);
+        return found ? card : nullptr;
     }
     // Chooses `value` in the application menu of the page shown.
     bool chooseInMenu(const QString &value) const { return chooseInAppMenu(page(), value); }

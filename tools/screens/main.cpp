@@ -184,6 +184,20 @@ void settingsScreens(Run &run)
         auto [settings, screen] = page(QSize(360, 480), PrinterConnection::network);
         shoot(run, screen.get(), QStringLiteral("settings_small_window"));
     }
+    {
+        // "Guardar" clicked at the foot of the smallest window: the message has room of its own.
+        auto [settings, screen] = page(QSize(360, 480), PrinterConnection::network);
+        auto window = shell(AuthModeConfiguration{}, {}, QSize(360, 480));
+        SettingsPage *pushed = screen.release();
+        window->navigator()->push(pushed);
+        settle();
+        window->activateWindow();
+        auto *save = pushed->findChild<QPushButton *>(QStringLiteral("settings_save"));
+        save->setFocus(Qt::MouseFocusReason);
+        save->click();
+        settle([pushed] { return !pushed->busy(); });
+        shoot(run, window.get(), QStringLiteral("settings_saved_small_window"));
+    }
 }
 
 void sharedComponents(Run &run)

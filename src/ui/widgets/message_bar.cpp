@@ -2,9 +2,11 @@
 
 #include "core/settings/settings_controller.h"
 #include "ui/accessibility.h"
+#include "ui/scroll_rules.h"
 #include "ui/theme/style_properties.h"
 #include "ui/widgets/text.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 
@@ -20,7 +22,10 @@ MessageBar::MessageBar(QWidget *window) : QFrame(window)
     setObjectName(QStringLiteral("message_bar"));
     setProperty(style_properties::surface, style_properties::inverse);
     _timer.setSingleShot(true);
-    connect(&_timer, &QTimer::timeout, this, &QWidget::hide);
+    connect(&_timer, &QTimer::timeout, this, [this] {
+        hide();
+        releaseRoom();
+    });
     window->installEventFilter(this);
     hide();
 }
@@ -65,8 +70,8 @@ void MessageBar::display(const QString &source, SettingsController &settings,
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(margin, 14, margin, 14);
     row->addWidget(_text);
-    place();
     QFrame::show();
+    place();
     raise();
     _timer.start(duration);
     setAccessibleName(_text->text());
@@ -86,10 +91,52 @@ QString MessageBar::text() const
 
 void MessageBar::place()
 {
-    const QWidget *window = parentWidget();
+    QWidget *window = parentWidget();
     const int width = std::min(barMaximumWidth, window->width() - 2 * margin);
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
     setGeometry((window->width() - width) / 2, window->height() - height - margin, width, height);
+    if (!isVisibleTo(window)) {
+        return;
+    }
+    if (!_windowMargins) {
+        _windowMargins = window->contentsMargins();
+    }
+    // The strip beneath the content: the bar with room around it.
+    const QMargins room(0, 0, 0, height + 2 * margin);
+    if (window->contentsMargins() == *_windowMargins + room) {
+        return;
+    }
+    // The window lays its content out again at once. The focused control, if it showed, is
+    // brought back into view should the smaller page have put it out of sight.
+    QWidget *focus = QApplication::focusWidget();
+    const bool focusShown = focus != nullptr && window->isAncestorOf(focus) && !focus->visibleRegion().isEmpty();
+    window->setContentsMargins(*_windowMargins + room);
+    if (focusShown) {
+        scrollIntoView(focus);
+    }
+}
+
+void MessageBar::releaseRoom()
+{
+    if (_windowMargins && parentWidget() != nullptr) {
+        parentWidget()->setContentsMargins(*_windowMargins);
+    }
+    _windowMargins.reset();
+}
+
+void MessageBar::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    place();
+}
+
+void MessageBar::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    // Not when the window itself goes: the bar comes back with it.
+    if (isHidden()) {
+        releaseRoom();
+    }
 }
 
 bool MessageBar::event(QEvent *event)

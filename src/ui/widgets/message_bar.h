@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QFrame>
+#include <QMargins>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 namespace ventora {
 
 class SettingsController;
 class Text;
 
-// The one transient message of a window, shown over the bottom of its content and
-// announced to assistive technology. A new message replaces the one on screen.
+// The one transient message of a window, shown at the bottom of the window and announced to
+// assistive technology. A new message replaces the one on screen. While it shows, it has a
+// strip of the window to itself: the window's content is laid out above it, so that the bar
+// never hides a control, and the control that has the focus (mostly the one that led to the
+// message) is scrolled back into view if the smaller page left it below the fold.
 class MessageBar : public QFrame {
     Q_OBJECT
 
@@ -32,15 +37,21 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit MessageBar(QWidget *window);
     void display(const QString &source, SettingsController &settings, std::chrono::milliseconds duration);
     void place();
+    // Gives the window's content all of the window again.
+    void releaseRoom();
 
     Text *_text = nullptr;
     QTimer _timer;
+    // The window's own contents margins, while the bar takes room beneath them.
+    std::optional<QMargins> _windowMargins;
 };
 
 } // namespace ventora

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <cmath>
 
 using namespace ventora;
@@ -56,6 +57,9 @@ void TestSharedWidgets::messageBarShowsOneMessageForItsTime()
     QWidget window;
     window.resize(400, 300);
     auto *inner = new QWidget(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(inner);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -68,8 +72,11 @@ void TestSharedWidgets::messageBarShowsOneMessageForItsTime()
     QVERIFY(second->isVisible());
     QVERIFY(second->geometry().bottom() < window.height());
     QVERIFY(second->geometry().top() > window.height() / 2);
+    // The content is laid out above the bar while it shows, and has the whole window back after.
+    QVERIFY(inner->geometry().bottom() < second->geometry().top());
     QTRY_VERIFY(!second->isVisible());
     QCOMPARE(second->source(), QString());
+    QCOMPARE(inner->geometry(), window.rect());
     QCOMPARE(MessageBar::defaultDuration, std::chrono::milliseconds(4000));
 }
 
