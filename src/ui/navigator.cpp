@@ -1,5 +1,6 @@
 #include "ui/navigator.h"
 
+#include "ui/hover_rules.h"
 #include "ui/keyboard_rules.h"
 #include "ui/scroll_rules.h"
 #include "ui/widgets/title_bar.h"
@@ -24,6 +25,7 @@ Navigator::Navigator(RouteGenerator generate, RouteGenerator unknown, QWidget *p
     setObjectName(QStringLiteral("navigator"));
     KeyboardRules::install();
     ScrollRules::install();
+    HoverRules::install();
     _stack->setContentsMargins(0, 0, 0, 0);
     // Esc is not among them: it reaches the navigator only when nothing under the focus
     // took it, and a popup, menu or dialog that is open takes it in its own window.
