@@ -159,13 +159,7 @@ void TestMessageRoom::barLeavesTheGuideCardsInSight()
     QVERIFY2(sim.start({}, &error), qPrintable(error));
     Window window(simShellObjects(sim, std::make_shared<MemorySessionStore>(), std::make_shared<TestDeviceChannel>()));
     window.shell.resize(window.shell.minimumSize());
-    window.signIn(u"ana.silva"_s, u"Ventora#2024"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(window.route(), u"/companies"_s, 15000);
-    QVERIFY(window.click(u"company_RECIVALE"_s));
-    ProfileMenuCard *producer = window.contextCard(u"Produtor"_s);
-    QVERIFY(producer != nullptr);
-    QTest::mouseClick(producer, Qt::LeftButton);
-    QVERIFY(window.click(u"my_guides"_s));
+    QVERIFY(window.openProducerGuides());
     QVERIFY(window.click(u"load_guides"_s));
     QAbstractItemView *list = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((list = window.find<QAbstractItemView>(u"guides_list"_s)) != nullptr &&

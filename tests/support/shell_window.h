@@ -89,6 +89,23 @@ struct Window {
             15000);
         return found ? card : nullptr;
     }
+    // Signs Ana in, chooses Recivale and its producer's context, then "Ver guias": the guide
+    // list shows. False when a step does not come in time.
+    bool openProducerGuides() const
+    {
+        signIn(QStringLiteral("ana.silva"), QStringLiteral("Ventora#2024"));
+        if (!QTest::qWaitFor([this] { return route() == QStringLiteral("/companies"); }, 15000) ||
+            !click(QStringLiteral("company_RECIVALE"))) {
+            return false;
+        }
+        ProfileMenuCard *producer = contextCard(QStringLiteral("Produtor"));
+        if (producer == nullptr) {
+            return false;
+        }
+        QTest::mouseClick(producer, Qt::LeftButton);
+        return click(QStringLiteral("my_guides")) &&
+               QTest::qWaitFor([this] { return route() == QStringLiteral("/producer/guides"); }, 15000);
+    }
     // Chooses `value` in the application menu of the page shown.
     bool chooseInMenu(const QString &value) const { return chooseInAppMenu(page(), value); }
 

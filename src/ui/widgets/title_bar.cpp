@@ -127,7 +127,13 @@ void TitleBar::showEvent(QShowEvent *event)
     }
     refreshPlace();
     const Navigator *navigator = Navigator::of(this);
-    _back->setVisible(navigator != nullptr && navigator->canPop() && navigator->isCurrent(this));
+    const bool back = navigator != nullptr && navigator->canPop() && navigator->isCurrent(this);
+    if (back != _back->isVisibleTo(this)) {
+        _back->setVisible(back);
+        // At once, not when the posted layout request comes: a frame painted in between
+        // would show the title where the arrow goes.
+        layout()->activate();
+    }
 }
 
 void TitleBar::refresh()
