@@ -32,6 +32,11 @@ ScreenColumn::ScreenColumn(int maximumWidth, QWidget *parent)
     content->setAutoFillBackground(false);
 }
 
+void ScreenColumn::holdHeight(bool held)
+{
+    widget()->setMinimumHeight(held ? widget()->height() : 0);
+}
+
 QScrollArea *enclosingScrollArea(const QWidget *widget)
 {
     for (QWidget *ancestor = widget->parentWidget(); ancestor != nullptr;

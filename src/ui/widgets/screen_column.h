@@ -19,6 +19,11 @@ public:
     QWidget *columnWidget() const { return _column; }
     QVBoxLayout *column() const { return _layout; }
 
+    // While `held`, the content stays at least as tall as it is at the call, so that what
+    // hides for a moment (a list while its next page loads) neither makes the page jump
+    // nor its scroll bar come and go.
+    void holdHeight(bool held);
+
 private:
     QWidget *_column;
     QVBoxLayout *_layout;

@@ -585,6 +585,8 @@ void GuideListPage::refresh()
     const bool table = _tableToggle->isChecked();
     _view->setVisible(success && !empty && !table);
     _table->setVisible(success && !empty && table);
+    // Laid out anew only later: the height held is the one the page had before the list hid.
+    _body->holdHeight(loading);
     _pageSize->setCurrentIndex(_pageSize->findData(controller.pageSize()));
     _pageSize->setEnabled(!loading && controller.valid());
     _previous->setVisible(success);

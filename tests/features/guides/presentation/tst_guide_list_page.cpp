@@ -238,6 +238,7 @@ class TestGuideListPage : public QObject {
 private Q_SLOTS:
     void showsOnlyTheStartBeforeTheFirstLoad();
     void clearsTheCardsAndHoldsTheControlsWhileLoading();
+    void keepsItsHeightWhileTheNextPageLoads();
     void showsAPickedDateDayFirstUntilApplied_data();
     void showsAPickedDateDayFirstUntilApplied();
     void cardShowsWhatTheGuideHas_data();
@@ -320,6 +321,35 @@ void TestGuideListPage::clearsTheCardsAndHoldsTheControlsWhileLoading()
     }
     QVERIFY(screen.stateSelector()->isEnabled());
     QVERIFY(!screen.shown(u"guides_progress"_s));
+}
+
+void TestGuideListPage::keepsItsHeightWhileTheNextPageLoads()
+{
+    // A second page of two guides, after a first of 25 read to its end.
+    Screen screen;
+    screen.guides.total = 27;
+    screen.loadFirstPage();
+    auto *column = screen.page->findChild<ScreenColumn *>();
+    QScrollBar *bar = column->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    const int end = bar->value();
+    QVERIFY(end > 0);
+
+    // The list hides while the page loads; neither the scroll bar nor the place read moves.
+    screen.guides.listDelay = std::chrono::milliseconds(400);
+    screen.click(u"next_guides"_s);
+    QCOMPARE(screen.controller->status(), Status::loading);
+    QVERIFY(!screen.shown(u"guides_list"_s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->maximum(), end);
+    QCOMPARE(bar->value(), end);
+
+    // Arrived, the shorter page gives the room back.
+    QTRY_COMPARE(screen.controller->status(), Status::success);
+    QCOMPARE(screen.cardCount(), 2);
+    QTRY_VERIFY(bar->maximum() < end);
 }
 
 void TestGuideListPage::showsAPickedDateDayFirstUntilApplied_data()
