@@ -72,27 +72,27 @@ NeutralPageHeader::NeutralPageHeader(char32_t icon, const QString &textSource, Q
     row->addLayout(column, 1);
 }
 
-NeutralBadge::NeutralBadge(const QString &textSource, QWidget *parent)
-    : QWidget(parent), _text(new Text(textSource, this))
+NeutralBadge::NeutralBadge(const QString &textSource, QWidget *parent) : Text(textSource, parent)
 {
     setObjectName(QStringLiteral("neutral_badge"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 3, 10, 3);
-    layout->addWidget(_text);
-    QFont font = _text->font();
-    font.setPixelSize(12);
-    font.setWeight(QFont::Medium);
-    _text->setFont(font);
+    setContentsMargins(10, 3, 10, 3);
+    QFont badgeFont = font();
+    badgeFont.setPixelSize(12);
+    badgeFont.setWeight(QFont::Medium);
+    setFont(badgeFont);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
-void NeutralBadge::paintEvent(QPaintEvent *)
+void NeutralBadge::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette().color(QPalette::AlternateBase));
-    painter.drawRoundedRect(QRectF(rect()), badgeRadius, badgeRadius);
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::AlternateBase));
+        painter.drawRoundedRect(QRectF(rect()), badgeRadius, badgeRadius);
+    }
+    Text::paintEvent(event);
 }
 
 } // namespace ventora

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/text.h"
 
 #include <QFrame>
 #include <QMargins>
 #include <QWidget>
 
 namespace ventora {
-
-class Text;
 
 // A consultation screen's frame: the title bar above the body, both in neutral greys;
 // cards, fields and buttons inside follow the neutral look. The application gives this
@@ -56,20 +55,16 @@ private:
     Text *_text = nullptr;
 };
 
-// A small rounded label on a light grey ground.
-class NeutralBadge : public QWidget {
+// A small rounded label on a light grey ground: one label, its ground drawn around the
+// text, so that assistive technology finds the text and no unnamed frame around it.
+class NeutralBadge : public Text {
     Q_OBJECT
 
 public:
     explicit NeutralBadge(const QString &textSource, QWidget *parent = nullptr);
 
-    Text *text() const { return _text; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    Text *_text;
 };
 
 } // namespace ventora

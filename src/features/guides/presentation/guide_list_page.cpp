@@ -341,7 +341,7 @@ void GuideListPage::buildStatus(std::function<void()> onLogout)
     column->addWidget(_empty);
 
     _pageBadge = new NeutralBadge(QString(), content);
-    _pageBadge->text()->setObjectName(QStringLiteral("guides_page"));
+    _pageBadge->setObjectName(QStringLiteral("guides_page"));
     column->addWidget(_pageBadge, 0, Qt::AlignLeft);
 }
 
@@ -570,9 +570,9 @@ void GuideListPage::refresh()
     const bool empty = _model->rowCount() == 0;
     _empty->setVisible(success && empty);
     if (success && controller.pagination()) {
-        _pageBadge->text()->setSource(QStringLiteral("Página %1 · Total: %2")
-                                          .arg(controller.pagination()->page())
-                                          .arg(controller.pagination()->totalRecords()));
+        _pageBadge->setSource(QStringLiteral("Página %1 · Total: %2")
+                                  .arg(controller.pagination()->page())
+                                  .arg(controller.pagination()->totalRecords()));
     }
     _pageBadge->setVisible(success);
     if (QWidget *focused = window()->focusWidget();
@@ -613,7 +613,7 @@ void GuideListPage::refresh()
         }
     }
     // After the focus has moved: a move would cut the announcement short.
-    _loaded.follow(this, loading, success, empty ? _empty->text() : _pageBadge->text()->text());
+    _loaded.follow(this, loading, success, empty ? _empty->text() : _pageBadge->text());
 }
 
 void GuideListPage::turnPage(bool forward)
