@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <optional>
@@ -404,6 +405,30 @@ EnabledStates &enabledStates()
     return instance;
 }
 
+// Whether `event` is a scroll bar's move held back: moved several times in one go (a page
+// laid out anew, then moved to the row that takes the focus), a scroll bar is told of once,
+// where it comes to rest, as the event loop turns.
+bool holdsScrollMove(QAccessibleEvent *event)
+{
+    auto *bar = event->type() == QAccessible::ValueChanged ? qobject_cast<QScrollBar *>(event->object()) : nullptr;
+    if (bar == nullptr) {
+        return false;
+    }
+    static constexpr char pending[] = "ventora_scroll_move_pending";
+    if (!bar->property(pending).toBool()) {
+        bar->setProperty(pending, true);
+        QMetaObject::invokeMethod(
+            bar,
+            [bar] {
+                bar->setProperty(pending, false);
+                QAccessibleValueChangeEvent moved(bar, bar->value());
+                deliver(&moved);
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
+}
+
 // Whether `event` comes from a widget inside a window that assistive technology cannot
 // reach: one that its parent does not count among its children (a list's viewport and
 // scroll bar frames, the lines of a section read as its description). Qt tells of their
@@ -437,7 +462,8 @@ bool outOfReach(QAccessibleEvent *event)
 // send them, or not at all without echo.
 void relay(QAccessibleEvent *event)
 {
-    if (outOfReach(event) || !heard().isNew(event) || enabledStates().holds(event)) {
+    if (outOfReach(event) || !heard().isNew(event) || enabledStates().holds(event) ||
+        holdsScrollMove(event)) {
         return;
     }
     // A disclosure button opened or closed: Qt tells of a checked state that the button is

@@ -667,6 +667,14 @@ def run(reader, bus, portuguese, german):
                 hidden.add("gone %r" % name)
     if hidden:
         check.fail("next page", "objects out of sight tell of their enabled state: %s" % ", ".join(sorted(hidden)))
+    # The column laid out anew and then moved to the first card: its scroll bar is told of
+    # where it comes to rest, once.
+    reader.wait(lambda: any(kind == "object:property-change:accessible-value"
+                            for kind, _, _, _, _ in reader.events[since:]), "the scroll bar's move")
+    moves = [kind for kind, role, _, _, _ in reader.events[since:]
+             if kind == "object:property-change:accessible-value" and role == at.ROLE_SCROLL_BAR]
+    if len(moves) != 1:
+        check.fail("next page", "the page's scroll bar is told of %d moves, not one" % len(moves))
     # Back on the first page, "Anterior" shows again disabled: held back while it was out of
     # sight, its state is told once it shows.
     previous = reader.tab_to(named(at.ROLE_PUSH_BUTTON, "Anterior"), "the previous page")
